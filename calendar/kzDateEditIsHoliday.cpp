@@ -1,0 +1,247 @@
+#include "kzDateEditIsHoliday.h"
+
+#include "kzCivil_p.h"
+#include "kzDateTimeDecode_p.h"
+
+#include <QStringView>
+
+#include <optional>
+
+namespace kz {
+
+namespace {
+
+constexpr int Sunday = 1;
+constexpr int Monday = 2;
+
+// A day as the holiday rules see it.
+struct RuleDay
+{
+    civil::Date date;
+    int number;  // day number
+    int weekday; // 1 = Sunday ... 7 = Saturday
+    // The value is the day at 00:00. Holidays that move are found by comparing the whole
+    // value with a computed day, so only a whole day can be one of them.
+    bool whole;
+};
+
+RuleDay ruleDay(int number, bool whole)
+{
+    return {civil::fromDayNumber(number), number, civil::dayOfWeek(number), whole};
+}
+
+// The day of the month of the n-th weekday w of the day's month.
+unsigned NthWeekdayOfMonth(const RuleDay &day, unsigned n, int w)
+{
+    const int f = (day.weekday + 6 - static_cast<int>((day.date.day - 1) % 7)) % 7 + 1; // weekday of the 1st
+    if (w >= f)
+        --n;
+    return 7 * n + static_cast<unsigned>(w - f + 1);
+}
+
+// The day of the month of an equinox by the usual approximation
+// floor(0.242194 y + K - floor(y / 4)) with y = year - 1980, where y / 4 is a real
+// division: before 1980 integer division would give the wrong day. 0 where the formula
+// runs past the month (March from 4652, September from 4960): that year has no such holiday.
+unsigned equinoxDay(int year, unsigned month, double k)
+{
+    const int y = year - 1980;                            // [-1979, 8019]
+    const int quarter = y >= 0 ? y / 4 : -((3 - y) / 4);  // floor(y / 4)
+    const double x = 0.242194 * y + k - quarter;
+    int day = static_cast<int>(x);                        // floor(x), without a library call
+    if (day > x)
+        --day;
+    return day >= 1 && day <= static_cast<int>(civil::lastDayOfMonth(year, month)) ? day : 0;
+}
+
+unsigned VernalEquinoxDay(int year)
+{
+    return equinoxDay(year, 3, year >= 2100 ? 21.851 : year >= 1980 ? 20.8431 : 20.8357);
+}
+
+unsigned AutumnalEquinoxDay(int year)
+{
+    return equinoxDay(year, 9, year >= 2100 ? 24.2488 : year >= 1980 ? 23.2488 : 23.2588);
+}
+
+// The name of the national holiday on the day, or an empty view. The rules of each month
+// are tested in order; the first that holds names the day. The law took effect on
+// 1948-07-20, so the holidays of early 1948 are not counted.
+QStringView NationalHolidayName(const RuleDay &day)
+{
+    const int y = day.date.year;
+    const unsigned d = day.date.day;
+    const auto nthMonday = [&](unsigned n) { return day.whole && d == NthWeekdayOfMonth(day, n, Monday); };
+
+    switch (day.date.month) {
+    case 1:
+        if (y >= 1949 && d == 1)
+            return u"元日";
+        if (y >= 1949 && y <= 1999 && d == 15)
+            return u"成人の日";
+        if (y >= 2000 && nthMonday(2))
+            return u"成人の日";
+        break;
+    case 2:
+        if (y >= 1967 && d == 11)
+            return u"建国記念の日";
+        if (y >= 2020 && d == 23)
+            return u"天皇誕生日";
+        if (y == 1989 && d == 24)
+            return u"昭和天皇の大喪の礼";
+        break;
+    case 3:
+        if (y >= 1949 && day.whole && d == VernalEquinoxDay(y))
+            return u"春分の日";
+        break;
+    case 4:
+        if (y >= 1949 && y <= 1988 && d == 29)
+            return u"天皇誕生日";
+        if (y >= 1989 && y <= 2006 && d == 29)
+            return u"みどりの日";
+        if (y >= 2007 && d == 29)
+            return u"昭和の日";
+        if (y == 1959 && d == 10)
+            return u"皇太子明仁親王の結婚の儀";
+        break;
+    case 5:
+        if (y == 2019 && d == 1)
+            return u"天皇の即位";
+        if (y >= 1949 && d == 3)
+            return u"憲法記念日";
+        if (y >= 2007 && d == 4)
+            return u"みどりの日";
+        if (y >= 1949 && d == 5)
+            return u"こどもの日";
+        break;
+    case 6:
+        if (y == 1993 && d == 9)
+            return u"皇太子徳仁親王の結婚の儀";
+        break;
+    case 7:
+        // 2020 and 2021 moved 海の日 and スポーツの日 for the Olympic Games.
+        if (y >= 1996 && y <= 2002 && d == 20)
+            return u"海の日";
+        if ((y == 2020 && d == 23) || (y == 2021 && d == 22))
+            return u"海の日";
+        if (y >= 2003 && y != 2020 && y != 2021 && nthMonday(3))
+            return u"海の日";
+        if ((y == 2020 && d == 24) || (y == 2021 && d == 23))
+            return u"スポーツの日";
+        break;
+    case 8:
+        if (y >= 2016 && y != 2020 && y != 2021 && d == 11)
+            return u"山の日";
+        if ((y == 2020 && d == 10) || (y == 2021 && d == 8))
+            return u"山の日";
+        break;
+    case 9:
+        if (y >= 1966 && y <= 2002 && d == 15)
+            return u"敬老の日";
+        if (y >= 2003 && nthMonday(3))
+            return u"敬老の日";
+        if (y >= 1948 && day.whole && d == AutumnalEquinoxDay(y))
+            return u"秋分の日";
+        break;
+    case 10:
+        if (y >= 1966 && y <= 1999 && d == 10)
+            return u"体育の日";
+        if (y == 2019 && d == 22)
+            return u"即位礼正殿の儀";
+        if (y >= 2000 && y <= 2019 && nthMonday(2))
+            return u"体育の日";
+        if (y >= 2022 && nthMonday(2))
+            return u"スポーツの日";
+        break;
+    case 11:
+        if (y >= 1948 && d == 3)
+            return u"文化の日";
+        if (y >= 1948 && d == 23)
+            return u"勤労感謝の日";
+        if (y == 1990 && d == 12)
+            return u"即位礼正殿の儀";
+        break;
+    case 12:
+        if (y >= 1989 && y <= 2018 && d == 23)
+            return u"天皇誕生日";
+        break;
+    }
+    return {};
+}
+
+// Whether the day offset (-6 ... 1) days from the asked one is a national holiday. The
+// neighbours of a whole day are whole days and need no decoding. Outside the date range
+// there is no holiday, so the first and the last day get answers too.
+bool isNationalHoliday(TDateTime value, const RuleDay &asked, int offset)
+{
+    if (!asked.whole) {
+        const auto decoded = tryDecodeDateTime(value + offset);
+        return decoded && !NationalHolidayName(ruleDay(decoded->day, false)).isEmpty();
+    }
+    const int n = asked.number + offset;
+    const int d = static_cast<int>(asked.date.day) + offset;
+    if (d >= 1 && (offset < 0 || d <= static_cast<int>(civil::lastDayOfMonth(asked.date.year, asked.date.month)))) {
+        const int weekday = (asked.weekday + offset + 6) % 7 + 1;
+        const civil::Date date{asked.date.year, asked.date.month, static_cast<unsigned>(d)};
+        return !NationalHolidayName({date, n, weekday, true}).isEmpty();
+    }
+    return n >= civil::firstDayNumber && n <= civil::lastDayNumber
+        && !NationalHolidayName(ruleDay(n, true)).isEmpty();
+}
+
+// Whole days, as callers pass them, need no decoding.
+RuleDay askedDay(TDateTime value)
+{
+    if (value >= civil::firstDayNumber && value <= civil::lastDayNumber) {
+        const int n = static_cast<int>(value);
+        if (n == value)
+            return ruleDay(n, true);
+    }
+    return ruleDay(decodeDateTime(value).day, false);
+}
+
+} // namespace
+
+bool IsHoliday(TDateTime Date, QString &Name)
+{
+    Name.clear();
+    const RuleDay asked = askedDay(Date);
+    const auto isNational = [&](int offset) { return isNationalHoliday(Date, asked, offset); };
+    // The day before is asked about by up to three steps.
+    std::optional<bool> previousIsNational;
+    const auto isNationalBefore = [&](int days) {
+        if (days != 1)
+            return isNational(-days);
+        if (!previousIsNational)
+            previousIsNational = isNational(-1);
+        return *previousIsNational;
+    };
+
+    if (const QStringView national = NationalHolidayName(asked); !national.isEmpty()) {
+        Name = national.toString();
+        return true;
+    }
+
+    const int w = asked.weekday;
+    if (Date >= civil::dayNumber(1973, 4, 12) && w == Monday && isNationalBefore(1)) {
+        Name = QStringLiteral("振替休日");
+        return true;
+    }
+    if (Date >= civil::dayNumber(1988, 5, 4) && w != Sunday && isNationalBefore(1) && isNational(1)) {
+        Name = QStringLiteral("国民の休日");
+        return true;
+    }
+    // Since 2008-05-06 a weekday is a substitute holiday when the Sunday that begins its
+    // week and every day from that Sunday up to it are national holidays.
+    if (Date >= civil::dayNumber(2008, 5, 6) && w != Sunday && isNationalBefore(w - 1)) {
+        for (int i = 1; i <= w - 2; ++i) {
+            if (!isNationalBefore(i))
+                return false;
+        }
+        Name = QStringLiteral("振替休日");
+        return true;
+    }
+    return false;
+}
+
+} // namespace kz

@@ -1,0 +1,170 @@
+#include "kzEraList.h"
+
+#include "kzCivil_p.h"
+#include "kzDateTimeDecode_p.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <langinfo.h>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+namespace kz {
+
+namespace {
+
+// Owns a locale object: LC_TIME of the user's environment, with LC_CTYPE of the same
+// locale so that its texts can be decoded in its own character set.
+class TimeLocale
+{
+public:
+    TimeLocale()
+    {
+        const locale_t time = newlocale(LC_TIME_MASK, "", locale_t(nullptr));
+        if (!time)
+            return;
+        const char *name = nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), time);
+        m_locale = newlocale(LC_CTYPE_MASK, name, time);
+        if (!m_locale)
+            freelocale(time);
+    }
+    ~TimeLocale()
+    {
+        if (m_locale)
+            freelocale(m_locale);
+    }
+    TimeLocale(const TimeLocale &) = delete;
+    TimeLocale &operator=(const TimeLocale &) = delete;
+
+    bool isValid() const { return m_locale != nullptr; }
+
+    // The era entries, each "direction:offset:start:end:name:format".
+    QStringList eraEntries() const
+    {
+        const auto count = reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, m_locale));
+        const char *entry = nl_langinfo_l(ERA, m_locale);
+        QStringList entries;
+        for (std::uintptr_t i = 0; i < count && entry && *entry; ++i) {
+            entries.append(decode(entry));
+            entry += std::strlen(entry) + 1;
+        }
+        return entries;
+    }
+
+private:
+    QString decode(const char *text) const
+    {
+        const locale_t previous = uselocale(m_locale);
+        std::mbstate_t state{};
+        const char *source = text;
+        const std::size_t length = std::mbsrtowcs(nullptr, &source, 0, &state);
+        QString result;
+        if (length != static_cast<std::size_t>(-1)) {
+            std::wstring wide(length, L'\0');
+            source = text;
+            state = {};
+            std::mbsrtowcs(wide.data(), &source, length, &state);
+            result = QString::fromStdWString(wide);
+        }
+        uselocale(previous);
+        return result;
+    }
+
+    locale_t m_locale = nullptr;
+};
+
+struct EraEntry
+{
+    QString name;
+    int firstYear;
+    int firstDay; // day number
+};
+
+// "1989/01/08" or "-0001/12/31"; nullopt for anything else.
+std::optional<civil::Date> parseEraDate(const QString &text)
+{
+    const QStringList parts = text.split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool yearOk = false, monthOk = false, dayOk = false;
+    const int year = parts[0].toInt(&yearOk);
+    const uint month = parts[1].toUInt(&monthOk);
+    const uint day = parts[2].toUInt(&dayOk);
+    if (!yearOk || !monthOk || !dayOk || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    return civil::Date{year, month, day};
+}
+
+// An entry of the era calendar, or nullopt. Entries that count backwards, and those that
+// begin in year 1 or before (the locale's names for the common era itself and for the years
+// before it), are no eras of the era calendar.
+std::optional<EraEntry> parseEraEntry(const QString &entry)
+{
+    const QStringList fields = entry.split(u':');
+    if (fields.size() < 6 || fields[0] != u"+")
+        return std::nullopt;
+    bool offsetOk = false;
+    const int offset = fields[1].toInt(&offsetOk);
+    const auto start = parseEraDate(fields[2]);
+    if (!offsetOk || !start || fields[4].isEmpty())
+        return std::nullopt;
+    const int firstYear = start->year - offset + 1;
+    if (firstYear <= 1 || start->year > 9999)
+        return std::nullopt;
+    return EraEntry{fields[4], firstYear, civil::dayNumber(start->year, start->month, start->day)};
+}
+
+QList<TEra> readEraList()
+{
+    const TimeLocale locale;
+    if (!locale.isValid())
+        return {};
+
+    // An era may span several entries (its first year and the rest): it begins on the
+    // earliest of their first days.
+    QList<EraEntry> eras;
+    for (const QString &text : locale.eraEntries()) {
+        const auto entry = parseEraEntry(text);
+        if (!entry)
+            continue;
+        const auto same = std::find_if(eras.begin(), eras.end(),
+                                       [&](const EraEntry &era) { return era.name == entry->name; });
+        if (same == eras.end())
+            eras.append(*entry);
+        else if (entry->firstDay < same->firstDay)
+            *same = *entry;
+    }
+    std::sort(eras.begin(), eras.end(),
+              [](const EraEntry &a, const EraEntry &b) { return a.firstDay < b.firstDay; });
+
+    QList<TEra> list;
+    for (const EraEntry &era : eras.first(std::min<qsizetype>(eras.size(), MaxEraCount)))
+        list.append({era.name, era.firstYear, static_cast<TDateTime>(era.firstDay)});
+    return list;
+}
+
+} // namespace
+
+const QList<TEra> &EraList()
+{
+    static const QList<TEra> list = readEraList();
+    return list;
+}
+
+const TEra *EraOfDate(TDateTime Date)
+{
+    const int day = decodeDateTime(Date).day;
+    const QList<TEra> &eras = EraList();
+    for (auto era = eras.rbegin(); era != eras.rend(); ++era) {
+        if (era->FirstDay <= day)
+            return &*era;
+    }
+    return nullptr;
+}
+
+} // namespace kz

@@ -1,0 +1,108 @@
+#include "kzFormatDateTime.h"
+
+#include "kzCivil_p.h"
+#include "kzDateTimeDecode_p.h"
+#include "kzEraList.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace kz {
+
+namespace {
+
+// The longest group each format letter forms.
+qsizetype maxGroupLength(char16_t letter)
+{
+    switch (letter) {
+    case u'y':
+        return 4;
+    case u'g':
+        return 3;
+    case u'm':
+    case u'd':
+    case u'e':
+    case u'h':
+    case u'n':
+    case u's':
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+QString number(int value, qsizetype length, int fullWidth)
+{
+    return length == 1 ? QString::number(value) : QStringLiteral("%1").arg(value, fullWidth, 10, QChar(u'0'));
+}
+
+} // namespace
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings settings{QLocale().dateFormat(QLocale::ShortFormat)};
+    return settings;
+}
+
+QString FormatDateTime(const QString &Format, TDateTime DateTime)
+{
+    const DecodedDateTime decoded = decodeDateTime(DateTime);
+    const civil::Date date = civil::fromDayNumber(decoded.day);
+    const int ms = decoded.msOfDay;
+    std::optional<const TEra *> era;
+    const auto eraOfDate = [&] {
+        if (!era)
+            era = EraOfDate(DateTime);
+        return *era;
+    };
+
+    QString result;
+    result.reserve(Format.size() + 8);
+    for (qsizetype i = 0; i < Format.size();) {
+        const char16_t letter = Format[i].toLower().unicode();
+        const qsizetype maxLength = maxGroupLength(letter);
+        qsizetype length = 0;
+        while (length < maxLength && i + length < Format.size()
+               && Format[i + length].toLower() == QChar(letter))
+            ++length;
+        if (length == 0) {
+            result += Format[i++];
+            continue;
+        }
+        i += length;
+
+        switch (letter) {
+        case u'y':
+            result += length <= 2 ? number(date.year % 100, 2, 2) : number(date.year, 2, 4);
+            break;
+        case u'm':
+            result += number(static_cast<int>(date.month), length, 2);
+            break;
+        case u'd':
+            result += number(static_cast<int>(date.day), length, 2);
+            break;
+        case u'g':
+            if (const TEra *current = eraOfDate())
+                result += length == 1 ? current->Name.left(1) : current->Name;
+            break;
+        case u'e': {
+            const TEra *current = eraOfDate();
+            result += number(current ? date.year - current->FirstYear + 1 : date.year, length, 2);
+            break;
+        }
+        case u'h':
+            result += number(ms / 3'600'000, length, 2);
+            break;
+        case u'n':
+            result += number(ms / 60'000 % 60, length, 2);
+            break;
+        case u's':
+            result += number(ms / 1000 % 60, length, 2);
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace kz

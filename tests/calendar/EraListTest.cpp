@@ -1,0 +1,72 @@
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+
+#include "kzQStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace kz;
+
+// These tests read the era data of ja_JP.UTF-8 (LC_TIME is set by the test run).
+TEST(EraList, JapaneseLocaleGivesTheFiveModernEras)
+{
+    const struct
+    {
+        const char16_t *name;
+        int firstYear;
+        TDateTime firstDay;
+    } expected[] = {
+        {u"明治", 1868, EncodeDate(1873, 1, 1)},
+        {u"大正", 1912, EncodeDate(1912, 7, 30)},
+        {u"昭和", 1926, EncodeDate(1926, 12, 25)},
+        {u"平成", 1989, EncodeDate(1989, 1, 8)},
+        {u"令和", 2019, EncodeDate(2019, 5, 1)},
+    };
+    const QList<TEra> &eras = EraList();
+    ASSERT_EQ(eras.size(), std::size(expected));
+    for (qsizetype i = 0; i < eras.size(); ++i) {
+        EXPECT_EQ(eras[i].Name, QString::fromUtf16(expected[i].name)) << i;
+        EXPECT_EQ(eras[i].FirstYear, expected[i].firstYear) << i;
+        EXPECT_EQ(eras[i].FirstDay, expected[i].firstDay) << i;
+    }
+}
+
+TEST(EraList, EraNameAndYearOfADate)
+{
+    const struct
+    {
+        const char *name;
+        TDateTime value;
+        const char16_t *era;
+        const char16_t *eraYear;
+    } rows[] = {
+        {"first day of the list", EncodeDate(1873, 1, 1), u"明治", u"6"},
+        {"first day with a time of day", EncodeDate(1873, 1, 1) - 0.25, u"明治", u"6"},
+        {"last day of 明治", EncodeDate(1912, 7, 29), u"明治", u"45"},
+        {"first day of 大正", EncodeDate(1912, 7, 30), u"大正", u"1"},
+        {"last day of 昭和", EncodeDate(1989, 1, 7), u"昭和", u"64"},
+        {"first day of 平成", EncodeDate(1989, 1, 8), u"平成", u"1"},
+        {"平成 in its first year, evening", EncodeDate(1989, 12, 31) + 0.9, u"平成", u"1"},
+        {"last day of 平成", EncodeDate(2019, 4, 30), u"平成", u"31"},
+        {"first day of 令和", EncodeDate(2019, 5, 1), u"令和", u"1"},
+        {"令和 far ahead", EncodeDate(2087, 12, 31), u"令和", u"69"},
+        {"before the first era: no name, the Gregorian year", EncodeDate(1872, 12, 31), u"", u"1872"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(FormatDateTime(QStringLiteral("ggg"), row.value), QString::fromUtf16(row.era)) << row.name;
+        EXPECT_EQ(FormatDateTime(QStringLiteral("GGG"), row.value), QString::fromUtf16(row.era)) << row.name;
+        EXPECT_EQ(FormatDateTime(QStringLiteral("e"), row.value), QString::fromUtf16(row.eraYear)) << row.name;
+    }
+    EXPECT_EQ(FormatDateTime(QStringLiteral("ggge年m月d日"), EncodeDate(2019, 5, 1)), u"令和1年5月1日");
+    EXPECT_EQ(FormatDateTime(QStringLiteral("g"), EncodeDate(2019, 5, 1)), u"令");
+}
+
+// Runs with LC_TIME=C as its own test.
+TEST(CLocale, NoEraData)
+{
+    EXPECT_TRUE(EraList().isEmpty());
+    EXPECT_EQ(EraOfDate(EncodeDate(2024, 1, 1)), nullptr);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("ggg"), EncodeDate(2024, 1, 1)), u"");
+    EXPECT_EQ(FormatDateTime(QStringLiteral("e"), EncodeDate(2024, 1, 1)), u"2024");
+}

@@ -1,0 +1,67 @@
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzException.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+
+#include "kzQStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kz;
+
+TEST(FormatDateTime, Letters)
+{
+    const TDateTime afternoon = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0);
+    // Before day 0 a time of day is subtracted: the day is named toward zero.
+    const TDateTime earlyYear = EncodeDate(5, 1, 2) - EncodeTime(3, 4, 5, 0);
+    const struct
+    {
+        const char16_t *format;
+        TDateTime value;
+        const char16_t *expected;
+    } rows[] = {
+        {u"yyyy", afternoon, u"2024"},
+        {u"YYYY", afternoon, u"2024"},
+        {u"yyyy", earlyYear, u"0005"},
+        {u"d", earlyYear, u"2"},
+        {u"yy", afternoon, u"24"},
+        {u"m", afternoon, u"3"},
+        {u"M", afternoon, u"3"},
+        {u"mm", afternoon, u"03"},
+        {u"d", afternoon, u"5"},
+        {u"dd", afternoon, u"05"},
+        {u"hh", afternoon, u"14"},
+        {u"hh", earlyYear, u"03"},
+        {u"h", earlyYear, u"3"},
+        {u"nn", afternoon, u"07"},
+        {u"NN", afternoon, u"07"},
+        {u"ss", afternoon, u"09"},
+        {u"YYYY 年 M月", afternoon, u"2024 年 3月"},
+        {u"yyyy/mm/dd hh:nn:ss", afternoon, u"2024/03/05 14:07:09"},
+        {u"[d]-<m>", afternoon, u"[5]-<3>"},
+        {u"mmm", afternoon, u"033"},
+        {u"", afternoon, u""},
+        {u"qt, 年月日", afternoon, u"qt, 年月日"},
+        {u"d", -9858.75, u"2"},
+        {u"hh", -9858.75, u"18"},
+        {u"hh:nn:ss", 0.9999999999, u"00:00:00"},
+        {u"d", 0.9999999999, u"31"},
+    };
+    for (const auto &row : rows) {
+        const QString format = QString::fromUtf16(row.format);
+        EXPECT_EQ(FormatDateTime(format, row.value), QString::fromUtf16(row.expected)) << format.toStdString();
+    }
+}
+
+TEST(FormatDateTime, UndecodableValueRaises)
+{
+    EXPECT_THROW(FormatDateTime(QStringLiteral("yyyy"), std::nan("")), EConvertError);
+    EXPECT_THROW(FormatDateTime(QStringLiteral("d"), 3e6), EConvertError);
+}
+
+TEST(FormatDateTime, SettingsHoldTheShortDateFormatWritten)
+{
+    FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
+    EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
+}
