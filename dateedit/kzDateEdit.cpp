@@ -1,0 +1,162 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditFieldSet_p.h"
+#include "kzDateEditLabel.h"
+
+#include <kzDateEdit/calendar/kzAge.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace kz {
+
+TkzDateEdit::TkzDateEdit(QObject *AOwner)
+{
+    setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
+    if (AOwner)
+        connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
+}
+
+TkzDateEdit::~TkzDateEdit() = default;
+
+void TkzDateEdit::SetParent(QWidget *AParent)
+{
+    setParent(AParent);
+}
+
+bool TkzDateEdit::event(QEvent *e)
+{
+    const bool result = QWidget::event(e);
+    if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
+        CreateChildren();
+    return result;
+}
+
+void TkzDateEdit::CreateChildren()
+{
+    FColor = clWhite;
+
+    FGengoCombo = new QComboBox(this);
+    FGengoCombo->setObjectName(QStringLiteral("gengoCombo"));
+    SetupCombo(FGengoCombo);
+    FEditGengo = true;
+    FEditAmpm = false;
+    FEditStyle = desYearMonthDay;
+
+    const auto makeField = [this](const char *name) {
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QLatin1String(name));
+        return field;
+    };
+    const auto makeLabel = [this](const char *name) {
+        auto *label = new TkzDateEditLabel(this);
+        label->setObjectName(QLatin1String(name));
+        return label;
+    };
+    // Created in screen order, which is also the order of the tab chain.
+    FYearEdit = makeField("yearEdit");
+    FYearLabel = makeLabel("yearLabel");
+    FMonthEdit = makeField("monthEdit");
+    FMonthLabel = makeLabel("monthLabel");
+    FDayEdit = makeField("dayEdit");
+    FDayLabel = makeLabel("dayLabel");
+    SetupMemo(FYearEdit);
+    SetupLabel(FYearLabel, QStringLiteral("年"));
+    SetupMemo(FMonthEdit);
+    SetupLabel(FMonthLabel, QStringLiteral("月"));
+    SetupMemo(FDayEdit);
+    SetupLabel(FDayLabel, QStringLiteral("日"));
+
+    FAmpmCombo = new QComboBox(this);
+    FAmpmCombo->setObjectName(QStringLiteral("ampmCombo"));
+    SetupCombo(FAmpmCombo);
+
+    FHourEdit = makeField("hourEdit");
+    FHourLabel = makeLabel("hourLabel");
+    FMinuteEdit = makeField("minuteEdit");
+    FMinuteLabel = makeLabel("minuteLabel");
+    FSecondEdit = makeField("secondEdit");
+    FSecondLabel = makeLabel("secondLabel");
+    SetupMemo(FHourEdit);
+    SetupLabel(FHourLabel, QStringLiteral("時"));
+    SetupMemo(FMinuteEdit);
+    SetupLabel(FMinuteLabel, QStringLiteral("分"));
+    SetupMemo(FSecondEdit);
+    SetupLabel(FSecondLabel, QStringLiteral("秒"));
+
+    FFields = std::make_unique<TkzDateEditFieldSet>(TkzDateEditFieldSet{
+        TkzDateEditInput(FGengoCombo), TkzDateEditInput(FYearEdit), TkzDateEditInput(FMonthEdit),
+        TkzDateEditInput(FDayEdit), TkzDateEditInput(FAmpmCombo), TkzDateEditInput(FHourEdit),
+        TkzDateEditInput(FMinuteEdit), TkzDateEditInput(FSecondEdit)});
+
+    // The process-wide short date format changes with the first parent of every date edit
+    // and is never restored.
+    FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
+    FBaseDate = kz::BaseDate;
+    FDate = FBaseDate - 1;
+    FDateTime = FDate;
+
+    FCanEmpty = true;
+    FGengo = true;
+    FDisableColor = clGray;
+    FDisableFontColor = clWhite;
+    FDropDownKey = true;
+    FIsEmpty = true;
+    FEnterNext = true;
+    FExitCheck = false;
+    FDisplayError = true;
+    FFocusedColor = clAqua;
+    FLabelYear = FYearLabel->Text();
+    FLabelMonth = FMonthLabel->Text();
+    FLabelDay = FDayLabel->Text();
+    FLabelHour = FHourLabel->Text();
+    FLabelMinute = FMinuteLabel->Text();
+    FLabelSecond = FSecondLabel->Text();
+    FDialogCaption = QStringLiteral("日付時刻入力");
+    FTabStop = true;
+    FYeardigit = yddigit4;
+    FSpaceWidth = 7;
+
+    ArrangeControls(true);
+}
+
+void TkzDateEdit::SetupCombo(QComboBox *Combo)
+{
+    Combo->setEditable(false);
+    Combo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Combo->clear();
+    if (Combo == FGengoCombo) {
+        Combo->addItem(QStringLiteral("西暦"));
+        for (const TEra &era : EraList()) {
+            if (era.Name.isEmpty())
+                break;
+            Combo->addItem(era.Name);
+        }
+    } else {
+        Combo->addItems({QStringLiteral("午前"), QStringLiteral("午後")});
+    }
+}
+
+void TkzDateEdit::SetupMemo(QLineEdit *Field)
+{
+    Field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Field->setMaxLength(2);
+}
+
+void TkzDateEdit::SetupLabel(TkzDateEditLabel *Label, const QString &Caption)
+{
+    Label->SetText(Caption);
+    Label->setFocusPolicy(Qt::NoFocus);
+    Label->SetDateEdit(this);
+}
+
+bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const
+{
+    return kz::GetAge(Date1, Date2, AgeType, gAge, gMonth);
+}
+
+} // namespace kz

@@ -1,0 +1,143 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditFieldSet_p.h"
+
+#include <kzDateEdit/calendar/kzConvert.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzException.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+
+namespace kz {
+
+namespace {
+
+int formatted(const char16_t *letters, TDateTime value)
+{
+    return StrToInt(FormatDateTime(QString::fromUtf16(letters), value));
+}
+
+} // namespace
+
+// A part whose conversion fails stops there silently; what it wrote stays.
+void TkzDateEdit::DisplayDateTime()
+{
+    if (!HasChildren())
+        return;
+    try {
+        DisplayDatePart();
+    } catch (const EConvertError &) {
+    }
+    try {
+        DisplayTimePart();
+    } catch (const EConvertError &) {
+    }
+}
+
+void TkzDateEdit::DisplayDatePart()
+{
+    TkzDateEditFieldSet &f = *FFields;
+    if (!f.Year.IsShown())
+        return;
+    // A value before BaseDate (the empty value among them) is not shown. The day is the one
+    // the value names, so a time of day before 1900 does not move it.
+    quint16 y, m, d;
+    DecodeDate(FDateTime, y, m, d);
+    if (EncodeDate(y, m, d) < FBaseDate)
+        return;
+    FIsEmpty = false;
+
+    FYear = formatted(u"yyyy", FDateTime);
+    FMonth = formatted(u"m", FDateTime);
+    FDay = formatted(u"d", FDateTime);
+    FGengoStr = FormatDateTime(QStringLiteral("ggg"), FDateTime);
+    FGengoYear = formatted(u"e", FDateTime);
+
+    if (FGengo) {
+        f.Gengo.SetText(FGengoStr);
+        const QList<TEra> &eras = EraList();
+        for (qsizetype i = 0; i < eras.size(); ++i) {
+            if (eras[i].Name == FGengoStr) {
+                f.Gengo.SetItemIndex(static_cast<int>(i) + 1);
+                break;
+            }
+        }
+        f.Year.SetText(IntToStr(FGengoYear));
+    } else {
+        f.Gengo.SetItemIndex(0);
+        FYearStr = IntToStr(FYear);
+        f.Year.SetText(FYeardigit == yddigit4 ? FYearStr : FYearStr.right(2));
+    }
+    f.Month.SetText(IntToStr(FMonth));
+    f.Day.SetText(IntToStr(FDay));
+
+    FYearStr = IntToStr(FYear);
+    FMonthStr = IntToStr(FMonth);
+    FDayStr = IntToStr(FDay);
+    FGengoYearStr = IntToStr(FGengoYear);
+}
+
+// Runs whenever the value has a time of day: midnight keeps the time the fields show.
+void TkzDateEdit::DisplayTimePart()
+{
+    TkzDateEditFieldSet &f = *FFields;
+    if (!f.Hour.IsShown() || Frac(FDateTime) == 0)
+        return;
+    FIsEmpty = false;
+    FAmpmStr.clear();
+
+    const int hour = formatted(u"hh", FDateTime);
+    FHour = hour;
+    if (FEditAmpm) {
+        f.Ampm.SetItemIndex(hour < 12 ? 0 : 1);
+        if (f.Ampm.ItemIndex() == 1)
+            FHour -= 12;
+        FAmpmStr = f.Ampm.Text();
+    }
+    FMinute = formatted(u"nn", FDateTime);
+    FSecond = formatted(u"ss", FDateTime);
+
+    FHourStr = IntToStr(FHour);
+    FMinuteStr = IntToStr(FMinute);
+    FSecondStr = IntToStr(FSecond);
+    f.Hour.SetText(FHourStr);
+    f.Minute.SetText(FMinuteStr);
+    f.Second.SetText(FSecondStr);
+}
+
+void TkzDateEdit::SetEditEmpty()
+{
+    FYear = FMonth = FDay = FHour = FMinute = FSecond = 0;
+    FYearStr.clear();
+    FMonthStr.clear();
+    FDayStr.clear();
+    FHourStr.clear();
+    FMinuteStr.clear();
+    FSecondStr.clear();
+    FGengoYear = 0;
+    FGengoYearStr.clear();
+    FGengoStr.clear();
+    FAmpmStr.clear();
+    FDateTime = FBaseDate - 1;
+    FDate = FDateTime;
+    if (HasChildren()) {
+        TkzDateEditFieldSet &f = *FFields;
+        f.Gengo.SetItemIndex(-1);
+        f.Ampm.SetItemIndex(-1);
+        for (TkzDateEditInput *field : {&f.Year, &f.Month, &f.Day, &f.Hour, &f.Minute, &f.Second})
+            field->SetText(QString());
+    }
+    FIsEmpty = true;
+}
+
+bool TkzDateEdit::IsEmpty() const
+{
+    if (!HasChildren())
+        return true;
+    for (const TkzDateEditInput *input : FFields->Inputs()) {
+        if (!input->Text().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace kz

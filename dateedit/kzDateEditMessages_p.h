@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The messages of the input check, exactly as the user sees them, full stops and
+// ideographic spaces included.
+namespace kz::messages {
+
+inline QString allEmpty() { return QStringLiteral("入力欄が全て空白です．　　"); }
+inline QString someEmpty() { return QStringLiteral("空白の入力欄があります．　　"); }
+inline QString hourLimit12() { return QStringLiteral("時刻の入力可能な値は11時59分59秒までです．　　"); }
+inline QString hourLimit24() { return QStringLiteral("時刻の入力可能な値は23時59分59秒までです．　　"); }
+inline QString invalidTime() { return QStringLiteral("時刻が正しくありません．　　"); }
+inline QString invalidDate() { return QStringLiteral("日付に変換できない値です.　　　"); }
+inline QString beforeBaseDate() { return QStringLiteral("1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　"); }
+inline QString eraLimit() { return QStringLiteral("2088年(平成100年)以降は元号に変換できません．　　"); }
+inline QString invalidDateTime() { return QStringLiteral("日付または時刻が正しくありません．　　"); }
+inline QString invalidValueWritten() { return QStringLiteral("正しくない日付時刻型の値がセットされました．　　"); }
+
+} // namespace kz::messages

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <kzDateEdit/dateedit/kzdateedit_export.h>
+
+#include <QFlags>
+#include <QObject>
+
+namespace kz {
+
+Q_NAMESPACE_EXPORT(KZDATEEDIT_EXPORT)
+
+// The field layout of a date edit: which of era, year, month, day, AM/PM, hour, minute and
+// second it shows.
+enum TkzDateEditStyle : quint8 {
+    desYearMonthDayHMS,
+    desYearMonthDayHM,
+    desYearMonthDayH,
+    desYearMonthDay,
+    desYearMonth,
+    desYear,
+    desHourMinuteSecond,
+    desHourMinute,
+    desHour,
+};
+Q_ENUM_NS(TkzDateEditStyle)
+
+// How many digits a Gregorian year is entered and shown with.
+enum TkzYeardigitSet : quint8 {
+    yddigit2,
+    yddigit4,
+};
+Q_ENUM_NS(TkzYeardigitSet)
+
+// The kinds of input error; a set of them is held in 16 bits, member n as bit n.
+enum TkzDateEditError : quint16 {
+    derAllEmpty = 1 << 0,
+    derYearEmpty = 1 << 1, // also an empty era combo box
+    derMonthEmpty = 1 << 2,
+    derDayEmpty = 1 << 3,
+    derAMPMEmpty = 1 << 4,
+    derHourEmpty = 1 << 5,
+    derMinuteEmpty = 1 << 6,
+    derSecondEmpty = 1 << 7,
+    derBeforeBaseDate = 1 << 8,
+    derDateTimeError = 1 << 9,
+    derDateError = 1 << 10,
+    derTimeError = 1 << 11,
+    derSetDateTimeError = 1 << 12,
+    derSetDateError = 1 << 13, // declared, raised nowhere
+    derSetTimeError = 1 << 14, // declared, raised nowhere
+    derChangeGengo = 1 << 15,
+};
+Q_ENUM_NS(TkzDateEditError)
+Q_DECLARE_FLAGS(TkzDateEditErrors, TkzDateEditError)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TkzDateEditErrors)
+
+} // namespace kz

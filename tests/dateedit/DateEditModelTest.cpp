@@ -1,0 +1,221 @@
+#include "DateEditFixture.h"
+
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/dateedit/kzDateEditLabel.h>
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+using namespace kz;
+
+TEST(DateEditModel, BeforeTheFirstParentThereAreNoChildrenAndValuesAreOnlyStored)
+{
+    TkzDateEdit edit;
+    EXPECT_TRUE(edit.AutoSelect());
+    EXPECT_EQ(edit.ErrorKinds(), TkzDateEditErrors());
+    EXPECT_EQ(edit.EditStyle(), desYearMonthDayHMS);
+    EXPECT_EQ(edit.Yeardigit(), yddigit2);
+    EXPECT_FALSE(edit.CanEmpty());
+    EXPECT_FALSE(edit.DisplayError());
+    EXPECT_EQ(edit.BaseDate(), 0);
+    EXPECT_EQ(edit.GengoCombo(), nullptr);
+    EXPECT_TRUE(edit.findChildren<QWidget *>().isEmpty());
+
+    // Reads return what is held, without a check; writes store; nothing needs the children.
+    EXPECT_EQ(edit.DateTime(), 0);
+    edit.SetDateTime(45000.5);
+    EXPECT_EQ(edit.DateTime(), 45000.5);
+    EXPECT_EQ(edit.GengoStr(), u"");
+    EXPECT_EQ(edit.Year(), 0);
+    EXPECT_TRUE(edit.IsEmpty());
+    edit.SetEditStyle(desHour);
+    edit.SetEditGengo(false);
+    edit.SetYeardigit(yddigit4);
+    edit.SetLabelYear(QStringLiteral("Y"));
+    edit.SetGengo(true);
+    edit.SetEditEmpty();
+    EXPECT_TRUE(edit.IsEmpty());
+    EXPECT_EQ(edit.EditStyle(), desHour);
+}
+
+TEST(DateEditModel, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
+{
+    QWidget window;
+    TkzDateEdit edit;
+    edit.SetEditStyle(desHour);
+    edit.SetSpaceWidth(-3);
+    edit.SetAutoSelect(false);
+    edit.SetParent(&window);
+
+    EXPECT_EQ(edit.EditStyle(), desYearMonthDay);
+    EXPECT_TRUE(edit.EditGengo());
+    EXPECT_TRUE(edit.Gengo());
+    EXPECT_TRUE(edit.CanEmpty());
+    EXPECT_TRUE(edit.DisplayError());
+    EXPECT_TRUE(edit.EnterNext());
+    EXPECT_TRUE(edit.DropDownKey());
+    EXPECT_TRUE(edit.TabStop());
+    EXPECT_FALSE(edit.EditAmpm());
+    EXPECT_FALSE(edit.ExitCheck());
+    EXPECT_FALSE(edit.AutoSelect()); // not a default of the first parent
+    EXPECT_EQ(edit.Yeardigit(), yddigit4);
+    EXPECT_EQ(edit.SpaceWidth(), 7);
+    EXPECT_EQ(edit.DialogCaption(), u"日付時刻入力");
+    EXPECT_EQ(edit.Color(), clWhite);
+    EXPECT_EQ(edit.FocusedColor(), clAqua);
+    EXPECT_EQ(edit.DisableColor(), clGray);
+    EXPECT_EQ(edit.DisableFontColor(), clWhite);
+    EXPECT_EQ(edit.BaseDate(), -9859);
+    EXPECT_EQ(edit.DateTime(), -9860);
+    EXPECT_TRUE(edit.IsEmpty());
+    EXPECT_EQ(edit.ErrorKinds(), TkzDateEditErrors());
+    EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
+
+    const struct
+    {
+        const char *name;
+        const char16_t *caption;
+        QString (TkzDateEdit::*label)() const;
+    } captions[] = {
+        {"yearLabel", u"年", &TkzDateEdit::LabelYear},     {"monthLabel", u"月", &TkzDateEdit::LabelMonth},
+        {"dayLabel", u"日", &TkzDateEdit::LabelDay},       {"hourLabel", u"時", &TkzDateEdit::LabelHour},
+        {"minuteLabel", u"分", &TkzDateEdit::LabelMinute}, {"secondLabel", u"秒", &TkzDateEdit::LabelSecond},
+    };
+    for (const auto &caption : captions) {
+        auto *label = edit.findChild<TkzDateEditLabel *>(QLatin1String(caption.name));
+        ASSERT_NE(label, nullptr) << caption.name;
+        EXPECT_EQ(label->Text(), QString::fromUtf16(caption.caption));
+        EXPECT_EQ((edit.*caption.label)(), QString::fromUtf16(caption.caption));
+        EXPECT_EQ(label->DateEdit(), &edit);
+    }
+    for (const char *name : {"yearEdit", "monthEdit", "dayEdit", "hourEdit", "minuteEdit", "secondEdit"})
+        EXPECT_NE(edit.findChild<QLineEdit *>(QLatin1String(name)), nullptr) << name;
+
+    QStringList eras{QStringLiteral("西暦")};
+    for (const TEra &era : EraList())
+        eras.append(era.Name);
+    ASSERT_EQ(eras.size(), 6); // 西暦 and 明治 ... 令和 of ja_JP.UTF-8
+    QComboBox *gengo = edit.findChild<QComboBox *>(QStringLiteral("gengoCombo"));
+    QComboBox *ampm = edit.findChild<QComboBox *>(QStringLiteral("ampmCombo"));
+    ASSERT_TRUE(gengo && ampm);
+    QStringList items;
+    for (int i = 0; i < gengo->count(); ++i)
+        items.append(gengo->itemText(i));
+    EXPECT_EQ(items, eras);
+    EXPECT_EQ(ampm->count(), 2);
+    EXPECT_EQ(ampm->itemText(0), u"午前");
+    EXPECT_EQ(ampm->itemText(1), u"午後");
+    EXPECT_FALSE(gengo->isEditable());
+    EXPECT_EQ(gengo->currentIndex(), -1);
+}
+
+TEST(DateEditModel, LaterParentsKeepChildrenValuesAndProperties)
+{
+    QWidget first, second;
+    TkzDateEdit edit;
+    edit.SetParent(&first);
+    edit.SetDisplayError(false);
+    edit.SetDateTime(EncodeDate(2024, 3, 15));
+    QComboBox *gengo = edit.GengoCombo();
+
+    edit.SetParent(&second);
+    EXPECT_EQ(edit.GengoCombo(), gengo);
+    EXPECT_FALSE(edit.DisplayError());
+    EXPECT_EQ(edit.DateTime(), EncodeDate(2024, 3, 15));
+    edit.SetParent(nullptr);
+    EXPECT_EQ(edit.DateTime(), EncodeDate(2024, 3, 15));
+}
+
+TEST(DateEditModel, ALayoutAdoptingTheWidgetIsAFirstParent)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *edit = new TkzDateEdit;
+    layout->addWidget(edit);
+    EXPECT_NE(edit->GengoCombo(), nullptr);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
+}
+
+TEST(DateEditModel, TheOwnerFreesAControlThatNeverGotAParent)
+{
+    auto owner = std::make_unique<QObject>();
+    QPointer<TkzDateEdit> edit = new TkzDateEdit(owner.get());
+    owner.reset();
+    EXPECT_TRUE(edit.isNull());
+}
+
+// Which inputs each layout shows, with the era and AM/PM boxes on and off.
+TEST_F(DateEditTest, VisibilityByLayout)
+{
+    const struct
+    {
+        TkzDateEditStyle style;
+        const char *shown; // era, year, month, day, AM/PM, hour, minute, second; 'x' shown, '-' hidden
+    } rows[] = {
+        {desYearMonthDayHMS, "xxxxxxxx"}, {desYearMonthDayHM, "xxxxxxx-"}, {desYearMonthDayH, "xxxxxx--"},
+        {desYearMonthDay, "xxxx----"},    {desYearMonth, "xxx-----"},      {desYear, "xx------"},
+        {desHourMinuteSecond, "----xxxx"}, {desHourMinute, "----xxx-"},    {desHour, "----xx--"},
+    };
+    QWidget *inputs[] = {edit->GengoCombo(), edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(),
+                         edit->AmpmCombo(),  edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
+    TkzDateEditLabel *labels[] = {edit->YearLabel(), edit->MonthLabel(),  edit->DayLabel(),
+                                  edit->HourLabel(), edit->MinuteLabel(), edit->SecondLabel()};
+    for (const bool combos : {true, false}) {
+        edit->SetEditGengo(combos);
+        edit->SetEditAmpm(combos);
+        for (const auto &row : rows) {
+            edit->SetEditStyle(row.style);
+            for (int i = 0; i < 8; ++i) {
+                const bool expected = row.shown[i] == 'x' && (combos || (i != 0 && i != 4));
+                EXPECT_EQ(!inputs[i]->isHidden(), expected) << row.style << " input " << i << " combos " << combos;
+            }
+            const int fieldOf[] = {1, 2, 3, 5, 6, 7};
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(labels[i]->isHidden(), inputs[fieldOf[i]]->isHidden()) << row.style << " label " << i;
+        }
+    }
+}
+
+TEST_F(DateEditTest, YearFieldLengthFollowsYeardigit)
+{
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 4);
+    EXPECT_EQ(edit->MonthEdit()->maxLength(), 2);
+    edit->SetYeardigit(yddigit2);
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 2);
+}
+
+TEST_F(DateEditTest, WritingTheLayoutEmptiesTheControlUnlessReading)
+{
+    edit->SetDateTime(EncodeDate(2024, 3, 15));
+    EXPECT_EQ(edit->DayEdit()->text(), u"15");
+
+    edit->SetComponentState(csReading);
+    edit->SetEditStyle(desYearMonthDayHMS);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDayHMS);
+    EXPECT_EQ(edit->DayEdit()->text(), u"15");
+    EXPECT_TRUE(edit->HourEdit()->isHidden()); // no layout while reading
+
+    edit->SetComponentState({});
+    edit->SetEditStyle(desYearMonthDay);
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_EQ(edit->DateTime(), BaseDate - 1);
+}
+
+TEST_F(DateEditTest, IsEmptyReadsRawTextsOfAllInputs)
+{
+    EXPECT_TRUE(edit->IsEmpty());
+    edit->SecondEdit()->setText(QStringLiteral(" ")); // hidden, and only a space
+    EXPECT_FALSE(edit->IsEmpty());
+    edit->SecondEdit()->clear();
+    edit->AmpmCombo()->setCurrentIndex(1);
+    EXPECT_FALSE(edit->IsEmpty());
+}
+
+TEST_F(DateEditTest, GetAgeForwardsToTheCalendar)
+{
+    int years = -1, months = -1;
+    EXPECT_TRUE(edit->GetAge(EncodeDate(2000, 3, 31), EncodeDate(2024, 4, 30), 1, years, months));
+    EXPECT_EQ(years, 24);
+    EXPECT_EQ(months, 1);
+}
