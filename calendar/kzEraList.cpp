@@ -167,4 +167,12 @@ const TEra *EraOfDate(TDateTime Date)
     return nullptr;
 }
 
+TEraDate EraDateOf(TDateTime Date)
+{
+    const int year = civil::fromDayNumber(decodeDateTime(Date).day).year;
+    if (const TEra *era = EraOfDate(Date))
+        return {era->Name, year - era->FirstYear + 1};
+    return {QString(), year};
+}
+
 } // namespace kz

@@ -26,4 +26,14 @@ KZCALENDAR_EXPORT const QList<TEra> &EraList();
 // nullptr before the first era, or with an empty list.
 KZCALENDAR_EXPORT const TEra *EraOfDate(TDateTime Date);
 
+// A date as the era calendar counts it: the era's name ("ggg") and the year within the era
+// ("e"). Before the first era, or with an empty list, the name is empty and the year is the
+// Gregorian year. Raises EConvertError for a value that cannot be decoded.
+struct TEraDate
+{
+    QString Name;
+    int Year = 0;
+};
+KZCALENDAR_EXPORT TEraDate EraDateOf(TDateTime Date);
+
 } // namespace kz

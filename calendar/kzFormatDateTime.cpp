@@ -50,10 +50,10 @@ QString FormatDateTime(const QString &Format, TDateTime DateTime)
     const DecodedDateTime decoded = decodeDateTime(DateTime);
     const civil::Date date = civil::fromDayNumber(decoded.day);
     const int ms = decoded.msOfDay;
-    std::optional<const TEra *> era;
-    const auto eraOfDate = [&] {
+    std::optional<TEraDate> era;
+    const auto eraDate = [&]() -> const TEraDate & {
         if (!era)
-            era = EraOfDate(DateTime);
+            era = EraDateOf(DateTime);
         return *era;
     };
 
@@ -83,14 +83,11 @@ QString FormatDateTime(const QString &Format, TDateTime DateTime)
             result += number(static_cast<int>(date.day), length, 2);
             break;
         case u'g':
-            if (const TEra *current = eraOfDate())
-                result += length == 1 ? current->Name.left(1) : current->Name;
+            result += length == 1 ? eraDate().Name.left(1) : eraDate().Name;
             break;
-        case u'e': {
-            const TEra *current = eraOfDate();
-            result += number(current ? date.year - current->FirstYear + 1 : date.year, length, 2);
+        case u'e':
+            result += number(eraDate().Year, length, 2);
             break;
-        }
         case u'h':
             result += number(ms / 3'600'000, length, 2);
             break;

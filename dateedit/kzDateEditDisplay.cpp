@@ -5,18 +5,8 @@
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzException.h>
-#include <kzDateEdit/calendar/kzFormatDateTime.h>
 
 namespace kz {
-
-namespace {
-
-int formatted(const char16_t *letters, TDateTime value)
-{
-    return StrToInt(FormatDateTime(QString::fromUtf16(letters), value));
-}
-
-} // namespace
 
 // A part whose conversion fails stops there silently; what it wrote stays.
 void TkzDateEdit::DisplayDateTime()
@@ -40,17 +30,18 @@ void TkzDateEdit::DisplayDatePart()
         return;
     // A value before BaseDate (the empty value among them) is not shown. The day is the one
     // the value names, so a time of day before 1900 does not move it.
-    quint16 y, m, d;
-    DecodeDate(FDateTime, y, m, d);
-    if (EncodeDate(y, m, d) < FBaseDate)
+    quint16 year, month, day;
+    DecodeDate(FDateTime, year, month, day);
+    if (EncodeDate(year, month, day) < FBaseDate)
         return;
     FIsEmpty = false;
 
-    FYear = formatted(u"yyyy", FDateTime);
-    FMonth = formatted(u"m", FDateTime);
-    FDay = formatted(u"d", FDateTime);
-    FGengoStr = FormatDateTime(QStringLiteral("ggg"), FDateTime);
-    FGengoYear = formatted(u"e", FDateTime);
+    FYear = year;
+    FMonth = month;
+    FDay = day;
+    const TEraDate era = EraDateOf(FDateTime);
+    FGengoStr = era.Name;
+    FGengoYear = era.Year;
 
     if (FGengo) {
         f.Gengo.SetText(FGengoStr);
@@ -85,7 +76,8 @@ void TkzDateEdit::DisplayTimePart()
     FIsEmpty = false;
     FAmpmStr.clear();
 
-    const int hour = formatted(u"hh", FDateTime);
+    quint16 hour, minute, second, ms;
+    DecodeTime(FDateTime, hour, minute, second, ms);
     FHour = hour;
     if (FEditAmpm) {
         f.Ampm.SetItemIndex(hour < 12 ? 0 : 1);
@@ -93,8 +85,8 @@ void TkzDateEdit::DisplayTimePart()
             FHour -= 12;
         FAmpmStr = f.Ampm.Text();
     }
-    FMinute = formatted(u"nn", FDateTime);
-    FSecond = formatted(u"ss", FDateTime);
+    FMinute = minute;
+    FSecond = second;
 
     FHourStr = IntToStr(FHour);
     FMinuteStr = IntToStr(FMinute);

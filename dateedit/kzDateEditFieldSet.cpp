@@ -24,7 +24,7 @@ void TkzDateEditInput::SetText(const QString &text)
 {
     if (m_combo)
         m_combo->setCurrentIndex(IndexOf(text));
-    else
+    else if (m_edit->text() != text) // keeps the caret and the undo history of an unchanged field
         m_edit->setText(text);
 }
 
@@ -51,7 +51,13 @@ void TkzDateEditInput::SetItemIndex(int index)
 
 int TkzDateEditInput::IndexOf(const QString &text) const
 {
-    return m_combo ? m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (m_combo) {
+        for (int i = 0; i < m_combo->count(); ++i) {
+            if (m_combo->itemText(i) == text)
+                return i;
+        }
+    }
+    return -1;
 }
 
 QWidget *TkzDateEditInput::Widget() const
