@@ -16,6 +16,10 @@ function(kz_add_library target)
         EXPORT_NAME ${ARG_ALIAS}
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR})
+    if(UNIX AND NOT APPLE)
+        # The installed libraries find each other in their own folder.
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
 
     set(layer_dir "${KZ_BUILD_INCLUDE_DIR}/kzDateEdit/${ARG_LAYER}")
     foreach(header IN LISTS ARG_HEADERS)
