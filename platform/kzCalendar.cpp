@@ -1,0 +1,339 @@
+#include "kzCalendar.h"
+
+#include "kzAbort.h"
+
+#include <kzDateEdit/calendar/kzException.h>
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace kz {
+
+namespace {
+
+constexpr int gridSize = 7;  // columns and rows, the header row included
+constexpr int lineWidth = 1; // between the cells
+
+bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int daysInMonth(int year, int month)
+{
+    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+} // namespace
+
+TCalendar::TCalendar(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    ShowDate(static_cast<TDateTime>(Trunc(Now())));
+}
+
+void TCalendar::SetCalendarDate(TDateTime Value)
+{
+    ShowDate(Value);
+    Change();
+}
+
+int TCalendar::Year() const
+{
+    quint16 year, month, day;
+    DecodeDate(FCalendarDate, year, month, day);
+    return year;
+}
+
+int TCalendar::Month() const
+{
+    quint16 year, month, day;
+    DecodeDate(FCalendarDate, year, month, day);
+    return month;
+}
+
+int TCalendar::Day() const
+{
+    quint16 year, month, day;
+    DecodeDate(FCalendarDate, year, month, day);
+    return day;
+}
+
+void TCalendar::SetYear(int Value)
+{
+    if (Value >= 1 && Value != Year())
+        MoveToMonth(Value, Month());
+}
+
+void TCalendar::SetMonth(int Value)
+{
+    if (Value >= 1 && Value <= 12 && Value != Month())
+        MoveToMonth(Year(), Value);
+}
+
+void TCalendar::SetDay(int Value)
+{
+    if (Value >= 1 && Value <= FDaysInMonth && Value != Day())
+        SetCalendarDate(EncodeDate(Year(), Month(), Value));
+}
+
+void TCalendar::SetStartOfWeek(int Value)
+{
+    if (Value < 0 || Value > 6 || Value == FStartOfWeek)
+        return;
+    FStartOfWeek = Value;
+    ShowDate(FCalendarDate);
+}
+
+QString TCalendar::CellText(int ACol, int ARow) const
+{
+    if (ACol < 0 || ACol >= gridSize || ARow < 0 || ARow >= gridSize)
+        return {};
+    if (ARow == 0) {
+        const int weekday = (FStartOfWeek + ACol) % 7; // 0 = Sunday; Qt counts 1 = Monday ... 7 = Sunday
+        return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
+    }
+    const int day = (ARow - 1) * 7 + ACol - FMonthOffset + 1; // [-5, 42]
+    return day >= 1 && day <= FDaysInMonth ? QString::number(day) : QString();
+}
+
+void TCalendar::PrevMonth()
+{
+    const int month = Month();
+    MoveToMonth(month == 1 ? Year() - 1 : Year(), month == 1 ? 12 : month - 1);
+}
+
+void TCalendar::NextMonth()
+{
+    const int month = Month();
+    MoveToMonth(month == 12 ? Year() + 1 : Year(), month == 12 ? 1 : month + 1);
+}
+
+void TCalendar::PrevYear()
+{
+    if (Month() == 2 && Day() == 29)
+        SetDay(28);
+    SetYear(Year() - 1);
+}
+
+void TCalendar::NextYear()
+{
+    if (Month() == 2 && Day() == 29)
+        SetDay(28);
+    SetYear(Year() + 1);
+}
+
+void TCalendar::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    const QString text = CellText(FCol, FRow);
+    if (!text.isEmpty())
+        SetDay(text.toInt());
+}
+
+void TCalendar::Change()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TCalendar::KeyDown(quint16 &Key, TShiftState)
+{
+    int col, row;
+    if (!KeyTarget(Key, col, row) || (col == FCol && row == FRow))
+        return;
+    MoveCurrent(col, row);
+    Click();
+}
+
+void TCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState)
+{
+    Canvas().drawText(ARect, Qt::AlignCenter, CellText(ACol, ARow));
+}
+
+QPainter &TCalendar::Canvas()
+{
+    Q_ASSERT_X(FCanvas, "TCalendar::Canvas", "used outside DrawCell");
+    return *FCanvas;
+}
+
+void TCalendar::keyPressEvent(QKeyEvent *event)
+{
+    quint16 key = VirtualKeyOf(event->key());
+    RunAbortable([&] { KeyDown(key, ShiftStateOf(event->modifiers())); });
+    // Keys that do not move the current cell go on to the parent, as with any Qt widget,
+    // unless a handler swallowed them.
+    int col, row;
+    if (key != 0 && !KeyTarget(key, col, row))
+        event->ignore();
+}
+
+void TCalendar::mousePressEvent(QMouseEvent *event)
+{
+    int col, row;
+    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), col, row) || row == 0)
+        return;
+    MoveCurrent(col, row);
+    FClicking = true;
+}
+
+void TCalendar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !FClicking)
+        return;
+    FClicking = false;
+    RunAbortable([this] { Click(); });
+}
+
+// The second press of a double click arrives as this event instead of a press; it neither
+// moves the current cell nor leads to a second Click on its release.
+void TCalendar::mouseDoubleClickEvent(QMouseEvent *)
+{
+}
+
+void TCalendar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    FCanvas = &painter;
+    const auto releaseCanvas = qScopeGuard([this] { FCanvas = nullptr; });
+    RunAbortable([this] { PaintCells(); });
+}
+
+// Decodes first, so that a value without a date leaves the grid as it was.
+void TCalendar::ShowDate(TDateTime Value)
+{
+    quint16 year, month, day;
+    DecodeDate(Value, year, month, day);
+    FCalendarDate = Value;
+    FMonthOffset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
+    FDaysInMonth = daysInMonth(year, month);
+    const int index = FMonthOffset + day - 1; // [0, 36], counted from the first week row
+    FCol = index % 7;
+    FRow = index / 7 + 1;
+    update();
+}
+
+// Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it.
+void TCalendar::MoveToMonth(int AYear, int AMonth)
+{
+    if (AYear > 9999) // checked here, as the encoder's 16-bit year would wrap above 65535
+        throw EConvertError(QStringLiteral("Invalid year: %1").arg(AYear));
+    const int day = std::min(Day(), daysInMonth(AYear, AMonth));
+    SetCalendarDate(EncodeDate(AYear, AMonth, day));
+}
+
+// Empty cells cannot become the current cell.
+void TCalendar::MoveCurrent(int ACol, int ARow)
+{
+    if (CellText(ACol, ARow).isEmpty())
+        return;
+    FCol = ACol;
+    FRow = ARow;
+    update();
+}
+
+// The cell a navigation key aims at, kept inside the week rows; false for other keys.
+bool TCalendar::KeyTarget(quint16 Key, int &ACol, int &ARow) const
+{
+    ACol = FCol;
+    ARow = FRow;
+    switch (Key) {
+    case VK_LEFT:
+        --ACol;
+        break;
+    case VK_RIGHT:
+        ++ACol;
+        break;
+    case VK_UP:
+        --ARow;
+        break;
+    case VK_DOWN:
+        ++ARow;
+        break;
+    case VK_PRIOR: // all six weeks are one page
+        ARow = 1;
+        break;
+    case VK_NEXT:
+        ARow = gridSize - 1;
+        break;
+    case VK_HOME:
+        ACol = 0;
+        break;
+    case VK_END:
+        ACol = gridSize - 1;
+        break;
+    default:
+        return false;
+    }
+    ACol = std::clamp(ACol, 0, gridSize - 1);
+    ARow = std::clamp(ARow, 1, gridSize - 1);
+    return true;
+}
+
+int TCalendar::ColWidth() const
+{
+    return (width() - (gridSize - 1) * lineWidth) / gridSize;
+}
+
+int TCalendar::RowHeight() const
+{
+    return (height() - (gridSize - 1) * lineWidth) / gridSize;
+}
+
+QRect TCalendar::CellRect(int ACol, int ARow) const
+{
+    return QRect(ACol * (ColWidth() + lineWidth), ARow * (RowHeight() + lineWidth), ColWidth(), RowHeight());
+}
+
+// A grid line belongs to the cell on its left or above it.
+bool TCalendar::CellAt(const QPoint &APoint, int &ACol, int &ARow) const
+{
+    if (APoint.x() < 0 || APoint.y() < 0)
+        return false;
+    ACol = APoint.x() / (ColWidth() + lineWidth);
+    ARow = APoint.y() / (RowHeight() + lineWidth);
+    return ACol < gridSize && ARow < gridSize;
+}
+
+void TCalendar::PaintCells()
+{
+    QPainter &canvas = Canvas();
+    const QPalette &colours = palette();
+    canvas.fillRect(rect(), colours.base());
+    // The lines are what shows of this between the cells.
+    canvas.fillRect(QRect(0, 0, gridSize * (ColWidth() + lineWidth) - lineWidth,
+                          gridSize * (RowHeight() + lineWidth) - lineWidth),
+                    colours.mid());
+
+    for (int row = 0; row < gridSize; ++row) {
+        for (int col = 0; col < gridSize; ++col) {
+            TGridDrawState state;
+            QBrush background = colours.base();
+            QColor text = colours.color(QPalette::Text);
+            if (row == 0) {
+                state |= gdFixed;
+                background = colours.button();
+            } else if (col == FCol && row == FRow) {
+                state |= gdSelected;
+                state.setFlag(gdFocused, hasFocus());
+                background = colours.highlight();
+                text = colours.color(QPalette::HighlightedText);
+            }
+            const QRect cell = CellRect(col, row);
+            canvas.fillRect(cell, background);
+            canvas.setFont(font());
+            canvas.setPen(text);
+            DrawCell(col, row, cell, state);
+        }
+    }
+}
+
+} // namespace kz

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/platform/kzEvents.h>
+#include <kzDateEdit/platform/kzKeys.h>
+#include <kzDateEdit/platform/kzplatform_export.h>
+
+#include <QFlags>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace kz {
+
+// How a cell is drawn: the current cell is selected, and focused too while the grid has
+// the keyboard focus; the header cells are fixed.
+enum TGridDrawStateFlag {
+    gdSelected = 1,
+    gdFocused = 2,
+    gdFixed = 4,
+};
+Q_DECLARE_FLAGS(TGridDrawState, TGridDrawStateFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TGridDrawState)
+
+// One month as a grid of 7 columns and 7 rows: a fixed header row with the locale's short
+// weekday names, then six rows of weeks in which the 1st stands in row 1 under its weekday.
+// The cells share the client area equally, with 1-pixel grid lines between them.
+//
+// Every change of CalendarDate runs Change. A click on a day, or a key that moves the
+// current cell, runs Click, which picks that day. A subclass overrides Change, Click,
+// KeyDown and DrawCell; any of them may end the operation with EAbort.
+class KZPLATFORM_EXPORT TCalendar : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double CalendarDate READ CalendarDate WRITE SetCalendarDate)
+    Q_PROPERTY(int Year READ Year WRITE SetYear)
+    Q_PROPERTY(int Month READ Month WRITE SetMonth)
+    Q_PROPERTY(int Day READ Day WRITE SetDay)
+    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
+
+public:
+    // Starts on today's date (at 00:00) with the weeks beginning on Sunday.
+    explicit TCalendar(QWidget *parent = nullptr);
+
+    // The grid's date, time of day included. Writing it shows its month, makes its day the
+    // current cell and runs Change, even when the value is the same. A value without a date
+    // raises EConvertError and leaves the grid as it was.
+    TDateTime CalendarDate() const { return FCalendarDate; }
+    void SetCalendarDate(TDateTime Value);
+
+    // The parts of CalendarDate. A write of a different, existing value moves to that date at
+    // 00:00, keeping the other parts; a day beyond the new month's end becomes its last day.
+    // Years below 1, months outside 1-12, days outside the month and the current value do
+    // nothing; years above 9999 raise EConvertError.
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    void SetYear(int Value);
+    void SetMonth(int Value);
+    void SetDay(int Value);
+
+    // The weekday of column 0: 0 = Sunday ... 6 = Saturday (default 0). Values outside
+    // 0-6 are ignored.
+    int StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(int Value);
+
+    // Row 0: the short weekday name of the column. Rows 1-6: the day number, or empty for
+    // a cell outside the month. Empty outside the grid.
+    QString CellText(int ACol, int ARow) const;
+
+    // One month or year back or forward at 00:00, keeping the day or taking the last day of
+    // a shorter month. From 29 February a year step first writes Day 28, a change of its own.
+    void PrevMonth();
+    void NextMonth();
+    void PrevYear();
+    void NextYear();
+
+    // The current cell, always one that shows a day.
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnChange;
+
+protected:
+    // Fires OnClick, then picks the day of the current cell.
+    virtual void Click();
+    // Runs after every write of CalendarDate; fires OnChange.
+    virtual void Change();
+    // Moves the current cell for the arrow keys, Page Up and Page Down (first and last week
+    // row), Home and End (first and last column), and calls Click whenever the target
+    // differs from the current cell, even when the target is empty and the current cell
+    // stays. Key is the virtual key code; a handler swallows the key by setting it to 0.
+    virtual void KeyDown(quint16 &Key, TShiftState Shift);
+    // Draws the cell's text centred in ARect with the canvas's font and pen. The grid has
+    // painted the background and set the grid's font and the text colour (the highlight
+    // text colour on the selected cell) just before.
+    virtual void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState);
+
+    // The painter of the grid; valid only while DrawCell runs.
+    QPainter &Canvas();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ShowDate(TDateTime Value);
+    void MoveToMonth(int AYear, int AMonth);
+    void MoveCurrent(int ACol, int ARow);
+    bool KeyTarget(quint16 Key, int &ACol, int &ARow) const;
+    int ColWidth() const;
+    int RowHeight() const;
+    QRect CellRect(int ACol, int ARow) const;
+    bool CellAt(const QPoint &APoint, int &ACol, int &ARow) const;
+    void PaintCells();
+
+    TDateTime FCalendarDate = 0;
+    int FStartOfWeek = 0;
+    int FMonthOffset = 0; // column of the 1st, [0, 6]
+    int FDaysInMonth = 0;
+    int FCol = 0;
+    int FRow = 1;
+    bool FClicking = false; // a left press on a week row waits for its release
+    QPainter *FCanvas = nullptr;
+};
+
+} // namespace kz
