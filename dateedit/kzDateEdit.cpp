@@ -1,12 +1,17 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditColors_p.h"
+#include "kzDateEditCombo_p.h"
 #include "kzDateEditFieldSet_p.h"
 #include "kzDateEditLabel.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/platform/kzAbort.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -16,6 +21,7 @@ namespace kz {
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
+    connect(qApp, &QApplication::focusChanged, this, &TkzDateEdit::FocusChanged);
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -127,6 +133,15 @@ void TkzDateEdit::SetupCombo(QComboBox *Combo)
 {
     Combo->setEditable(false);
     Combo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Combo->installEventFilter(this);
+    Combo->view()->installEventFilter(this);
+    Combo->setItemDelegate(new TkzDateEditComboDelegate(this, Combo));
+    connect(Combo, &QComboBox::activated, this, [this, Combo] {
+        RunAbortable([&] {
+            FieldClick(Combo);
+            FieldChange(Combo);
+        });
+    });
     Combo->clear();
     if (Combo == FGengoCombo) {
         Combo->addItem(QStringLiteral("西暦"));
@@ -145,11 +160,15 @@ void TkzDateEdit::SetupMemo(QLineEdit *Field)
     Field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Field->setAttribute(Qt::WA_InputMethodEnabled, false);
     Field->setMaxLength(2);
+    setBackground(Field, FColor);
+    Field->installEventFilter(this);
+    connect(Field, &QLineEdit::textChanged, this, [this, Field] { RunAbortable([&] { FieldChange(Field); }); });
 }
 
 void TkzDateEdit::SetupLabel(TkzDateEditLabel *Label, const QString &Caption)
 {
     Label->SetText(Caption);
+    Label->SetColor(0xE4E4E4); // light grey
     Label->setFocusPolicy(Qt::NoFocus);
     Label->SetDateEdit(this);
 }

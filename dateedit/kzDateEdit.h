@@ -7,14 +7,18 @@
 #include <kzDateEdit/platform/kzColor.h>
 #include <kzDateEdit/platform/kzComponent.h>
 #include <kzDateEdit/platform/kzEvents.h>
+#include <kzDateEdit/platform/kzOwnerDraw.h>
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
+class QPainter;
 
 namespace kz {
 
@@ -116,17 +120,19 @@ public:
     QString DialogCaption() const { return FDialogCaption; }
     void SetDialogCaption(const QString &Value) { FDialogCaption = Value; }
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool Value) { FTabStop = Value; }
+    // Whether the fields take part in the tab order while the control does not have the
+    // focus; while it has, they always do. The control itself never takes the focus.
+    void SetTabStop(bool Value);
 
     // --- Colours (defaults: clWhite fields, clAqua focused, clGray with clWhite text disabled).
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { FColor = Value; }
+    void SetColor(TColor Value);
     TColor FocusedColor() const { return FFocusedColor; }
     void SetFocusedColor(TColor Value) { FFocusedColor = Value; }
     TColor DisableColor() const { return FDisableColor; }
-    void SetDisableColor(TColor Value) { FDisableColor = Value; }
+    void SetDisableColor(TColor Value);
     TColor DisableFontColor() const { return FDisableFontColor; }
-    void SetDisableFontColor(TColor Value) { FDisableFontColor = Value; }
+    void SetDisableFontColor(TColor Value);
 
     // --- The value. Reads run the input check; DateTime and Date are the same full value.
     // An empty control reads as BaseDate - 1 (31 December 1872).
@@ -191,18 +197,38 @@ public:
     TKeyEvent OnKeyDown;
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
+    // The focus enters or leaves the control as a whole; Sender is the control.
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void changeEvent(QEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
     // Creates the children and writes the defaults, at the first parent.
     virtual void CreateChildren();
+
+    // The handlers of every input's events. Key is the typed character (QChar() swallows
+    // it); a key-down Key is a virtual key code (0 swallows it).
+    virtual void FieldKeyPress(QObject *Sender, QChar &Key);
+    virtual void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift);
+    virtual void FieldChange(QObject *Sender);
+    virtual void FieldClick(QObject *Sender);
+    virtual void FieldEnter(QObject *Sender);
+
+    // The focus left the control as a whole: fires OnExit, then runs the input check when
+    // ExitCheck is set.
+    virtual void DoExit();
 
 private:
     void SetupCombo(QComboBox *Combo);
     void SetupMemo(QLineEdit *Field);
     void SetupLabel(TkzDateEditLabel *Label, const QString &Caption);
     void ArrangeControls(bool ClearFirst);
-    void PlaceControl(QWidget *Control, bool Shown);
+    void PlaceControl(QWidget *Control, int Top, int Height, bool Shown);
+    TkzDateEditLabel *labelOf(const QLineEdit *Field) const;
     void SetLabel(int Index, const QString &Value);
 
     bool CheckDateTime();
@@ -215,6 +241,19 @@ private:
     int GetInt(int Index);
 
     bool HasChildren() const { return FGengoCombo != nullptr; }
+    std::array<QWidget *, 8> Inputs() const;
+    void FieldExit(QObject *Sender);
+    void ComboDropDown(QObject *Sender);
+    void ApplyEnabledColors();
+    void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
+    void FocusChanged(QWidget *Old, QWidget *Now);
+    bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+
+    friend class TkzDateEditComboDelegate;
+    friend class TkzDateEditComboPainter;
+
+    // An input check's message box is open, or its field is taking the focus back.
+    static inline bool s_inputErrorActive = false;
 
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
@@ -254,6 +293,9 @@ private:
     TkzDateEditErrors FErrorKinds;
     bool FFocused = false;
     TComponentState FComponentState;
+    int SingleHeight = 0; // height of one row of fields
+    bool fgTabStop = false; // TabStop as it was when a field received the focus
+    bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
     std::unique_ptr<TkzDateEditFieldSet> FFields;
 };
 

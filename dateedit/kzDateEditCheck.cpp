@@ -10,6 +10,8 @@
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <optional>
 
@@ -173,9 +175,12 @@ bool TkzDateEdit::CheckDateTime()
 
 void TkzDateEdit::InputError(const QString &Message, const TkzDateEditInput *Input)
 {
-    if (FDisplayError)
-        TApplication::MessageBox(Message, FDialogCaption, MB_OK | MB_ICONINFORMATION);
-    FocusField(Input);
+    {
+        const QScopedValueRollback<bool> active(s_inputErrorActive, true);
+        if (FDisplayError)
+            TApplication::MessageBox(Message, FDialogCaption, MB_OK | MB_ICONINFORMATION);
+        FocusField(Input);
+    }
     Abort();
 }
 

@@ -1,5 +1,9 @@
 #include "kzDateEditLabel.h"
 
+#include "kzWindowSystem.h"
+
+#include <QPainter>
+
 namespace kz {
 
 TkzDateEditLabel::TkzDateEditLabel(QWidget *parent)
@@ -13,6 +17,26 @@ void TkzDateEditLabel::SetText(const QString &Text)
         return;
     FText = Text;
     update();
+}
+
+void TkzDateEditLabel::SetColor(TColor Color)
+{
+    if (FColor == Color)
+        return;
+    FColor = Color;
+    update();
+}
+
+void TkzDateEditLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(FColor));
+    if (!FkzDate)
+        return;
+    painter.setFont(font());
+    ws::DrawFlatEdge(painter, rect());
+    painter.setPen(ToQColor(clBlack));
+    ws::DrawSingleLineText(painter, rect(), FText);
 }
 
 } // namespace kz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kzDateEdit/dateedit/kzdateedit_export.h>
+#include <kzDateEdit/platform/kzColor.h>
 
 #include <QWidget>
 
@@ -8,7 +9,8 @@ namespace kz {
 
 class TkzDateEdit;
 
-// The caption after a numeric field of a date edit (年, 月, 日, ...).
+// The caption after a numeric field of a date edit (年, 月, 日, ...): its text centred in a
+// flat frame on its own background.
 class KZDATEEDIT_EXPORT TkzDateEditLabel : public QWidget
 {
     Q_OBJECT
@@ -18,13 +20,19 @@ public:
 
     QString Text() const { return FText; }
     void SetText(const QString &Text);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Color);
 
     // The date edit the caption belongs to; set when the date edit sets it up.
     TkzDateEdit *DateEdit() const { return FkzDate; }
     void SetDateEdit(TkzDateEdit *DateEdit) { FkzDate = DateEdit; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QString FText;
+    TColor FColor = clWindow;
     TkzDateEdit *FkzDate = nullptr;
 };
 

@@ -27,4 +27,9 @@ QColor ToQColor(TColor Color)
     }
 }
 
+TColor FromQColor(const QColor &Color)
+{
+    return Color.red() | (Color.green() << 8) | (Color.blue() << 16);
+}
+
 } // namespace kz

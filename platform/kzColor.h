@@ -26,4 +26,7 @@ inline constexpr TColor clHighlightText = clSystemColor | 14;
 // The colour as Qt draws it; system colours come from the application's palette.
 KZPLATFORM_EXPORT QColor ToQColor(TColor Color);
 
+// The colour as a TColor (its alpha is dropped).
+KZPLATFORM_EXPORT TColor FromQColor(const QColor &Color);
+
 } // namespace kz

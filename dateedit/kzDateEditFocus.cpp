@@ -1,0 +1,248 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditColors_p.h"
+#include "kzDateEditCombo_p.h"
+#include "kzDateEditFieldSet_p.h"
+#include "kzWindowSystem.h"
+
+#include <kzDateEdit/platform/kzAbort.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kz {
+
+namespace {
+
+// The character a key types, as a key press delivers it: printable characters, Backspace,
+// Enter and Escape. Shortcuts (Ctrl or Alt held) and navigation type none.
+QChar typedCharacter(const QKeyEvent *event)
+{
+    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+        || event->key() == Qt::Key_Delete || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return {};
+    return event->text().front();
+}
+
+bool isNumeric(QChar key)
+{
+    return key >= u'0' && key <= u'9';
+}
+
+} // namespace
+
+std::array<QWidget *, 8> TkzDateEdit::Inputs() const
+{
+    return {FGengoCombo, FYearEdit, FMonthEdit, FDayEdit, FAmpmCombo, FHourEdit, FMinuteEdit, FSecondEdit};
+}
+
+// Every event of an input reaches the date edit's handlers here. A silent abort ends the
+// handler, never Qt's event delivery.
+bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
+{
+    bool handled = false;
+    RunAbortable([&] {
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+            handled = FieldKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
+            break;
+        case QEvent::FocusIn:
+            // The input's own handling first (a line edit selects on Tab), then ours.
+            Watched->event(Event);
+            handled = true;
+            FieldEnter(Watched);
+            break;
+        case QEvent::FocusOut:
+            FieldExit(Watched);
+            break;
+        case QEvent::Paint:
+            if (auto *combo = qobject_cast<QComboBox *>(Watched)) {
+                TkzDateEditComboPainter::paint(this, combo);
+                handled = true;
+            }
+            break;
+        case QEvent::Show:
+            for (QComboBox *combo : {FGengoCombo, FAmpmCombo}) {
+                if (Watched == combo->view())
+                    ComboDropDown(combo);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (qobject_cast<QLineEdit *>(Watched) && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+                FieldClick(Watched);
+            break;
+        default:
+            break;
+        }
+    });
+    return handled;
+}
+
+// Returns true when the key is swallowed.
+bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
+{
+    quint16 key = VirtualKeyOf(Event->key());
+    if (key != 0) {
+        FieldKeyDown(Field, key, ShiftStateOf(Event->modifiers()));
+        if (key == 0)
+            return true;
+    }
+    const QChar typed = typedCharacter(Event);
+    if (typed.isNull())
+        return false; // Tab and Shift+Tab move along the window's focus chain
+    QChar character = typed;
+    FieldKeyPress(Field, character);
+    if (character.isNull())
+        return true;
+    if (character != typed) {
+        QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Event->modifiers(), QString(character));
+        Field->event(&replaced);
+        return true;
+    }
+    return false;
+}
+
+void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(Sender, Key);
+    if (Key == u'\r') {
+        Key = QChar();
+        return;
+    }
+    const bool control = Key == u'\b' || Key == QChar(27);
+    if (qobject_cast<QLineEdit *>(Sender)) {
+        if (!isNumeric(Key) && !control)
+            Key = QChar();
+    } else if (qobject_cast<QComboBox *>(Sender)) {
+        if (!control)
+            Key = QChar();
+    } else {
+        Key = QChar();
+    }
+}
+
+void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(Sender, Key, Shift);
+    auto *combo = qobject_cast<QComboBox *>(Sender);
+    switch (Key) {
+    case VK_RETURN:
+        if (combo && !combo->isHidden())
+            combo->hidePopup();
+        if (FEnterNext)
+            ws::PostTab(Shift.testFlag(ssShift));
+        break;
+    case VK_DOWN:
+        if (FDropDownKey && combo && !combo->isHidden() && !combo->view()->isVisible()) {
+            Key = 0;
+            combo->showPopup();
+        }
+        break;
+    case VK_DELETE:
+        if (combo) {
+            const bool hadText = !combo->currentText().isEmpty();
+            combo->setCurrentIndex(-1);
+            if (hadText && OnChange)
+                OnChange(combo);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TkzDateEdit::FieldChange(QObject *Sender)
+{
+    if (OnChange)
+        OnChange(Sender);
+}
+
+void TkzDateEdit::FieldClick(QObject *Sender)
+{
+    if (OnClick)
+        OnClick(Sender);
+}
+
+void TkzDateEdit::FieldEnter(QObject *Sender)
+{
+    fgTabStop = FTabStop;
+    if (!FTabStop) {
+        for (QWidget *input : Inputs())
+            input->setFocusPolicy(Qt::StrongFocus);
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
+        setBackground(combo, FFocusedColor);
+    } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
+        setBackground(field, FFocusedColor);
+        if (FAutoSelect)
+            field->selectAll();
+        else
+            field->setCursorPosition(0);
+    }
+    FFocused = true;
+}
+
+void TkzDateEdit::FieldExit(QObject *Sender)
+{
+    setBackground(static_cast<QWidget *>(Sender), FColor);
+}
+
+void TkzDateEdit::ComboDropDown(QObject *Sender)
+{
+    setBackground(static_cast<QWidget *>(Sender), FFocusedColor);
+}
+
+void TkzDateEdit::SetTabStop(bool Value)
+{
+    FTabStop = Value;
+    for (QWidget *input : Inputs()) {
+        if (input)
+            input->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// The control itself received the focus: it goes on to the first usable field.
+void TkzDateEdit::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (HasChildren())
+        FocusField(nullptr);
+}
+
+// Entering and leaving the control as a whole. Focus that moves to another window (a
+// message box, the calendar pop-up) and back has not left it.
+void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
+{
+    Q_UNUSED(Old);
+    if (!Now)
+        return;
+    const bool inside = isAncestorOf(Now);
+    if (inside && !FFocusInside) {
+        FFocusInside = true;
+        if (OnEnter)
+            OnEnter(this);
+    } else if (!inside && FFocusInside && Now->window() == window()) {
+        FFocusInside = false;
+        RunAbortable([this] { DoExit(); });
+    }
+}
+
+void TkzDateEdit::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+    // While an input check's message box is open, or its field takes the focus back, no
+    // other exit check runs: leaving one invalid control for another never chains boxes.
+    if (FExitCheck && !s_inputErrorActive)
+        CheckDateTime();
+    SetTabStop(fgTabStop);
+    FFocused = false;
+}
+
+} // namespace kz
