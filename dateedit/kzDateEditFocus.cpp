@@ -220,6 +220,8 @@ void TkzDateEdit::focusInEvent(QFocusEvent *e)
 void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
 {
     Q_UNUSED(Old);
+    // Another control's handler of this same change may have moved the focus on already.
+    Now = QApplication::focusWidget();
     if (!Now)
         return;
     const bool inside = isAncestorOf(Now);

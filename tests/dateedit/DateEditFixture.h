@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ protected:
         edit = new kz::TkzDateEdit(window.get());
         edit->SetParent(window.get());
         window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
