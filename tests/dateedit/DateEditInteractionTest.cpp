@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 using namespace kz;
@@ -317,4 +319,29 @@ TEST_F(DateEditTest, TheInputMethodIsOffInEveryField)
     for (QWidget *input : {static_cast<QWidget *>(edit->GengoCombo()), static_cast<QWidget *>(edit->YearEdit()),
                            static_cast<QWidget *>(edit->AmpmCombo()), static_cast<QWidget *>(edit->SecondEdit())})
         EXPECT_FALSE(input->testAttribute(Qt::WA_InputMethodEnabled)) << input->objectName().toStdString();
+}
+
+// Without AutoSelect and with a focus colour other than white, the list shows its selected
+// item in the focus colour; otherwise in the platform's highlight.
+TEST_F(DateEditTest, ComboListItemColours)
+{
+    QComboBox *combo = edit->GengoCombo();
+    QImage image(60, 20, QImage::Format_RGB32);
+    const auto paintItem = [&](bool selected) {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.palette = combo->palette();
+        option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+        combo->itemDelegate()->paint(&painter, option, combo->model()->index(1, 0));
+        return image.pixelColor(1, 1); // left of the text
+    };
+    const QColor highlight = combo->palette().color(QPalette::Highlight);
+    EXPECT_EQ(paintItem(true), highlight);
+    edit->SetAutoSelect(false);
+    EXPECT_EQ(paintItem(true), ToQColor(clAqua));
+    EXPECT_EQ(paintItem(false), ToQColor(clWhite));
+    edit->SetFocusedColor(clWhite);
+    EXPECT_EQ(paintItem(true), highlight);
 }
