@@ -52,46 +52,26 @@ void TkzDateEdit::CreateChildren()
     FEditAmpm = false;
     FEditStyle = desYearMonthDay;
 
-    const auto makeField = [this](const char *name) {
-        auto *field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(name));
-        return field;
+    // Each numeric field with its caption; created in screen order, the order of the tab chain.
+    const auto addField = [this](QLineEdit *&field, TkzDateEditLabel *&label, const char *name, const QString &caption) {
+        field = new QLineEdit(this);
+        field->setObjectName(QLatin1String(name) + QLatin1String("Edit"));
+        label = new TkzDateEditLabel(this);
+        label->setObjectName(QLatin1String(name) + QLatin1String("Label"));
+        SetupMemo(field);
+        SetupLabel(label, caption);
     };
-    const auto makeLabel = [this](const char *name) {
-        auto *label = new TkzDateEditLabel(this);
-        label->setObjectName(QLatin1String(name));
-        return label;
-    };
-    // Created in screen order, which is also the order of the tab chain.
-    FYearEdit = makeField("yearEdit");
-    FYearLabel = makeLabel("yearLabel");
-    FMonthEdit = makeField("monthEdit");
-    FMonthLabel = makeLabel("monthLabel");
-    FDayEdit = makeField("dayEdit");
-    FDayLabel = makeLabel("dayLabel");
-    SetupMemo(FYearEdit);
-    SetupLabel(FYearLabel, QStringLiteral("年"));
-    SetupMemo(FMonthEdit);
-    SetupLabel(FMonthLabel, QStringLiteral("月"));
-    SetupMemo(FDayEdit);
-    SetupLabel(FDayLabel, QStringLiteral("日"));
+    addField(FYearEdit, FYearLabel, "year", QStringLiteral("年"));
+    addField(FMonthEdit, FMonthLabel, "month", QStringLiteral("月"));
+    addField(FDayEdit, FDayLabel, "day", QStringLiteral("日"));
 
     FAmpmCombo = new QComboBox(this);
     FAmpmCombo->setObjectName(QStringLiteral("ampmCombo"));
     SetupCombo(FAmpmCombo);
 
-    FHourEdit = makeField("hourEdit");
-    FHourLabel = makeLabel("hourLabel");
-    FMinuteEdit = makeField("minuteEdit");
-    FMinuteLabel = makeLabel("minuteLabel");
-    FSecondEdit = makeField("secondEdit");
-    FSecondLabel = makeLabel("secondLabel");
-    SetupMemo(FHourEdit);
-    SetupLabel(FHourLabel, QStringLiteral("時"));
-    SetupMemo(FMinuteEdit);
-    SetupLabel(FMinuteLabel, QStringLiteral("分"));
-    SetupMemo(FSecondEdit);
-    SetupLabel(FSecondLabel, QStringLiteral("秒"));
+    addField(FHourEdit, FHourLabel, "hour", QStringLiteral("時"));
+    addField(FMinuteEdit, FMinuteLabel, "minute", QStringLiteral("分"));
+    addField(FSecondEdit, FSecondLabel, "second", QStringLiteral("秒"));
 
     FFields = std::make_unique<TkzDateEditFieldSet>(TkzDateEditFieldSet{
         TkzDateEditInput(FGengoCombo), TkzDateEditInput(FYearEdit), TkzDateEditInput(FMonthEdit),
