@@ -179,7 +179,7 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
 void TCalendar::mousePressEvent(QMouseEvent *event)
 {
     int col, row;
-    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), col, row) || row == 0)
+    if (event->button() != Qt::LeftButton || !MouseToCell(event->position().toPoint(), col, row) || row == 0)
         return;
     MoveCurrent(col, row);
     FClicking = true;
@@ -293,8 +293,7 @@ QRect TCalendar::CellRect(int ACol, int ARow) const
     return QRect(ACol * (ColWidth() + lineWidth), ARow * (RowHeight() + lineWidth), ColWidth(), RowHeight());
 }
 
-// A grid line belongs to the cell on its left or above it.
-bool TCalendar::CellAt(const QPoint &APoint, int &ACol, int &ARow) const
+bool TCalendar::MouseToCell(const QPoint &APoint, int &ACol, int &ARow) const
 {
     if (APoint.x() < 0 || APoint.y() < 0)
         return false;

@@ -76,6 +76,10 @@ public:
     void PrevYear();
     void NextYear();
 
+    // The cell under a point of the grid; false outside the cells. A grid line belongs to
+    // the cell on its left or above it.
+    bool MouseToCell(const QPoint &APoint, int &ACol, int &ARow) const;
+
     // The current cell, always one that shows a day.
     int Col() const { return FCol; }
     int Row() const { return FRow; }
@@ -115,7 +119,6 @@ private:
     int ColWidth() const;
     int RowHeight() const;
     QRect CellRect(int ACol, int ARow) const;
-    bool CellAt(const QPoint &APoint, int &ACol, int &ARow) const;
     void PaintCells();
 
     TDateTime FCalendarDate = 0;

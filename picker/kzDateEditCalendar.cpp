@@ -1,0 +1,115 @@
+#include "kzDateEditCalendar.h"
+
+#include "kzDateEditPicker.h"
+
+#include <kzDateEdit/calendar/kzConvert.h>
+#include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/platform/kzColor.h>
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace kz {
+
+namespace {
+
+constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
+
+} // namespace
+
+TkzDateEditCalendar::TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *parent)
+    : TCalendar(parent)
+    , FCompo(AOwner)
+{
+}
+
+// Every change inside the year window goes into the date edit; the navigation buttons stop
+// at the window's ends, and with Gengo at era year 99.
+void TkzDateEditCalendar::Change()
+{
+    FCompo->FFlagCanClose = true;
+    const TDateTime date = CalendarDate();
+    const int year = Year();
+    if (year < FCompo->FLimitMinYear || year > FCompo->FLimitMaxYear) {
+        for (QToolButton *button : {FCompo->FbtnPrevYear, FCompo->FbtnPrevMonth, FCompo->FbtnNextMonth, FCompo->FbtnNextYear})
+            button->setEnabled(false);
+        return;
+    }
+    FCompo->SetDateTime(date);
+
+    const bool firstYear = year == FCompo->FLimitMinYear;
+    FCompo->FbtnPrevYear->setEnabled(!firstYear);
+    FCompo->FbtnPrevMonth->setEnabled(!firstYear || Month() != 1);
+
+    const bool lastYear = FCompo->Gengo() ? FCompo->GengoYear() == 99 : year == FCompo->FLimitMaxYear;
+    FCompo->FbtnNextYear->setEnabled(!lastYear);
+    FCompo->FbtnNextMonth->setEnabled(!lastYear || Month() != 12);
+
+    FCompo->FlblMonth->setText(FormatDateTime(FCompo->FFormatMonthStr, date));
+    TCalendar::Change();
+}
+
+// A click closes the pop-up unless an arrow key cleared the flag; a click that picks
+// another day sets it again through Change.
+void TkzDateEditCalendar::Click()
+{
+    if (FCompo->FFlagCanClose)
+        FCompo->FCalendarForm->hide();
+    TCalendar::Click();
+    if (FCompo->FFlagCanClose)
+        FCompo->DoCloseUpCalendar();
+}
+
+void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
+{
+    if (Key == VK_RETURN || Key == VK_ESCAPE) {
+        FCompo->FCalendarForm->hide();
+        FCompo->DoCloseUpCalendar();
+    } else {
+        FCompo->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
+    }
+    TCalendar::KeyDown(Key, Shift);
+}
+
+// Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
+// header row too), then what the grid set (its text colour, or the highlight text colour on
+// the selected day).
+void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
+{
+    const int start = FCompo->FStartOfWeek;
+    const int sundayColumn = start == 0 ? 0 : 7 - start;
+    const int saturdayColumn = 6 - start;
+    if (ACol == sundayColumn)
+        Canvas().setPen(ToQColor(clRed));
+    if (ACol == saturdayColumn)
+        Canvas().setPen(ToQColor(saturdayBlue));
+    if (!AState.testFlag(gdFixed)) {
+        const int day = StrToIntDef(CellText(ACol, ARow), 0);
+        QString name;
+        if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
+            Canvas().setPen(ToQColor(clRed));
+    }
+    TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+// Hovering a holiday shows its name.
+bool TkzDateEditCalendar::event(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return TCalendar::event(e);
+    const auto *help = static_cast<QHelpEvent *>(e);
+    int col = 0, row = 0;
+    QString name;
+    const int day = MouseToCell(help->pos(), col, row) && row > 0 ? StrToIntDef(CellText(col, row), 0) : 0;
+    if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
+        QToolTip::showText(help->globalPos(), name, this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+} // namespace kz

@@ -1,0 +1,273 @@
+#include "kzDateEditPicker.h"
+
+#include "kzDateEditCalendar.h"
+
+#include <kzDateEdit/platform/kzAbort.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResource>
+#include <QScreen>
+#include <QToolButton>
+
+namespace kz {
+
+namespace {
+
+constexpr int calendarButtonWidth = 28;
+constexpr int popupClientWidth = 197;   // W
+constexpr int popupClientHeight = 230;
+constexpr int popupBorder = 1;          // the pop-up's one-pixel frame
+constexpr int monthCaptionHeight = 27;
+constexpr int gridHeight = 160;
+constexpr int buttonTop = 193;          // caption + grid + 6
+constexpr int buttonHeight = 22;
+
+// The two 16 x 16 glyphs of the calendar button, normal and disabled, from the Japanese
+// resource KZDATEEDITPICKERBMP. The colour of its bottom-left pixel is transparent.
+QIcon calendarGlyph()
+{
+    const QResource resource(QStringLiteral(":/KZDATEEDITPICKERBMP"), QLocale(QLocale::Japanese, QLocale::Japan));
+    QImage bitmap;
+    if (!bitmap.loadFromData(resource.uncompressedData(), "BMP"))
+        return {};
+    const QRgb transparent = bitmap.pixel(0, bitmap.height() - 1);
+    QImage glyphs = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (bitmap.pixel(x, y) == transparent)
+                glyphs.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    const int size = glyphs.height();
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(glyphs.copy(0, 0, size, size)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(glyphs.copy(size, 0, size, size)), QIcon::Disabled);
+    return icon;
+}
+
+// The screen whose area is nearest to a point.
+QScreen *screenNearest(const QPoint &point)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(point))
+        return screen;
+    QScreen *nearest = QGuiApplication::primaryScreen();
+    qint64 best = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const qint64 dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+        const qint64 dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+        if (best < 0 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = screen;
+        }
+    }
+    return nearest;
+}
+
+QFont withPointSize(QFont font, int size)
+{
+    font.setPointSize(size);
+    return font;
+}
+
+} // namespace
+
+TkzDateEditPicker::TkzDateEditPicker(QObject *AOwner)
+    : TkzDateEdit(AOwner)
+{
+}
+
+// The pop-up goes first; the calendar button goes with the other owned children.
+TkzDateEditPicker::~TkzDateEditPicker()
+{
+    delete std::exchange(FCalendarForm, nullptr);
+    delete FbtnCalendarIcon;
+}
+
+void TkzDateEditPicker::CreateChildren()
+{
+    TkzDateEdit::CreateChildren();
+
+    FbtnCalendarIcon = new QToolButton(parentWidget());
+    FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
+    FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
+    FbtnCalendarIcon->setIcon(calendarGlyph());
+    FbtnCalendarIcon->setIconSize(QSize(16, 16));
+    FbtnCalendarIcon->installEventFilter(this);
+    setAutoFillBackground(true); // the picker paints its own background
+    PlaceCalendarButton();
+
+    SetDateTime(Now());
+    setFont(withPointSize(font(), 10)); // lays the fields out again
+}
+
+void TkzDateEditPicker::PlaceCalendarButton()
+{
+    if (FbtnCalendarIcon)
+        FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
+}
+
+void TkzDateEditPicker::moveEvent(QMoveEvent *e)
+{
+    TkzDateEdit::moveEvent(e);
+    PlaceCalendarButton();
+}
+
+void TkzDateEditPicker::resizeEvent(QResizeEvent *e)
+{
+    TkzDateEdit::resizeEvent(e);
+    PlaceCalendarButton();
+}
+
+void TkzDateEditPicker::setVisible(bool visible)
+{
+    TkzDateEdit::setVisible(visible);
+    if (FbtnCalendarIcon)
+        FbtnCalendarIcon->setVisible(visible);
+}
+
+void TkzDateEditPicker::changeEvent(QEvent *e)
+{
+    TkzDateEdit::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && FbtnCalendarIcon)
+        FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
+}
+
+bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
+        RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
+        return false;
+    }
+    if (Watched == FCalendarForm && Event->type() == QEvent::WindowDeactivate && FCalendarForm->isVisible()) {
+        // Losing the activation closes the pop-up once the current event is done, without
+        // the close-up event. (The host window's caption cannot be told to look active or
+        // inactive here; window managers draw it.)
+        // An opening in between (the deactivation may come from closing it) keeps it open.
+        QMetaObject::invokeMethod(
+            FCalendarForm,
+            [this, opening = FOpenings] {
+                if (FOpenings == opening)
+                    FCalendarForm->hide();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    return TkzDateEdit::eventFilter(Watched, Event);
+}
+
+void TkzDateEditPicker::CalendarIconMouseDown()
+{
+    if (FCalendarForm && FCalendarForm->isVisible()) {
+        FCalendarForm->hide();
+        DoCloseUpCalendar();
+        return;
+    }
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    CreateCalendarForm();
+    const QRect area = screenNearest(corner)->availableGeometry();
+    const int areaBottom = area.y() + area.height(); // edges as exclusive coordinates
+    const int areaRight = area.x() + area.width();
+    const QSize popup = FCalendarForm->size();
+
+    // Below the edit when it fits, else with its bottom edge on the edit's top edge.
+    const int top = corner.y() + height() + popup.height() <= areaBottom ? corner.y() + height()
+                                                                         : corner.y() - popup.height();
+    int left = corner.x();
+    if (corner.x() < area.x())
+        left = area.x();
+    else if (corner.x() + popup.width() > areaRight)
+        left = areaRight - popup.width();
+    FCalendarForm->move(left, top);
+
+    ++FOpenings;
+    FCalendarForm->show();
+    FCalendarForm->raise();
+    FCalendarForm->activateWindow();
+    FCalendar->SetStartOfWeek(FStartOfWeek);
+    FCalendar->setFocus();
+    FCalendar->SetCalendarDate(DateTime());
+}
+
+void TkzDateEditPicker::CreateCalendarForm()
+{
+    if (FCalendarForm)
+        return;
+    // A window of its own, owned by the picker: a one-pixel frame around a client area of
+    // W x 230 without caption or sizing frame.
+    auto *form = new QFrame(this, Qt::Window | Qt::FramelessWindowHint);
+    FCalendarForm = form;
+    form->setObjectName(QStringLiteral("calendarForm"));
+    form->setWindowTitle(QStringLiteral("kzCalendarForm"));
+    form->setFrameStyle(QFrame::Box | QFrame::Plain);
+    form->setLineWidth(popupBorder);
+    form->setFixedSize(popupClientWidth + 2 * popupBorder, popupClientHeight + 2 * popupBorder);
+    QFont formFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    formFont.setPointSizeF(QApplication::font().pointSizeF());
+    form->setFont(formFont);
+    const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
+
+    FlblMonth = new QLabel(form);
+    FlblMonth->setObjectName(QStringLiteral("monthLabel"));
+    FlblMonth->setGeometry(client(0, 0, popupClientWidth, monthCaptionHeight));
+    FlblMonth->setAlignment(Qt::AlignCenter);
+    FlblMonth->setFont(withPointSize(formFont, 10));
+
+    // The grid reaches one pixel past the client area on the left and on the right.
+    FCalendar = new TkzDateEditCalendar(this, form);
+    FCalendar->setObjectName(QStringLiteral("calendarGrid"));
+    FCalendar->setGeometry(client(-1, monthCaptionHeight, popupClientWidth + 2, gridHeight));
+    FCalendar->setFont(withPointSize(formFont, 10));
+    FCalendar->SetStartOfWeek(FStartOfWeek);
+
+    const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption, int width, int left) {
+        button = new QToolButton(form);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(client(left, buttonTop, width, buttonHeight));
+        button->setText(caption);
+        button->setFont(withPointSize(formFont, 9));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            RunAbortable([&] { NavButtonClick(button); });
+        });
+    };
+    const int w = popupClientWidth;
+    addButton(FbtnPrevYear, "prevYearButton", QStringLiteral("前年"), 35, 3);
+    addButton(FbtnPrevMonth, "prevMonthButton", QStringLiteral("前月"), 35, 3 + 35 + 2);
+    addButton(FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
+    addButton(FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
+    addButton(FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+
+    QPalette colours = form->palette();
+    colours.setColor(QPalette::Window, FCalendar->palette().color(QPalette::Base));
+    form->setPalette(colours);
+    form->setAutoFillBackground(true);
+    form->installEventFilter(this);
+}
+
+void TkzDateEditPicker::NavButtonClick(QObject *Sender)
+{
+    if (Sender == FbtnPrevYear)
+        FCalendar->PrevYear();
+    else if (Sender == FbtnPrevMonth)
+        FCalendar->PrevMonth();
+    else if (Sender == FbtnToday)
+        FCalendar->SetCalendarDate(Now());
+    else if (Sender == FbtnNextMonth)
+        FCalendar->NextMonth();
+    else if (Sender == FbtnNextYear)
+        FCalendar->NextYear();
+}
+
+void TkzDateEditPicker::DoCloseUpCalendar()
+{
+    if (OnCloseUpCalendar)
+        OnCloseUpCalendar(FCalendar);
+}
+
+} // namespace kz

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <kzDateEdit/dateedit/kzDateEdit.h>
+#include <kzDateEdit/picker/kzpicker_export.h>
+
+class QLabel;
+class QToolButton;
+
+namespace kz {
+
+class TkzDateEditCalendar;
+
+// A date edit with a calendar button beside it that drops down a month calendar: a month
+// caption, a day grid with Sundays and holidays in red and Saturdays in blue, and buttons for
+// the previous and next year and month and for today. Every date the grid shows is written
+// into the edit at once, so the pop-up needs no OK or Cancel.
+//
+// The button stands right of the edit on the edit's parent, created with the first parent.
+// The pop-up is built at the first press of the button and only shown and hidden after.
+class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE SetFormatMonthStr)
+    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
+
+public:
+    explicit TkzDateEditPicker(QObject *AOwner = nullptr);
+    ~TkzDateEditPicker() override;
+
+    // The month caption's pattern (FormatDateTime letters); default "YYYY 年 M月". Takes effect
+    // at the next change of the grid's date.
+    QString FormatMonthStr() const { return FFormatMonthStr; }
+    void SetFormatMonthStr(const QString &Value) { FFormatMonthStr = Value; }
+    // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday; default 0. Takes
+    // effect at the next opening (the colours at the next repaint).
+    int StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(int Value) { FStartOfWeek = Value; }
+
+    // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
+    // when it closed because it lost the activation. Sender is the grid.
+    TNotifyEvent OnCloseUpCalendar;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void CreateChildren() override;
+    void changeEvent(QEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    friend class TkzDateEditCalendar;
+
+    void PlaceCalendarButton();
+    void CalendarIconMouseDown();
+    void CreateCalendarForm();
+    void NavButtonClick(QObject *Sender);
+    void DoCloseUpCalendar();
+
+    QToolButton *FbtnCalendarIcon = nullptr;
+    QWidget *FCalendarForm = nullptr;
+    QLabel *FlblMonth = nullptr;
+    QToolButton *FbtnPrevYear = nullptr;
+    QToolButton *FbtnPrevMonth = nullptr;
+    QToolButton *FbtnToday = nullptr;
+    QToolButton *FbtnNextMonth = nullptr;
+    QToolButton *FbtnNextYear = nullptr;
+    TkzDateEditCalendar *FCalendar = nullptr;
+    bool FFlagCanClose = false;
+    QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
+    int FLimitMinYear = 1873;
+    int FLimitMaxYear = 9999;
+    int FStartOfWeek = 0;
+    int FOpenings = 0; // how often the pop-up was shown
+};
+
+} // namespace kz

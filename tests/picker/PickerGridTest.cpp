@@ -1,0 +1,152 @@
+#include "PickerFixture.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+using namespace kz;
+
+namespace {
+
+// What colour the text of a cell is drawn in, from the grid's picture.
+enum class Ink { Red, Blue, Other };
+
+Ink inkOf(const QImage &picture, QRect cell)
+{
+    int red = 0, blue = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            blue += c.blue() > 150 && c.red() < 90 && c.green() < 150;
+        }
+    }
+    return red > 3 ? Ink::Red : blue > 3 ? Ink::Blue : Ink::Other;
+}
+
+QRect cellRect(const QWidget *grid, int col, int row)
+{
+    const int w = (grid->width() - 6) / 7, h = (grid->height() - 6) / 7;
+    return QRect(col * (w + 1), row * (h + 1), w, h);
+}
+
+} // namespace
+
+TEST_F(PickerTest, NavigationStopsAtTheEndsOfTheYearWindow)
+{
+    picker->SetGengo(false);
+    const struct
+    {
+        const char *name;
+        TDateTime date;
+        bool prevYear, prevMonth, nextMonth, nextYear;
+    } rows[] = {
+        {"January 1873", EncodeDate(1873, 1, 15), false, false, true, true},
+        {"February 1873", EncodeDate(1873, 2, 15), false, true, true, true},
+        {"a month of 9999", EncodeDate(9999, 6, 15), true, true, true, false},
+        {"December 9999", EncodeDate(9999, 12, 15), true, true, false, false},
+        {"an ordinary month", EncodeDate(2024, 5, 3), true, true, true, true},
+    };
+    for (const auto &row : rows) {
+        openOn(row.date);
+        EXPECT_EQ(navButton("prevYearButton")->isEnabled(), row.prevYear) << row.name;
+        EXPECT_EQ(navButton("prevMonthButton")->isEnabled(), row.prevMonth) << row.name;
+        EXPECT_EQ(navButton("nextMonthButton")->isEnabled(), row.nextMonth) << row.name;
+        EXPECT_EQ(navButton("nextYearButton")->isEnabled(), row.nextYear) << row.name;
+        press();
+    }
+}
+
+TEST_F(PickerTest, YearAndMonthStepsKeepTheDayWhereTheyCan)
+{
+    std::vector<TDateTime> changes;
+    openOn(EncodeDate(2024, 2, 29));
+    grid()->OnChange = [&](QObject *) { changes.push_back(grid()->CalendarDate()); };
+    QTest::mouseClick(navButton("nextYearButton"), Qt::LeftButton);
+    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2024, 2, 28), EncodeDate(2025, 2, 28)}));
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2025, 2, 28));
+
+    changes.clear();
+    picker->SetDateTime(EncodeDate(2024, 3, 31));
+    grid()->SetCalendarDate(EncodeDate(2024, 3, 31));
+    QTest::mouseClick(navButton("prevMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(caption(), u"2024 年 2月");
+}
+
+// Navigation writes dates at 00:00: the time the fields show stays.
+TEST_F(PickerTest, NavigationKeepsTheTypedTime)
+{
+    picker->SetEditStyle(desYearMonthDayHM);
+    picker->SetDateTime(EncodeDate(2024, 5, 3) + EncodeTime(9, 30, 0, 0));
+    press();
+    QTest::mouseClick(navButton("nextMonthButton"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(picker->DateTime(), EncodeDate(2024, 6, 3) + EncodeTime(9, 30, 0, 0));
+}
+
+TEST_F(PickerTest, TheCaptionFollowsTheMonthPattern)
+{
+    openOn(EncodeDate(2019, 5, 1));
+    EXPECT_EQ(caption(), u"2019 年 5月");
+    picker->SetFormatMonthStr(QStringLiteral("ggge年 m月"));
+    EXPECT_EQ(caption(), u"2019 年 5月"); // until the grid's date changes
+    QTest::mouseClick(navButton("nextMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(caption(), u"令和1年 6月");
+}
+
+// With Gengo, 2088 cannot be shown as an era year: stepping into it reports the check's error.
+TEST_F(PickerTest, WithGengoTheYear2088IsRefused)
+{
+    openOn(EncodeDate(2087, 12, 10));
+    EXPECT_TRUE(navButton("nextMonthButton")->isEnabled());
+    messages.clear();
+    QTest::mouseClick(navButton("nextMonthButton"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], u"2088年(平成100年)以降は元号に変換できません．　　");
+    EXPECT_EQ(caption(), u"2087 年 12月");
+}
+
+// Sundays and holidays red, Saturdays blue, a holiday on a Saturday red, the header too;
+// the columns follow StartOfWeek.
+TEST_F(PickerTest, HolidayAndWeekendColours)
+{
+    // September 2023 begins on a Friday; Saturday the 23rd is 秋分の日.
+    const struct
+    {
+        int startOfWeek, day;
+        Ink ink;
+    } rows[] = {
+        {0, 3, Ink::Red},   {0, 16, Ink::Blue}, {0, 23, Ink::Red},  {0, 18, Ink::Red}, // 敬老の日
+        {0, 12, Ink::Other}, {1, 3, Ink::Red},  {1, 16, Ink::Blue}, {1, 23, Ink::Red}, {1, 12, Ink::Other},
+    };
+    for (const int start : {0, 1}) {
+        picker->SetStartOfWeek(start);
+        openOn(EncodeDate(2023, 9, 1));
+        const QImage picture = grid()->grab().toImage();
+        for (const auto &row : rows) {
+            if (row.startOfWeek != start)
+                continue;
+            const int index = (5 - start + 7) % 7 + row.day - 1; // the 1st is a Friday
+            EXPECT_EQ(inkOf(picture, cellRect(grid(), index % 7, index / 7 + 1)), row.ink)
+                << "start " << start << " day " << row.day;
+        }
+        const int sundayColumn = start == 0 ? 0 : 6, saturdayColumn = 6 - start;
+        EXPECT_EQ(inkOf(picture, cellRect(grid(), sundayColumn, 0)), Ink::Red);
+        EXPECT_EQ(inkOf(picture, cellRect(grid(), saturdayColumn, 0)), Ink::Blue);
+        press();
+    }
+}
+
+TEST_F(PickerTest, HoveringAHolidayShowsItsName)
+{
+    openOn(EncodeDate(2024, 5, 1));
+    // 2024-05-01 is a Wednesday: the 3rd is in row 1, column 5.
+    const QPoint point = cellRect(grid(), 5, 1).center();
+    QHelpEvent help(QEvent::ToolTip, point, grid()->mapToGlobal(point));
+    QApplication::sendEvent(grid(), &help);
+    EXPECT_EQ(QToolTip::text(), u"憲法記念日");
+
+    const QPoint ordinary = cellRect(grid(), 6, 2).center(); // Saturday the 11th
+    QHelpEvent none(QEvent::ToolTip, ordinary, grid()->mapToGlobal(ordinary));
+    QApplication::sendEvent(grid(), &none);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}

@@ -1,0 +1,154 @@
+#include "PickerFixture.h"
+
+#include <QLineEdit>
+#include <QScreen>
+
+using namespace kz;
+
+TEST_F(PickerTest, TwoPressesOpenAndCloseWithOneCloseUpEvent)
+{
+    for (const Qt::MouseButton which : {Qt::LeftButton, Qt::RightButton}) {
+        closeUps.clear();
+        press(which);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_TRUE(popup()->isVisible());
+        EXPECT_TRUE(closeUps.empty());
+        press(which);
+        EXPECT_FALSE(popup()->isVisible());
+        EXPECT_EQ(closeUps, std::vector<QObject *>{grid()});
+    }
+}
+
+TEST_F(PickerTest, ThePopupIsBuiltOnceAndSizedByItsTable)
+{
+    press();
+    QWidget *first = popup();
+    EXPECT_EQ(first->size(), QSize(199, 232)); // a client area of 197 x 230 in a one-pixel frame
+    EXPECT_EQ(grid()->geometry(), QRect(0, 28, 199, 160));
+    const struct
+    {
+        const char *name, *caption;
+        int left, width;
+    } buttons[] = {{"prevYearButton", "前年", 3, 35},
+                   {"prevMonthButton", "前月", 40, 35},
+                   {"todayButton", "今日", 76, 45},
+                   {"nextMonthButton", "翌月", 122, 35},
+                   {"nextYearButton", "翌年", 159, 35}};
+    for (const auto &b : buttons) {
+        QToolButton *nav = navButton(b.name);
+        ASSERT_NE(nav, nullptr) << b.name;
+        EXPECT_EQ(nav->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(nav->geometry(), QRect(1 + b.left, 1 + 193, b.width, 22)) << b.name;
+    }
+    press();
+    picker->SetStartOfWeek(1);
+    press();
+    EXPECT_EQ(popup(), first);
+    EXPECT_EQ(picker->findChildren<TkzDateEditCalendar *>().size(), 1);
+    EXPECT_EQ(grid()->StartOfWeek(), 1);
+}
+
+// Where the pop-up opens on the work area of the screen: below the edit, or above it when
+// it does not fit below, and moved inside at the left and right edges.
+TEST_F(PickerTest, Placement)
+{
+    press();
+    const QSize size = popup()->size();
+    press();
+    const QRect area = window->screen()->availableGeometry();
+    const int bottom = area.y() + area.height(), right = area.x() + area.width();
+    const struct
+    {
+        const char *name;
+        QPoint corner; // wanted screen position of the edit's top-left corner
+        QPoint expected;
+    } rows[] = {
+        {"below", {100, 100}, {100, 100 + picker->height()}},
+        {"exactly at the bottom still below", {100, bottom - picker->height() - size.height()},
+         {100, bottom - size.height()}},
+        {"one pixel lower opens above", {100, bottom - picker->height() - size.height() + 1},
+         {100, bottom - picker->height() - size.height() + 1 - size.height()}},
+        {"clamped at the right edge", {right - size.width() + 10, 100}, {right - size.width(), 100 + picker->height()}},
+        {"clamped at the left edge", {area.x() - 5, 100}, {area.x(), 100 + picker->height()}},
+    };
+    for (const auto &row : rows) {
+        picker->move(picker->pos() + row.corner - picker->mapToGlobal(QPoint(0, 0)));
+        ASSERT_EQ(picker->mapToGlobal(QPoint(0, 0)), row.corner) << row.name;
+        press();
+        EXPECT_EQ(popup()->pos(), row.expected) << row.name;
+        press();
+    }
+}
+
+TEST_F(PickerTest, LosingTheActivationClosesWithoutTheEvent)
+{
+    press();
+    ASSERT_TRUE(popup()->isActiveWindow());
+    activate(window.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup()->isVisible(); }, 5000));
+    EXPECT_TRUE(closeUps.empty());
+    press(); // opens again
+    EXPECT_TRUE(popup()->isVisible());
+}
+
+TEST_F(PickerTest, AClickOnADayHidesThenWritesThenFires)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    std::vector<std::string> order;
+    picker->OnChange = [&](QObject *) { order.push_back(popup()->isVisible() ? "written while open" : "written"); };
+    picker->OnCloseUpCalendar = [&](QObject *sender) {
+        order.push_back(sender == grid() ? "event" : "event from elsewhere");
+    };
+    // 2024-05-01 is a Wednesday: the 15th stands in row 3, column 3.
+    const QRect cell = QRect(3 * ((grid()->width() - 6) / 7 + 1), 3 * ((grid()->height() - 6) / 7 + 1), 5, 5);
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2024, 5, 15));
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "written");
+    EXPECT_EQ(order.back(), "event");
+}
+
+TEST_F(PickerTest, ArrowKeysKeepThePopupOpenAndEscKeepsTheLastDate)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    QTest::keyClick(grid(), Qt::Key_Right);
+    EXPECT_TRUE(popup()->isVisible());
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2024, 5, 4));
+    EXPECT_EQ(closeUps.size(), 1u); // a day was picked; the pop-up stays
+
+    QTest::mouseClick(navButton("prevMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2024, 4, 4));
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(closeUps.size(), 2u);
+    EXPECT_EQ(picker->DateTime(), EncodeDate(2024, 4, 4));
+
+    openOn(EncodeDate(2024, 5, 3));
+    QTest::keyClick(grid(), Qt::Key_Return);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(closeUps.size(), 3u);
+}
+
+TEST_F(PickerTest, AnEmptyEditOpensOnDecember1872)
+{
+    picker->SetEditEmpty();
+    press();
+    EXPECT_EQ(grid()->Year(), 1872);
+    EXPECT_EQ(grid()->Month(), 12);
+    for (const char *name : {"prevYearButton", "prevMonthButton", "nextMonthButton", "nextYearButton"})
+        EXPECT_FALSE(navButton(name)->isEnabled()) << name;
+    EXPECT_TRUE(navButton("todayButton")->isEnabled());
+    EXPECT_EQ(caption(), u"");
+
+    const QRect cell = QRect(3 * ((grid()->width() - 6) / 7 + 1), 3 * ((grid()->height() - 6) / 7 + 1), 5, 5);
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(closeUps.size(), 1u);
+    EXPECT_TRUE(picker->IsEmpty());
+
+    press();
+    QTest::mouseClick(navButton("todayButton"), Qt::LeftButton);
+    EXPECT_FALSE(picker->IsEmpty());
+    EXPECT_TRUE(navButton("prevYearButton")->isEnabled());
+}
