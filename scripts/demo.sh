@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and starts the demonstration program.
+# Installs what is missing, builds everything and starts the demonstration program with the
+# Japanese locale for dates, so that the era box lists 明治 … 令和.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,4 +8,9 @@ bash scripts/setup.sh
 cmake --preset default
 cmake --build --preset default
 
-echo "The demonstration program is not written yet; the libraries and tests are built in build/."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "There is no display here. Run the demonstration program in a virtual X server:"
+    echo "  xvfb-run -a env LC_TIME=ja_JP.UTF-8 build/demo/Project1"
+    exit 0
+fi
+exec env -u LC_ALL LC_TIME=ja_JP.UTF-8 build/demo/Project1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
-# GoogleTest, Google Benchmark, a Japanese font and the ja_JP.UTF-8 locale. Installs only
+# GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, and the X server and
+# input tools the tests of the demonstration program drive it with. Installs only
 # what is missing and says what it installs; running it again changes nothing.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     locales
+    xvfb xdotool xclip python3-xlib python3-pil
 )
 
 as_root() {

@@ -1,5 +1,4 @@
-#include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
-#include <kzDateEdit/dateedit/kzDateEdit.h>
+#include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,16 +11,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QWidget window;
-    auto *edit = new kz::TkzDateEdit(&window);
-    edit->SetParent(&window);
+    auto *picker = new kz::TkzDateEditPicker(&window); // the window frees it
+    picker->SetParent(&window);                        // creates the fields
+    picker->SetEditStyle(kz::desYearMonthDay);
+    picker->SetDateTime(kz::EncodeDate(2024, 5, 3));
+    window.show();
 
-    const kz::TDateTime day = kz::EncodeDate(2024, 5, 3);
-    edit->SetDateTime(day);
-    QString name;
-    if (!kz::IsHoliday(edit->DateTime(), name))
-        return 1;
-    const QString line = edit->GengoCombo()->currentText() + edit->YearEdit()->text() + u'年'
-        + edit->MonthEdit()->text() + u'月' + edit->DayEdit()->text() + QStringLiteral("日 ") + name;
-    std::puts(line.toUtf8().constData());
-    return 0;
+    const QString shown = picker->GengoCombo()->currentText() + picker->YearEdit()->text() + u'年'
+        + picker->MonthEdit()->text() + u'月' + picker->DayEdit()->text() + u'日';
+    std::puts(shown.toUtf8().constData());
+    return picker->DateTime() == kz::EncodeDate(2024, 5, 3) ? 0 : 1;
 }

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Starts Project1 in a real X server (Xvfb) and uses it as a person would: real clicks and
+keys through xdotool, field texts read back through the clipboard, the calendar button found
+on a screenshot. Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE]"""
+
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+from PIL import Image
+from Xlib import X, display as xdisplay, protocol
+
+GLYPH_RED = (208, 48, 40)  # the header of the calendar button's glyph
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+class Session:
+    def __init__(self, program, locale):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        self.env.pop("LC_ALL", None)
+        self.env["LC_TIME"] = "ja_JP.UTF-8" if locale == "ja" else "C"
+        self.program = subprocess.Popen([program], env=self.env)
+        self.x = xdisplay.Display(self.display)
+
+    def close(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.server.terminate()
+        self.server.wait()
+
+    def tool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
+
+    def visible_window(self, name):
+        found = self.tool("search", "--onlyvisible", "--name", name)
+        return int(found[0]) if found else None
+
+    def geometry(self, window):
+        g = self.x.create_resource_object("window", window).get_geometry()
+        origin = self.x.create_resource_object("window", window).translate_coords(self.x.screen().root, 0, 0)
+        return -origin.x, -origin.y, g.width, g.height
+
+    def click(self, x, y):
+        self.tool("mousemove", "--sync", str(x), str(y))
+        self.tool("click", "1")
+        time.sleep(0.2)
+
+    def keys(self, *names):
+        for name in names:
+            self.tool("key", "--clearmodifiers", name)
+            time.sleep(0.1)
+
+    def type(self, text):
+        self.tool("type", "--delay", "50", text)
+        time.sleep(0.1)
+
+    def copied(self):
+        """The text of the focused field, as Ctrl+A Ctrl+C copies it."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env)
+        self.keys("ctrl+a", "ctrl+c")
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
+                              capture_output=True, text=True).stdout
+
+    def screenshot(self):
+        root = self.x.screen().root
+        size = root.get_geometry()
+        raw = root.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", (size.width, size.height), raw.data, "raw", "BGRX")
+
+    def top_level_windows(self):
+        return [w.id for w in self.x.screen().root.query_tree().children
+                if w.get_attributes().map_state == X.IsViewable]
+
+    def ask_to_close(self, window):
+        """What a window manager does when the close box is pressed: WM_DELETE_WINDOW."""
+        target = self.x.create_resource_object("window", window)
+        message = protocol.event.ClientMessage(
+            window=target, client_type=self.x.intern_atom("WM_PROTOCOLS"),
+            data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        target.send_event(message)
+        self.x.flush()
+
+
+def find_colour(image, box, colour):
+    left, top, right, bottom = box
+    hits = [(x, y) for y in range(top, bottom) for x in range(left, right) if image.getpixel((x, y)) == colour]
+    if not hits:
+        return None
+    xs, ys = [x for x, _ in hits], [y for _, y in hits]
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
+def era_year_today():
+    """Today's year in the era of ja_JP.UTF-8, as glibc's own formatting gives it."""
+    text = subprocess.run(["date", "+%Ey"], env=dict(os.environ, LC_ALL="ja_JP.UTF-8"),
+                          capture_output=True, text=True, check=True).stdout
+    return int(text)
+
+
+def run(program, locale, screenshot_path):
+    session = Session(program, locale)
+    try:
+        form = wait_for("the form", lambda: session.visible_window("^Form1$"))
+        fx, fy, fw, fh = session.geometry(form)
+        check((fw, fh) == (284, 112), "the form's client area is 284 x 112")
+        check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
+        session.tool("windowfocus", "--sync", str(form))
+
+        picture = session.screenshot()
+        glyph = find_colour(picture, (fx, fy, fx + fw, fy + fh), GLYPH_RED)
+        check(glyph is not None, "the calendar button shows its glyph")
+        button_region = picture.crop((fx + 8, fy + 8, fx + 83, fy + 33)).convert("L")
+        check(min(button_region.getdata()) < 100, "Button1 is drawn at 8, 8")
+
+        today = datetime.date.today()
+        session.click(fx + 45, fy + 20)  # Button1: nothing happens, and it has the focus
+        check(session.visible_window("^Form1$") == form, "a click on Button1 does nothing")
+        session.keys("Tab", "Tab")
+        expected_year = str(era_year_today()) if locale == "ja" else str(today.year)
+        check(session.copied() == expected_year,
+              "the year field shows today's " + ("era year" if locale == "ja" else "year") + ": " + expected_year)
+        session.keys("Tab")
+        check(session.copied() == str(today.month), "the month field shows this month")
+        session.keys("Tab")
+        check(session.copied() == str(today.day), "the day field shows today")
+
+        # The era box's list: the eras of the locale, or 西暦 alone.
+        session.keys("shift+Tab", "shift+Tab", "shift+Tab")
+        before = set(session.top_level_windows())
+        session.keys("Down")
+        lists = wait_for("the era list", lambda: set(session.top_level_windows()) - before - {form})
+        list_height = max(session.geometry(w)[3] for w in lists)
+        if locale == "ja":
+            check(list_height > 60, "the era list holds 西暦 and the five eras (%d pixels)" % list_height)
+        else:
+            check(list_height < 40, "the era list holds 西暦 alone (%d pixels)" % list_height)
+        session.keys("Escape")
+        wait_for("the era list to close", lambda: not (set(session.top_level_windows()) & lists))
+
+        session.click(*glyph)
+        popup = wait_for("the pop-up", lambda: session.visible_window("^kzCalendarForm$"))
+        px, py, pw, ph = session.geometry(popup)
+        check(px == fx + 20 and fy + 40 + 10 < py < fy + 40 + 60, "the pop-up opens under the picker")
+        if screenshot_path:
+            shot = session.screenshot().crop((fx - 12, fy - 12, max(fx + fw, px + pw) + 12, py + ph + 12))
+            shot.save(screenshot_path)
+
+        day = 16 if today.day == 15 else 15
+        first = today.replace(day=1)
+        index = (first.isoweekday() % 7) + day - 1  # Sunday in the first column
+        cell_width, cell_height = (pw - 6) // 7, (160 - 6) // 7
+        session.click(px + (index % 7) * (cell_width + 1) + cell_width // 2,
+                      py + 1 + 27 + (index // 7 + 1) * (cell_height + 1) + cell_height // 2)
+        wait_for("the pop-up to close", lambda: session.visible_window("^kzCalendarForm$") is None)
+        check(True, "a click on a day closes the pop-up")
+        session.click(fx + 45, fy + 20)
+        session.keys("Tab", "Tab", "Tab", "Tab")
+        check(session.copied() == str(day), "the day field shows the day clicked: %d" % day)
+
+        session.keys("shift+Tab", "shift+Tab")
+        session.type("7")
+        session.keys("Return")
+        check(session.copied() == str(today.month), "Enter moves on from the year field to the month field")
+        session.keys("shift+Tab")
+        check(session.copied() == "7", "the year field keeps the year typed")
+
+        session.ask_to_close(form)
+        code = session.program.wait(timeout=20)
+        check(code == 0, "closing the form ends the program with exit code 0")
+    finally:
+        session.close()
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    screenshot = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--screenshot" else None
+    try:
+        run(sys.argv[1], sys.argv[2], screenshot)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("the demonstration program works in a real window")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
