@@ -12,6 +12,7 @@ packages=(
     fonts-ipafont-gothic
     locales
     xvfb xdotool xclip python3-xlib python3-pil
+    clang libclang-rt-14-dev
 )
 
 as_root() {
