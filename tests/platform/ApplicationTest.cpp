@@ -38,14 +38,16 @@ TEST(Application, NotifyEndsASilentAbortQuietlyAndReportsOtherErrors)
             return IDOK;
         });
 
+    // The test program's application counts exceptions; this is the library's own handling.
+    auto *application = static_cast<TApplication *>(qApp);
     Thrower thrower;
     QEvent event(QEvent::User);
     thrower.onEvent = [] { Abort(); };
-    EXPECT_NO_THROW(QCoreApplication::sendEvent(&thrower, &event));
+    EXPECT_NO_THROW(application->TApplication::notify(&thrower, &event));
     EXPECT_TRUE(shown.empty());
 
     thrower.onEvent = [] { throw EConvertError(QStringLiteral("'x' is not a valid integer value")); };
-    EXPECT_NO_THROW(QCoreApplication::sendEvent(&thrower, &event));
+    EXPECT_NO_THROW(application->TApplication::notify(&thrower, &event));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], u"'x' is not a valid integer value");
 
