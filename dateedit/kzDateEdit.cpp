@@ -26,7 +26,12 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
 
-TkzDateEdit::~TkzDateEdit() = default;
+// The children go in QWidget's destructor and may move the focus as they go; by then this
+// is no date edit any more, so it stops listening first.
+TkzDateEdit::~TkzDateEdit()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TkzDateEdit::SetParent(QWidget *AParent)
 {

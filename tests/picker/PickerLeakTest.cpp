@@ -52,3 +52,23 @@ TEST(PickerLeaks, DestroyingADateEditAloneFreesItsChildren)
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }
+
+// The children of a control that goes while the list of its era box is open move the focus
+// as they go; the control must not hear of it any more (the sanitizer run caught a call on
+// the half-destroyed control).
+TEST(PickerLeaks, DestroyingAControlWithAnOpenComboList)
+{
+    auto form = std::make_unique<QWidget>();
+    auto *picker = new TkzDateEditPicker(form.get());
+    picker->SetParent(form.get());
+    auto *other = new TkzDateEdit(form.get());
+    other->SetParent(form.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    picker->GengoCombo()->setFocus();
+    picker->GengoCombo()->showPopup();
+    QApplication::processEvents();
+    form.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
