@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResource>
 
 using namespace kz;
 
@@ -43,6 +44,20 @@ TEST_F(PickerTest, VisibilityAndEnabledStateAreMirrored)
     EXPECT_FALSE(button->isEnabled());
     picker->setEnabled(true);
     EXPECT_TRUE(button->isEnabled());
+}
+
+// The glyphs ship as the Japanese resource KZDATEEDITPICKERBMP: 32 x 16, 8 bits a pixel with
+// a palette, black at the bottom left.
+TEST(PickerGlyph, TheResource)
+{
+    const QResource resource(QStringLiteral(":/KZDATEEDITPICKERBMP"), QLocale(QLocale::Japanese, QLocale::Japan));
+    ASSERT_TRUE(resource.isValid());
+    QImage bitmap;
+    ASSERT_TRUE(bitmap.loadFromData(resource.uncompressedData(), "BMP"));
+    EXPECT_EQ(bitmap.size(), QSize(32, 16));
+    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(bitmap.pixel(0, 15), qRgb(0, 0, 0));
+    EXPECT_FALSE(QResource(QStringLiteral(":/KZDATEEDITPICKERBMP"), QLocale(QLocale::English)).isValid());
 }
 
 // Transparent top and bottom rows, a coloured picture, and a grey one while disabled.
