@@ -5,7 +5,6 @@
 
 #include <QStringView>
 
-#include <optional>
 
 namespace kz {
 
@@ -71,23 +70,26 @@ QStringView NationalHolidayName(const RuleDay &day)
 {
     const int y = day.date.year;
     const unsigned d = day.date.day;
-    const auto nthMonday = [&](unsigned n) { return day.whole && d == NthWeekdayOfMonth(day, n, Monday); };
+    // Only a whole Monday can be an n-th Monday; the test is cheap, the computation less so.
+    const auto nthMonday = [&](unsigned n) {
+        return day.weekday == Monday && day.whole && d == NthWeekdayOfMonth(day, n, Monday);
+    };
 
     switch (day.date.month) {
     case 1:
-        if (y >= 1949 && d == 1)
+        if (d == 1 && y >= 1949)
             return u"元日";
-        if (y >= 1949 && y <= 1999 && d == 15)
+        if (d == 15 && y >= 1949 && y <= 1999)
             return u"成人の日";
         if (y >= 2000 && nthMonday(2))
             return u"成人の日";
         break;
     case 2:
-        if (y >= 1967 && d == 11)
+        if (d == 11 && y >= 1967)
             return u"建国記念の日";
-        if (y >= 2020 && d == 23)
+        if (d == 23 && y >= 2020)
             return u"天皇誕生日";
-        if (y == 1989 && d == 24)
+        if (d == 24 && y == 1989)
             return u"昭和天皇の大喪の礼";
         break;
     case 3:
@@ -95,32 +97,32 @@ QStringView NationalHolidayName(const RuleDay &day)
             return u"春分の日";
         break;
     case 4:
-        if (y >= 1949 && y <= 1988 && d == 29)
+        if (d == 29 && y >= 1949 && y <= 1988)
             return u"天皇誕生日";
-        if (y >= 1989 && y <= 2006 && d == 29)
+        if (d == 29 && y >= 1989 && y <= 2006)
             return u"みどりの日";
-        if (y >= 2007 && d == 29)
+        if (d == 29 && y >= 2007)
             return u"昭和の日";
-        if (y == 1959 && d == 10)
+        if (d == 10 && y == 1959)
             return u"皇太子明仁親王の結婚の儀";
         break;
     case 5:
-        if (y == 2019 && d == 1)
+        if (d == 1 && y == 2019)
             return u"天皇の即位";
-        if (y >= 1949 && d == 3)
+        if (d == 3 && y >= 1949)
             return u"憲法記念日";
-        if (y >= 2007 && d == 4)
+        if (d == 4 && y >= 2007)
             return u"みどりの日";
-        if (y >= 1949 && d == 5)
+        if (d == 5 && y >= 1949)
             return u"こどもの日";
         break;
     case 6:
-        if (y == 1993 && d == 9)
+        if (d == 9 && y == 1993)
             return u"皇太子徳仁親王の結婚の儀";
         break;
     case 7:
         // 2020 and 2021 moved 海の日 and スポーツの日 for the Olympic Games.
-        if (y >= 1996 && y <= 2002 && d == 20)
+        if (d == 20 && y >= 1996 && y <= 2002)
             return u"海の日";
         if ((y == 2020 && d == 23) || (y == 2021 && d == 22))
             return u"海の日";
@@ -130,13 +132,13 @@ QStringView NationalHolidayName(const RuleDay &day)
             return u"スポーツの日";
         break;
     case 8:
-        if (y >= 2016 && y != 2020 && y != 2021 && d == 11)
+        if (d == 11 && y >= 2016 && y != 2020 && y != 2021)
             return u"山の日";
         if ((y == 2020 && d == 10) || (y == 2021 && d == 8))
             return u"山の日";
         break;
     case 9:
-        if (y >= 1966 && y <= 2002 && d == 15)
+        if (d == 15 && y >= 1966 && y <= 2002)
             return u"敬老の日";
         if (y >= 2003 && nthMonday(3))
             return u"敬老の日";
@@ -144,9 +146,9 @@ QStringView NationalHolidayName(const RuleDay &day)
             return u"秋分の日";
         break;
     case 10:
-        if (y >= 1966 && y <= 1999 && d == 10)
+        if (d == 10 && y >= 1966 && y <= 1999)
             return u"体育の日";
-        if (y == 2019 && d == 22)
+        if (d == 22 && y == 2019)
             return u"即位礼正殿の儀";
         if (y >= 2000 && y <= 2019 && nthMonday(2))
             return u"体育の日";
@@ -154,15 +156,15 @@ QStringView NationalHolidayName(const RuleDay &day)
             return u"スポーツの日";
         break;
     case 11:
-        if (y >= 1948 && d == 3)
+        if (d == 3 && y >= 1948)
             return u"文化の日";
-        if (y >= 1948 && d == 23)
+        if (d == 23 && y >= 1948)
             return u"勤労感謝の日";
-        if (y == 1990 && d == 12)
+        if (d == 12 && y == 1990)
             return u"即位礼正殿の儀";
         break;
     case 12:
-        if (y >= 1989 && y <= 2018 && d == 23)
+        if (d == 23 && y >= 1989 && y <= 2018)
             return u"天皇誕生日";
         break;
     }
@@ -206,36 +208,30 @@ bool IsHoliday(TDateTime Date, QString &Name)
 {
     Name.clear();
     const RuleDay asked = askedDay(Date);
-    const auto isNational = [&](int offset) { return isNationalHoliday(Date, asked, offset); };
-    // The day before is asked about by up to three steps.
-    std::optional<bool> previousIsNational;
-    const auto isNationalBefore = [&](int days) {
-        if (days != 1)
-            return isNational(-days);
-        if (!previousIsNational)
-            previousIsNational = isNational(-1);
-        return *previousIsNational;
-    };
-
     if (const QStringView national = NationalHolidayName(asked); !national.isEmpty()) {
         Name = national.toString();
         return true;
     }
 
+    // Each rule below needs the day before to be a national holiday (the substitute rules
+    // through the Sunday or the run of holidays that ends there), so most days end here.
+    if (Date < civil::dayNumber(1973, 4, 12) || !isNationalHoliday(Date, asked, -1))
+        return false;
+
     const int w = asked.weekday;
-    if (Date >= civil::dayNumber(1973, 4, 12) && w == Monday && isNationalBefore(1)) {
+    if (w == Monday) {
         Name = QStringLiteral("振替休日");
         return true;
     }
-    if (Date >= civil::dayNumber(1988, 5, 4) && w != Sunday && isNationalBefore(1) && isNational(1)) {
+    if (Date >= civil::dayNumber(1988, 5, 4) && w != Sunday && isNationalHoliday(Date, asked, 1)) {
         Name = QStringLiteral("国民の休日");
         return true;
     }
     // Since 2008-05-06 a weekday is a substitute holiday when the Sunday that begins its
     // week and every day from that Sunday up to it are national holidays.
-    if (Date >= civil::dayNumber(2008, 5, 6) && w != Sunday && isNationalBefore(w - 1)) {
-        for (int i = 1; i <= w - 2; ++i) {
-            if (!isNationalBefore(i))
+    if (Date >= civil::dayNumber(2008, 5, 6) && w != Sunday) {
+        for (int i = 2; i <= w - 1; ++i) {
+            if (!isNationalHoliday(Date, asked, -i))
                 return false;
         }
         Name = QStringLiteral("振替休日");
