@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,31 @@ void BitTableEveryDay(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * dayCount);
 }
 BENCHMARK(BitTableEveryDay);
+
+// Both passes in turn in every iteration, so that the load of the machine weighs on them
+// alike: the ratio is the figure to read.
+void IsHolidayAgainstBitTable(benchmark::State &state)
+{
+    const std::vector<std::uint64_t> bits = holidayBits();
+    QString name;
+    std::chrono::duration<double> holidayTime{0}, tableTime{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (kz::TDateTime day = firstDay; day <= lastDay; ++day)
+            benchmark::DoNotOptimize(kz::IsHoliday(day, name));
+        const auto middle = std::chrono::steady_clock::now();
+        for (kz::TDateTime day = firstDay; day <= lastDay; ++day) {
+            const auto i = static_cast<unsigned>(day - firstDay);
+            benchmark::DoNotOptimize(i < unsigned(dayCount) && (bits[i / 64] >> (i % 64) & 1));
+        }
+        holidayTime += middle - start;
+        tableTime += std::chrono::steady_clock::now() - middle;
+    }
+    state.counters["ratio"] = holidayTime / tableTime;
+    state.counters["IsHoliday_ns"] = 1e9 * holidayTime.count() / (state.iterations() * double(dayCount));
+    state.counters["table_ns"] = 1e9 * tableTime.count() / (state.iterations() * double(dayCount));
+}
+BENCHMARK(IsHolidayAgainstBitTable);
 
 void FormatEraName(benchmark::State &state)
 {

@@ -17,8 +17,7 @@ constexpr int Monday = 2;
 struct RuleDay
 {
     civil::Date date;
-    int number;  // day number
-    int weekday; // 1 = Sunday ... 7 = Saturday
+    int number; // day number
     // The value is the day at 00:00. Holidays that move are found by comparing the whole
     // value with a computed day, so only a whole day can be one of them.
     bool whole;
@@ -26,13 +25,13 @@ struct RuleDay
 
 RuleDay ruleDay(int number, bool whole)
 {
-    return {civil::fromDayNumber(number), number, civil::dayOfWeek(number), whole};
+    return {civil::fromDayNumber(number), number, whole};
 }
 
 // The day of the month of the n-th weekday w of the day's month.
 unsigned NthWeekdayOfMonth(const RuleDay &day, unsigned n, int w)
 {
-    const int f = (day.weekday + 6 - static_cast<int>((day.date.day - 1) % 7)) % 7 + 1; // weekday of the 1st
+    const int f = civil::dayOfWeek(day.number - static_cast<int>(day.date.day) + 1); // weekday of the 1st
     if (w >= f)
         --n;
     return 7 * n + static_cast<unsigned>(w - f + 1);
@@ -70,9 +69,9 @@ QStringView NationalHolidayName(const RuleDay &day)
 {
     const int y = day.date.year;
     const unsigned d = day.date.day;
-    // Only a whole Monday can be an n-th Monday; the test is cheap, the computation less so.
+    // The n-th Monday falls on day 7(n - 1) + 1 ... 7n: other days need not compute it.
     const auto nthMonday = [&](unsigned n) {
-        return day.weekday == Monday && day.whole && d == NthWeekdayOfMonth(day, n, Monday);
+        return d > 7 * (n - 1) && d <= 7 * n && day.whole && d == NthWeekdayOfMonth(day, n, Monday);
     };
 
     switch (day.date.month) {
@@ -183,9 +182,8 @@ bool isNationalHoliday(TDateTime value, const RuleDay &asked, int offset)
     const int n = asked.number + offset;
     const int d = static_cast<int>(asked.date.day) + offset;
     if (d >= 1 && (offset < 0 || d <= static_cast<int>(civil::lastDayOfMonth(asked.date.year, asked.date.month)))) {
-        const int weekday = (asked.weekday + offset + 6) % 7 + 1;
         const civil::Date date{asked.date.year, asked.date.month, static_cast<unsigned>(d)};
-        return !NationalHolidayName({date, n, weekday, true}).isEmpty();
+        return !NationalHolidayName({date, n, true}).isEmpty();
     }
     return n >= civil::firstDayNumber && n <= civil::lastDayNumber
         && !NationalHolidayName(ruleDay(n, true)).isEmpty();
@@ -218,7 +216,7 @@ bool IsHoliday(TDateTime Date, QString &Name)
     if (Date < civil::dayNumber(1973, 4, 12) || !isNationalHoliday(Date, asked, -1))
         return false;
 
-    const int w = asked.weekday;
+    const int w = civil::dayOfWeek(asked.number);
     if (w == Monday) {
         Name = QStringLiteral("振替休日");
         return true;
