@@ -179,7 +179,7 @@ void TkzDateEdit::SetEditGengo(bool Value)
     if (!Value)
         FGengo = false;
     ArrangeControls(false);
-    if (HasChildren() && !FComponentState.testFlag(csReading))
+    if (!FComponentState.testFlag(csReading))
         DisplayDateTime();
 }
 
@@ -189,7 +189,7 @@ void TkzDateEdit::SetEditAmpm(bool Value)
         return;
     FEditAmpm = Value;
     ArrangeControls(false);
-    if (HasChildren() && !FComponentState.testFlag(csReading))
+    if (!FComponentState.testFlag(csReading))
         DisplayDateTime();
 }
 
@@ -199,8 +199,7 @@ void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
         return;
     FYeardigit = Value;
     ArrangeControls(false);
-    if (HasChildren())
-        DisplayDateTime();
+    DisplayDateTime();
 }
 
 } // namespace kz
