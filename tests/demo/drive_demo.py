@@ -89,6 +89,16 @@ class Session:
         return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
                               capture_output=True, text=True).stdout
 
+    def expect_field(self, expected, message):
+        """Copies the focused field until it shows the expected text: keys arrive later on a
+        busy machine, the Tab that Enter posts later still."""
+        deadline = time.monotonic() + 10
+        text = self.copied()
+        while text != expected and time.monotonic() < deadline:
+            time.sleep(0.2)
+            text = self.copied()
+        check(text == expected, "%s (%r)" % (message, text))
+
     def screenshot(self):
         root = self.x.screen().root
         size = root.get_geometry()
@@ -145,12 +155,11 @@ def run(program, locale, screenshot_path):
         check(session.visible_window("^Form1$") == form, "a click on Button1 does nothing")
         session.keys("Tab", "Tab")
         expected_year = str(era_year_today()) if locale == "ja" else str(today.year)
-        check(session.copied() == expected_year,
-              "the year field shows today's " + ("era year" if locale == "ja" else "year") + ": " + expected_year)
+        session.expect_field(expected_year, "the year field shows today's " + ("era year" if locale == "ja" else "year"))
         session.keys("Tab")
-        check(session.copied() == str(today.month), "the month field shows this month")
+        session.expect_field(str(today.month), "the month field shows this month")
         session.keys("Tab")
-        check(session.copied() == str(today.day), "the day field shows today")
+        session.expect_field(str(today.day), "the day field shows today")
 
         # The era box's list: the eras of the locale, or 西暦 alone.
         session.keys("shift+Tab", "shift+Tab", "shift+Tab")
@@ -183,14 +192,15 @@ def run(program, locale, screenshot_path):
         check(True, "a click on a day closes the pop-up")
         session.click(fx + 45, fy + 20)
         session.keys("Tab", "Tab", "Tab", "Tab")
-        check(session.copied() == str(day), "the day field shows the day clicked: %d" % day)
+        session.expect_field(str(day), "the day field shows the day clicked")
 
         session.keys("shift+Tab", "shift+Tab")
-        session.type("7")
+        typed = "6" if today.month == 7 else "7"  # unlike the month text that follows it
+        session.type(typed)
         session.keys("Return")
-        check(session.copied() == str(today.month), "Enter moves on from the year field to the month field")
+        session.expect_field(str(today.month), "Enter moves on from the year field to the month field")
         session.keys("shift+Tab")
-        check(session.copied() == "7", "the year field keeps the year typed")
+        session.expect_field(typed, "the year field keeps the year typed")
 
         session.ask_to_close(form)
         code = session.program.wait(timeout=20)
