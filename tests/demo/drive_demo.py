@@ -144,9 +144,10 @@ def run(program, locale, screenshot_path):
         check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
         session.tool("windowfocus", "--sync", str(form))
 
-        picture = session.screenshot()
-        glyph = find_colour(picture, (fx, fy, fx + fw, fy + fh), GLYPH_RED)
+        window_box = (fx, fy, fx + fw, fy + fh)
+        glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), window_box, GLYPH_RED))
         check(glyph is not None, "the calendar button shows its glyph")
+        picture = session.screenshot()
         button_region = picture.crop((fx + 8, fy + 8, fx + 83, fy + 33)).convert("L")
         check(min(button_region.getdata()) < 100, "Button1 is drawn at 8, 8")
 
