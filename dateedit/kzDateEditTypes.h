@@ -50,8 +50,8 @@ enum TkzDateEditError : quint16 {
     derSetTimeError = 1 << 14, // declared, raised nowhere
     derChangeGengo = 1 << 15,
 };
-Q_ENUM_NS(TkzDateEditError)
 Q_DECLARE_FLAGS(TkzDateEditErrors, TkzDateEditError)
+Q_FLAG_NS(TkzDateEditErrors)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TkzDateEditErrors)
 
 } // namespace kz

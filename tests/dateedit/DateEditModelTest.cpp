@@ -5,6 +5,7 @@
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
 
 #include <QHBoxLayout>
+#include <QMetaEnum>
 #include <QPointer>
 
 using namespace kz;
@@ -218,4 +219,18 @@ TEST_F(DateEditTest, GetAgeForwardsToTheCalendar)
     EXPECT_TRUE(edit->GetAge(EncodeDate(2000, 3, 31), EncodeDate(2024, 4, 30), 1, years, months));
     EXPECT_EQ(years, 24);
     EXPECT_EQ(months, 1);
+}
+
+// Property browsers and Qt Designer reach the published properties through the meta-object.
+TEST_F(DateEditTest, PublishedPropertiesAreQtProperties)
+{
+    EXPECT_TRUE(edit->setProperty("EditStyle", QVariant::fromValue(desHourMinute)));
+    EXPECT_EQ(edit->EditStyle(), desHourMinute);
+    EXPECT_TRUE(edit->setProperty("SpaceWidth", -4));
+    EXPECT_EQ(edit->SpaceWidth(), -4);
+    EXPECT_EQ(edit->property("DialogCaption").toString(), u"日付時刻入力");
+    EXPECT_EQ(edit->property("Yeardigit").value<TkzYeardigitSet>(), yddigit4);
+    EXPECT_EQ(QMetaEnum::fromType<TkzDateEditStyle>().keyCount(), 9);
+    EXPECT_STREQ(QMetaEnum::fromType<TkzDateEditStyle>().valueToKey(desYearMonth), "desYearMonth");
+    EXPECT_TRUE(QMetaEnum::fromType<TkzDateEditErrors>().isFlag());
 }
