@@ -99,6 +99,7 @@ void TkzDateEditPicker::CreateChildren()
     FbtnCalendarIcon->setIcon(calendarGlyph());
     FbtnCalendarIcon->setIconSize(QSize(16, 16));
     FbtnCalendarIcon->installEventFilter(this);
+    connect(FbtnCalendarIcon, &QObject::destroyed, this, [this] { FbtnCalendarIcon = nullptr; });
     setAutoFillBackground(true); // the picker paints its own background
     PlaceCalendarButton();
 

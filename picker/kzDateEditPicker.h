@@ -58,7 +58,7 @@ private:
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();
 
-    QToolButton *FbtnCalendarIcon = nullptr;
+    QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
     QWidget *FCalendarForm = nullptr;
     QLabel *FlblMonth = nullptr;
     QToolButton *FbtnPrevYear = nullptr;

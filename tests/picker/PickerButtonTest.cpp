@@ -108,3 +108,20 @@ TEST(Picker, DestroyingFreesTheButtonAndThePopup)
     delete picker; // never opened
     EXPECT_TRUE(button.isNull());
 }
+
+// The button stays on the first parent; when that parent goes first, the button goes with
+// it and the picker must not free it again.
+TEST(Picker, TheFirstParentMayGoBeforeThePicker)
+{
+    auto first = std::make_unique<QWidget>();
+    QWidget second;
+    auto *picker = new TkzDateEditPicker;
+    picker->SetParent(first.get());
+    QPointer<QToolButton> button = first->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+    picker->SetParent(&second);
+    first.reset();
+    EXPECT_TRUE(button.isNull());
+    picker->move(5, 5);
+    picker->setEnabled(false);
+    delete picker;
+}
