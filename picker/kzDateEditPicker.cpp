@@ -214,7 +214,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
 
     FlblMonth = new QLabel(form);
-    FlblMonth->setObjectName(QStringLiteral("monthLabel"));
+    FlblMonth->setObjectName(QStringLiteral("monthCaption"));
     FlblMonth->setGeometry(client(0, 0, popupClientWidth, monthCaptionHeight));
     FlblMonth->setAlignment(Qt::AlignCenter);
     FlblMonth->setFont(withPointSize(formFont, 10));

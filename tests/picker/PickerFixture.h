@@ -65,7 +65,7 @@ protected:
     QWidget *popup() const { return picker->findChild<QWidget *>(QStringLiteral("calendarForm")); }
     kz::TkzDateEditCalendar *grid() const { return picker->findChild<kz::TkzDateEditCalendar *>(); }
     QToolButton *navButton(const char *name) const { return picker->findChild<QToolButton *>(QLatin1String(name)); }
-    QString caption() const { return picker->findChild<QLabel *>(QStringLiteral("monthLabel"))->text(); }
+    QString caption() const { return picker->findChild<QLabel *>(QStringLiteral("monthCaption"))->text(); }
 
     std::unique_ptr<QWidget> window;
     kz::TkzDateEditPicker *picker = nullptr;
