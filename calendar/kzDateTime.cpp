@@ -65,6 +65,11 @@ TDateTime EncodeTime(quint16 Hour, quint16 Min, quint16 Sec, quint16 MSec)
     return static_cast<double>(ms) / msPerDay;
 }
 
+int DaysInAMonth(int Year, int Month)
+{
+    return static_cast<int>(civil::lastDayOfMonth(Year, static_cast<unsigned>(Month)));
+}
+
 void DecodeDate(TDateTime DateTime, quint16 &Year, quint16 &Month, quint16 &Day)
 {
     const civil::Date date = civil::fromDayNumber(decodeDateTime(DateTime).day);

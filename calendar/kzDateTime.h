@@ -26,6 +26,10 @@ KZCALENDAR_EXPORT TDateTime EncodeDate(quint16 Year, quint16 Month, quint16 Day)
 // second >= 60 or a millisecond >= 1000.
 KZCALENDAR_EXPORT TDateTime EncodeTime(quint16 Hour, quint16 Min, quint16 Sec, quint16 MSec);
 
+// The number of days of the month (1-12) in the year; leap years are those divisible by 4
+// and not by 100, and those divisible by 400.
+KZCALENDAR_EXPORT int DaysInAMonth(int Year, int Month);
+
 KZCALENDAR_EXPORT void DecodeDate(TDateTime DateTime, quint16 &Year, quint16 &Month, quint16 &Day);
 KZCALENDAR_EXPORT void DecodeTime(TDateTime DateTime, quint16 &Hour, quint16 &Min, quint16 &Sec,
                                   quint16 &MSec);

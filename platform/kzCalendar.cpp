@@ -19,17 +19,6 @@ namespace {
 constexpr int gridSize = 7;  // columns and rows, the header row included
 constexpr int lineWidth = 1; // between the cells
 
-bool isLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int daysInMonth(int year, int month)
-{
-    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
-}
-
 } // namespace
 
 TCalendar::TCalendar(QWidget *parent)
@@ -214,7 +203,7 @@ void TCalendar::ShowDate(TDateTime Value)
     DecodeDate(Value, year, month, day);
     FCalendarDate = Value;
     FMonthOffset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
-    FDaysInMonth = daysInMonth(year, month);
+    FDaysInMonth = DaysInAMonth(year, month);
     const int index = FMonthOffset + day - 1; // [0, 36], counted from the first week row
     FCol = index % 7;
     FRow = index / 7 + 1;
@@ -226,7 +215,7 @@ void TCalendar::MoveToMonth(int AYear, int AMonth)
 {
     if (AYear > 9999) // checked here, as the encoder's 16-bit year would wrap above 65535
         throw EConvertError(QStringLiteral("Invalid year: %1").arg(AYear));
-    const int day = std::min(Day(), daysInMonth(AYear, AMonth));
+    const int day = std::min(Day(), DaysInAMonth(AYear, AMonth));
     SetCalendarDate(EncodeDate(AYear, AMonth, day));
 }
 
