@@ -13,22 +13,27 @@
 
 namespace kz {
 
-void setBackground(QWidget *input, TColor color)
+namespace {
+
+// One colour for several roles of the input's palette, in every state.
+void setRoles(QWidget *input, std::initializer_list<QPalette::ColorRole> roles, TColor color)
 {
     QPalette palette = input->palette();
-    const QColor background = ToQColor(color);
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        palette.setColor(role, background);
+    for (const QPalette::ColorRole role : roles)
+        palette.setColor(role, ToQColor(color));
     input->setPalette(palette);
+}
+
+} // namespace
+
+void setBackground(QWidget *input, TColor color)
+{
+    setRoles(input, {QPalette::Base, QPalette::Button, QPalette::Window}, color);
 }
 
 void setTextColor(QWidget *input, TColor color)
 {
-    QPalette palette = input->palette();
-    const QColor text = ToQColor(color);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        palette.setColor(role, text);
-    input->setPalette(palette);
+    setRoles(input, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, color);
 }
 
 void TkzDateEdit::SetColor(TColor Value)
