@@ -2,23 +2,22 @@
 
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
-#include "kzDateEditFieldSet_p.h"
 #include "kzDateEditLabel.h"
+#include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
 namespace kz {
 
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
+    : d(std::make_unique<TkzDateEditPrivate>(this))
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
     connect(qApp, &QApplication::focusChanged, this, &TkzDateEdit::FocusChanged);
@@ -46,116 +45,104 @@ bool TkzDateEdit::event(QEvent *e)
     return result;
 }
 
+bool TkzDateEdit::HasChildren() const
+{
+    return d->HasChildren;
+}
+
+// The inputs that the first layout shows are created by it; the era box always, so that
+// every input created later has one before it in the tab chain.
 void TkzDateEdit::CreateChildren()
 {
-    FColor = clWhite;
-
-    FGengoCombo = new QComboBox(this);
-    FGengoCombo->setObjectName(QStringLiteral("gengoCombo"));
-    SetupCombo(FGengoCombo);
-    FEditGengo = true;
-    FEditAmpm = false;
-    FEditStyle = desYearMonthDay;
-
-    // Each numeric field with its caption; created in screen order, the order of the tab chain.
-    const auto addField = [this](QLineEdit *&field, TkzDateEditLabel *&label, const char *name, const QString &caption) {
-        field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(name) + QLatin1String("Edit"));
-        label = new TkzDateEditLabel(this);
-        label->setObjectName(QLatin1String(name) + QLatin1String("Label"));
-        SetupMemo(field);
-        SetupLabel(label, caption);
-    };
-    addField(FYearEdit, FYearLabel, "year", QStringLiteral("年"));
-    addField(FMonthEdit, FMonthLabel, "month", QStringLiteral("月"));
-    addField(FDayEdit, FDayLabel, "day", QStringLiteral("日"));
-
-    FAmpmCombo = new QComboBox(this);
-    FAmpmCombo->setObjectName(QStringLiteral("ampmCombo"));
-    SetupCombo(FAmpmCombo);
-
-    addField(FHourEdit, FHourLabel, "hour", QStringLiteral("時"));
-    addField(FMinuteEdit, FMinuteLabel, "minute", QStringLiteral("分"));
-    addField(FSecondEdit, FSecondLabel, "second", QStringLiteral("秒"));
-
-    FFields = std::make_unique<TkzDateEditFieldSet>(TkzDateEditFieldSet{
-        TkzDateEditInput(FGengoCombo), TkzDateEditInput(FYearEdit), TkzDateEditInput(FMonthEdit),
-        TkzDateEditInput(FDayEdit), TkzDateEditInput(FAmpmCombo), TkzDateEditInput(FHourEdit),
-        TkzDateEditInput(FMinuteEdit), TkzDateEditInput(FSecondEdit)});
+    d->HasChildren = true;
+    d->FColor = clWhite;
+    d->FEditGengo = true;
+    d->FEditAmpm = false;
+    d->FEditStyle = desYearMonthDay;
+    for (TkzDateEditField &field : d->Fields)
+        field.ResetCaption();
 
     // The process-wide short date format changes with the first parent of every date edit
     // and is never restored.
     FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
-    FBaseDate = kz::BaseDate;
-    FDate = FBaseDate - 1;
-    FDateTime = FDate;
+    d->FBaseDate = kz::BaseDate;
+    d->FDate = d->FBaseDate - 1;
+    d->FDateTime = d->FDate;
 
-    FCanEmpty = true;
-    FGengo = true;
-    FDisableColor = clGray;
-    FDisableFontColor = clWhite;
-    FDropDownKey = true;
-    FIsEmpty = true;
-    FEnterNext = true;
-    FExitCheck = false;
-    FDisplayError = true;
-    FFocusedColor = clAqua;
-    FLabelYear = FYearLabel->Text();
-    FLabelMonth = FMonthLabel->Text();
-    FLabelDay = FDayLabel->Text();
-    FLabelHour = FHourLabel->Text();
-    FLabelMinute = FMinuteLabel->Text();
-    FLabelSecond = FSecondLabel->Text();
-    FDialogCaption = QStringLiteral("日付時刻入力");
-    FTabStop = true;
-    FYeardigit = yddigit4;
-    FSpaceWidth = 7;
+    d->FCanEmpty = true;
+    d->FGengo = true;
+    d->FDisableColor = clGray;
+    d->FDisableFontColor = clWhite;
+    d->FDropDownKey = true;
+    d->FIsEmpty = true;
+    d->FEnterNext = true;
+    d->FExitCheck = false;
+    d->FDisplayError = true;
+    d->FFocusedColor = clAqua;
+    d->FDialogCaption = QStringLiteral("日付時刻入力");
+    d->FTabStop = true;
+    d->FYeardigit = yddigit4;
+    d->FSpaceWidth = 7;
 
+    (*d)[fiGengo].Widget();
     ArrangeControls(true);
 }
 
-void TkzDateEdit::SetupCombo(QComboBox *Combo)
+// Wires a newly created input (and its caption) into the control: its events, items,
+// colours and place in the tab chain, right after the input before it.
+void TkzDateEdit::SetupField(TkzDateEditField &Field)
 {
-    Combo->setEditable(false);
-    Combo->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Combo->installEventFilter(this);
-    Combo->view()->installEventFilter(this);
-    Combo->setItemDelegate(new TkzDateEditComboDelegate(this, Combo));
-    connect(Combo, &QComboBox::activated, this, [this, Combo] {
-        RunAbortable([&] {
-            FieldClick(Combo);
-            FieldChange(Combo);
+    QWidget *input = Field.ExistingWidget();
+    input->setAttribute(Qt::WA_InputMethodEnabled, false);
+    input->installEventFilter(this);
+    input->setFocusPolicy(d->FTabStop || d->FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
+    input->setGeometry(0, 0, 0, d->SingleHeight);
+    input->hide();
+
+    if (auto *combo = qobject_cast<QComboBox *>(input)) {
+        combo->setEditable(false);
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            RunAbortable([&] {
+                FieldClick(combo);
+                FieldChange(combo);
+            });
         });
-    });
-    Combo->clear();
-    if (Combo == FGengoCombo) {
-        Combo->addItem(QStringLiteral("西暦"));
-        for (const TEra &era : EraList()) {
-            if (era.Name.isEmpty())
-                break;
-            Combo->addItem(era.Name);
+        if (Field.Id() == fiGengo) {
+            combo->addItem(QStringLiteral("西暦"));
+            for (const TEra &era : EraList()) {
+                if (era.Name.isEmpty())
+                    break;
+                combo->addItem(era.Name);
+            }
+        } else {
+            combo->addItems({QStringLiteral("午前"), QStringLiteral("午後")});
         }
+        combo->setCurrentIndex(-1);
     } else {
-        Combo->addItems({QStringLiteral("午前"), QStringLiteral("午後")});
+        auto *edit = static_cast<QLineEdit *>(input);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setMaxLength(Field.Id() == fiYear && d->FYeardigit == yddigit4 ? 4 : 2);
+        setBackground(edit, d->FColor);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunAbortable([&] { FieldChange(edit); }); });
+
+        TkzDateEditLabel *label = Field.ExistingLabel();
+        label->SetText(Field.Caption);
+        label->SetColor(0xE4E4E4); // light grey
+        label->setFocusPolicy(Qt::NoFocus);
+        label->SetDateEdit(this);
+        label->setGeometry(0, 0, 0, d->SingleHeight);
+        label->hide();
     }
-}
+    if (!isEnabled())
+        ApplyEnabledColors(Field);
 
-void TkzDateEdit::SetupMemo(QLineEdit *Field)
-{
-    Field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Field->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Field->setMaxLength(2);
-    setBackground(Field, FColor);
-    Field->installEventFilter(this);
-    connect(Field, &QLineEdit::textChanged, this, [this, Field] { RunAbortable([&] { FieldChange(Field); }); });
-}
-
-void TkzDateEdit::SetupLabel(TkzDateEditLabel *Label, const QString &Caption)
-{
-    Label->SetText(Caption);
-    Label->SetColor(0xE4E4E4); // light grey
-    Label->setFocusPolicy(Qt::NoFocus);
-    Label->SetDateEdit(this);
+    // Captions take no focus, so only the inputs are chained.
+    for (int i = Field.Id() - 1; i >= 0; --i) {
+        if (QWidget *before = d->Fields[i].ExistingWidget()) {
+            QWidget::setTabOrder(before, input);
+            break;
+        }
+    }
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class QComboBox;
@@ -22,9 +21,9 @@ class QPainter;
 
 namespace kz {
 
-class TkzDateEditInput;
 class TkzDateEditLabel;
-struct TkzDateEditFieldSet;
+class TkzDateEditField;
+class TkzDateEditPrivate;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
 // year, month and day fields, an optional 午前/午後 box and hour, minute and second fields,
@@ -77,120 +76,121 @@ public:
     // --- Layout (defaults: desYearMonthDay, era box on, AM/PM box off, captions 年 月 日 時 分 秒,
     // SpaceWidth 7 pixels between date and time, a negative value puts the time on a second
     // row; four-digit years).
-    TkzDateEditStyle EditStyle() const { return FEditStyle; }
+    TkzDateEditStyle EditStyle() const;
     void SetEditStyle(TkzDateEditStyle Value); // empties the control
-    bool EditGengo() const { return FEditGengo; }
+    bool EditGengo() const;
     void SetEditGengo(bool Value); // off also turns Gengo off
-    bool EditAmpm() const { return FEditAmpm; }
+    bool EditAmpm() const;
     void SetEditAmpm(bool Value);
-    QString LabelYear() const { return FLabelYear; }
-    QString LabelMonth() const { return FLabelMonth; }
-    QString LabelDay() const { return FLabelDay; }
-    QString LabelHour() const { return FLabelHour; }
-    QString LabelMinute() const { return FLabelMinute; }
-    QString LabelSecond() const { return FLabelSecond; }
-    void SetLabelYear(const QString &Value) { SetLabel(1, Value); }
-    void SetLabelMonth(const QString &Value) { SetLabel(2, Value); }
-    void SetLabelDay(const QString &Value) { SetLabel(3, Value); }
-    void SetLabelHour(const QString &Value) { SetLabel(4, Value); }
-    void SetLabelMinute(const QString &Value) { SetLabel(5, Value); }
-    void SetLabelSecond(const QString &Value) { SetLabel(6, Value); }
-    int SpaceWidth() const { return FSpaceWidth; }
+    QString LabelYear() const;
+    QString LabelMonth() const;
+    QString LabelDay() const;
+    QString LabelHour() const;
+    QString LabelMinute() const;
+    QString LabelSecond() const;
+    void SetLabelYear(const QString &Value);
+    void SetLabelMonth(const QString &Value);
+    void SetLabelDay(const QString &Value);
+    void SetLabelHour(const QString &Value);
+    void SetLabelMinute(const QString &Value);
+    void SetLabelSecond(const QString &Value);
+    int SpaceWidth() const;
     void SetSpaceWidth(int Value);
-    TkzYeardigitSet Yeardigit() const { return FYeardigit; }
+    TkzYeardigitSet Yeardigit() const;
     void SetYeardigit(TkzYeardigitSet Value);
 
     // --- Behaviour (defaults: all on but ExitCheck; DialogCaption "日付時刻入力").
-    bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool Value) { FAutoSelect = Value; }
-    bool CanEmpty() const { return FCanEmpty; }
-    void SetCanEmpty(bool Value) { FCanEmpty = Value; }
+    bool AutoSelect() const;
+    void SetAutoSelect(bool Value);
+    bool CanEmpty() const;
+    void SetCanEmpty(bool Value);
     // The year is shown as an era year; also refuses years from 2088 on. Writing it runs
     // the input check.
-    bool Gengo() const { return FGengo; }
+    bool Gengo() const;
     void SetGengo(bool Value);
-    bool DropDownKey() const { return FDropDownKey; }
-    void SetDropDownKey(bool Value) { FDropDownKey = Value; }
-    bool EnterNext() const { return FEnterNext; }
-    void SetEnterNext(bool Value) { FEnterNext = Value; }
-    bool ExitCheck() const { return FExitCheck; }
-    void SetExitCheck(bool Value) { FExitCheck = Value; }
-    bool DisplayError() const { return FDisplayError; }
-    void SetDisplayError(bool Value) { FDisplayError = Value; }
-    QString DialogCaption() const { return FDialogCaption; }
-    void SetDialogCaption(const QString &Value) { FDialogCaption = Value; }
-    bool TabStop() const { return FTabStop; }
+    bool DropDownKey() const;
+    void SetDropDownKey(bool Value);
+    bool EnterNext() const;
+    void SetEnterNext(bool Value);
+    bool ExitCheck() const;
+    void SetExitCheck(bool Value);
+    bool DisplayError() const;
+    void SetDisplayError(bool Value);
+    QString DialogCaption() const;
+    void SetDialogCaption(const QString &Value);
+    bool TabStop() const;
     // Whether the fields take part in the tab order while the control does not have the
     // focus; while it has, they always do. The control itself never takes the focus.
     void SetTabStop(bool Value);
 
     // --- Colours (defaults: clWhite fields, clAqua focused, clGray with clWhite text disabled).
-    TColor Color() const { return FColor; }
+    TColor Color() const;
     void SetColor(TColor Value);
-    TColor FocusedColor() const { return FFocusedColor; }
-    void SetFocusedColor(TColor Value) { FFocusedColor = Value; }
-    TColor DisableColor() const { return FDisableColor; }
+    TColor FocusedColor() const;
+    void SetFocusedColor(TColor Value);
+    TColor DisableColor() const;
     void SetDisableColor(TColor Value);
-    TColor DisableFontColor() const { return FDisableFontColor; }
+    TColor DisableFontColor() const;
     void SetDisableFontColor(TColor Value);
 
     // --- The value. Reads run the input check; DateTime and Date are the same full value.
     // An empty control reads as BaseDate - 1 (31 December 1872).
     TDateTime DateTime();
     void SetDateTime(TDateTime Value);
-    TDateTime Date() { return DateTime(); }
-    void SetDate(TDateTime Value) { SetDateTime(Value); }
-    TDateTime BaseDate() const { return FBaseDate; }
+    TDateTime Date();
+    void SetDate(TDateTime Value);
+    TDateTime BaseDate() const;
 
     // The parts of the value as last shown; reading one runs the input check. The hour is
     // 0-11 with EditAmpm.
-    QString GengoStr() { return GetStr(0); }
-    QString GengoYearStr() { return GetStr(1); }
-    QString YearStr() { return GetStr(2); }
-    QString MonthStr() { return GetStr(3); }
-    QString DayStr() { return GetStr(4); }
-    QString AmpmStr() { return GetStr(5); }
-    QString HourStr() { return GetStr(6); }
-    QString MinuteStr() { return GetStr(7); }
-    QString SecondStr() { return GetStr(8); }
-    int GengoYear() { return GetInt(1); }
-    int Year() { return GetInt(2); }
-    int Month() { return GetInt(3); }
-    int Day() { return GetInt(4); }
-    int Hour() { return GetInt(5); }
-    int Minute() { return GetInt(6); }
-    int Second() { return GetInt(7); }
+    QString GengoStr();
+    QString GengoYearStr();
+    QString YearStr();
+    QString MonthStr();
+    QString DayStr();
+    QString AmpmStr();
+    QString HourStr();
+    QString MinuteStr();
+    QString SecondStr();
+    int GengoYear();
+    int Year();
+    int Month();
+    int Day();
+    int Hour();
+    int Minute();
+    int Second();
 
     // All eight inputs have empty texts (no check runs).
     bool IsEmpty() const;
     // Clears every field and the value.
     void SetEditEmpty();
-    TkzDateEditErrors ErrorKinds() const { return FErrorKinds; }
+    TkzDateEditErrors ErrorKinds() const;
     // One of the inputs has the focus.
-    bool Focused() const { return FFocused; }
+    bool Focused() const;
 
     // Whole years and months from Date1 to Date2 (see kzAge.h).
     bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const;
 
-    // The children; null until the first parent.
-    QComboBox *GengoCombo() const { return FGengoCombo; }
-    QComboBox *AmpmCombo() const { return FAmpmCombo; }
-    QLineEdit *YearEdit() const { return FYearEdit; }
-    QLineEdit *MonthEdit() const { return FMonthEdit; }
-    QLineEdit *DayEdit() const { return FDayEdit; }
-    QLineEdit *HourEdit() const { return FHourEdit; }
-    QLineEdit *MinuteEdit() const { return FMinuteEdit; }
-    QLineEdit *SecondEdit() const { return FSecondEdit; }
-    TkzDateEditLabel *YearLabel() const { return FYearLabel; }
-    TkzDateEditLabel *MonthLabel() const { return FMonthLabel; }
-    TkzDateEditLabel *DayLabel() const { return FDayLabel; }
-    TkzDateEditLabel *HourLabel() const { return FHourLabel; }
-    TkzDateEditLabel *MinuteLabel() const { return FMinuteLabel; }
-    TkzDateEditLabel *SecondLabel() const { return FSecondLabel; }
+    // The children; null until the first parent. An input that the layout hides is created
+    // when it is first asked for.
+    QComboBox *GengoCombo() const;
+    QComboBox *AmpmCombo() const;
+    QLineEdit *YearEdit() const;
+    QLineEdit *MonthEdit() const;
+    QLineEdit *DayEdit() const;
+    QLineEdit *HourEdit() const;
+    QLineEdit *MinuteEdit() const;
+    QLineEdit *SecondEdit() const;
+    TkzDateEditLabel *YearLabel() const;
+    TkzDateEditLabel *MonthLabel() const;
+    TkzDateEditLabel *DayLabel() const;
+    TkzDateEditLabel *HourLabel() const;
+    TkzDateEditLabel *MinuteLabel() const;
+    TkzDateEditLabel *SecondLabel() const;
 
     // Form reading and design state, which some operations are guarded by.
-    TComponentState ComponentState() const { return FComponentState; }
-    void SetComponentState(TComponentState State) { FComponentState = State; }
+    TComponentState ComponentState() const;
+    void SetComponentState(TComponentState State);
 
     // The date edit's own events; Sender is the child in which the event happened.
     TKeyPressEvent OnKeyPress;
@@ -223,80 +223,36 @@ protected:
     virtual void DoExit();
 
 private:
-    void SetupCombo(QComboBox *Combo);
-    void SetupMemo(QLineEdit *Field);
-    void SetupLabel(TkzDateEditLabel *Label, const QString &Caption);
+    friend class TkzDateEditField;
+    friend class TkzDateEditComboDelegate;
+    friend class TkzDateEditComboPainter;
+
+    void SetupField(TkzDateEditField &Field);
     void ArrangeControls(bool ClearFirst);
-    void PlaceControl(QWidget *Control, int Top, int Height, bool Shown);
-    TkzDateEditLabel *labelOf(const QLineEdit *Field) const;
-    void SetLabel(int Index, const QString &Value);
+    void SetLabel(TkzDateEditField &Field, const QString &Value);
 
     bool CheckDateTime();
-    [[noreturn]] void InputError(const QString &Message, const TkzDateEditInput *Input);
-    void FocusField(const TkzDateEditInput *Input);
+    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
+    void FocusField(TkzDateEditField *Input);
     void DisplayDateTime();
     void DisplayDatePart();
     void DisplayTimePart();
-    QString GetStr(int Index);
-    int GetInt(int Index);
+    // Runs the input check for the read of a part of the value; true when there is none.
+    bool NoPartToRead();
 
-    bool HasChildren() const { return FGengoCombo != nullptr; }
-    std::array<QWidget *, 8> Inputs() const;
+    bool HasChildren() const;
     void FieldExit(QObject *Sender);
     void ComboDropDown(QObject *Sender);
     void ApplyEnabledColors();
+    void ApplyEnabledColors(TkzDateEditField &Field);
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     void FocusChanged(QWidget *Old, QWidget *Now);
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
 
-    friend class TkzDateEditComboDelegate;
-    friend class TkzDateEditComboPainter;
-
     // An input check's message box is open, or its field is taking the focus back.
     static inline bool s_inputErrorActive = false;
 
-    TDateTime FDateTime = 0;
-    TDateTime FDate = 0;
-    bool FGengo = false;
-    TDateTime FBaseDate = 0;
-    bool FCanEmpty = false;
-    bool FIsEmpty = false;
-    bool FAutoSelect = true;
-    QString FGengoStr;
-    int FGengoYear = 0;
-    QString FGengoYearStr;
-    QString FAmpmStr;
-    int FYear = 0, FMonth = 0, FDay = 0, FHour = 0, FMinute = 0, FSecond = 0;
-    QString FYearStr, FMonthStr, FDayStr, FHourStr, FMinuteStr, FSecondStr;
-    TkzYeardigitSet FYeardigit = yddigit2;
-    TColor FFocusedColor = clBlack;
-    TColor FDisableFontColor = clBlack;
-    TColor FDisableColor = clBlack;
-    QLineEdit *FYearEdit = nullptr, *FMonthEdit = nullptr, *FDayEdit = nullptr;
-    QLineEdit *FHourEdit = nullptr, *FMinuteEdit = nullptr, *FSecondEdit = nullptr;
-    TkzDateEditLabel *FYearLabel = nullptr, *FMonthLabel = nullptr, *FDayLabel = nullptr;
-    TkzDateEditLabel *FHourLabel = nullptr, *FMinuteLabel = nullptr, *FSecondLabel = nullptr;
-    QString FLabelYear, FLabelMonth, FLabelDay, FLabelHour, FLabelMinute, FLabelSecond;
-    int FSpaceWidth = 0;
-    QComboBox *FGengoCombo = nullptr;
-    QComboBox *FAmpmCombo = nullptr;
-    bool FEditGengo = false;
-    bool FEditAmpm = false;
-    bool FEnterNext = false;
-    bool FExitCheck = false;
-    bool FDisplayError = false;
-    bool FDropDownKey = false;
-    QString FDialogCaption;
-    TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
-    bool FTabStop = false;
-    TColor FColor = clBlack;
-    TkzDateEditErrors FErrorKinds;
-    bool FFocused = false;
-    TComponentState FComponentState;
-    int SingleHeight = 0; // height of one row of fields
-    bool fgTabStop = false; // TabStop as it was when a field received the focus
-    bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
-    std::unique_ptr<TkzDateEditFieldSet> FFields;
+    std::unique_ptr<TkzDateEditPrivate> const d;
 };
 
 } // namespace kz

@@ -1,7 +1,7 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditFieldSet_p.h"
 #include "kzDateEditMessages_p.h"
+#include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
@@ -26,7 +26,7 @@ struct FieldText
     bool missing;
 };
 
-FieldText readField(const TkzDateEditInput &input)
+FieldText readField(const TkzDateEditField &input)
 {
     const QString text = Trim(input.Text());
     return {text, text.isEmpty() && input.IsShown()};
@@ -63,54 +63,48 @@ TDateTime composeDateTime(TDateTime date, TDateTime time)
 
 bool TkzDateEdit::CheckDateTime()
 {
-    TkzDateEditFieldSet &f = *FFields;
-    FErrorKinds = {};
-    if (!FEditGengo)
-        f.Gengo.SetItemIndex(-1);
+    TkzDateEditPrivate &f = *d;
+    d->FErrorKinds = {};
+    if (!d->FEditGengo)
+        f[fiGengo].SetItemIndex(-1);
 
-    const FieldText gengo = readField(f.Gengo), ampm = readField(f.Ampm), year = readField(f.Year),
-                    month = readField(f.Month), day = readField(f.Day), hour = readField(f.Hour),
-                    minute = readField(f.Minute), second = readField(f.Second);
+    std::array<FieldText, fieldCount> texts;
+    for (int i = 0; i < fieldCount; ++i)
+        texts[i] = readField(d->Fields[i]);
+    const FieldText &gengo = texts[fiGengo], &year = texts[fiYear], &month = texts[fiMonth], &day = texts[fiDay],
+                    &hour = texts[fiHour], &minute = texts[fiMinute], &second = texts[fiSecond];
 
     if (IsEmpty()) {
-        FIsEmpty = true;
-        if (!FCanEmpty) {
-            FErrorKinds = derAllEmpty;
+        d->FIsEmpty = true;
+        if (!d->FCanEmpty) {
+            d->FErrorKinds = derAllEmpty;
             InputError(messages::allEmpty(), nullptr);
         }
         SetEditEmpty();
         return false;
     }
 
-    if (ampm.missing || year.missing || month.missing || day.missing || hour.missing || minute.missing
-        || second.missing) {
-        FIsEmpty = false;
-        // Noted from the last input to the first, so the focus goes to the first missing one.
-        const TkzDateEditInput *focus = nullptr;
-        const auto note = [&](const FieldText &field, const TkzDateEditInput &input, TkzDateEditError kind) {
-            if (field.missing) {
-                FErrorKinds |= kind;
-                focus = &input;
+    // An empty era box alone leaves the control complete; with another input missing it
+    // counts as a missing year and takes the focus first.
+    if (std::any_of(texts.begin() + 1, texts.end(), [](const FieldText &text) { return text.missing; })) {
+        d->FIsEmpty = false;
+        TkzDateEditField *focus = nullptr;
+        for (int i = fieldCount - 1; i >= 0; --i) {
+            if (texts[i].missing) {
+                d->FErrorKinds |= d->Fields[i].Kind().emptyError;
+                focus = &d->Fields[i];
             }
-        };
-        note(second, f.Second, derSecondEmpty);
-        note(minute, f.Minute, derMinuteEmpty);
-        note(hour, f.Hour, derHourEmpty);
-        note(ampm, f.Ampm, derAMPMEmpty);
-        note(day, f.Day, derDayEmpty);
-        note(month, f.Month, derMonthEmpty);
-        note(year, f.Year, derYearEmpty);
-        note(gengo, f.Gengo, derYearEmpty);
+        }
         InputError(messages::someEmpty(), focus);
     }
-    FIsEmpty = false;
+    d->FIsEmpty = false;
 
     // Item 0 is 西暦; item i is the i-th era of the list.
-    const int eraIndex = FEditGengo ? std::max(0, f.Gengo.IndexOf(gengo.text)) : 0;
+    const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
     int fullYear = fieldValue(year, 0);
     if (eraIndex >= 1)
         fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
-    else if (FYeardigit == yddigit2)
+    else if (d->FYeardigit == yddigit2)
         fullYear += StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
@@ -119,17 +113,17 @@ bool TkzDateEdit::CheckDateTime()
     TDateTime timeValue = 0, dateValue = 0;
     bool nothingCommitted = true;
 
-    if (f.Hour.IsShown()) {
-        const int ampmState = f.Ampm.IsShown() ? f.Ampm.ItemIndex() : -1;
+    if (f[fiHour].IsShown()) {
+        const int ampmState = f[fiAmpm].IsShown() ? f[fiAmpm].ItemIndex() : -1;
         const bool twelveHour = ampmState == 0 || ampmState == 1;
         const QString limitMessage = twelveHour ? messages::hourLimit12() : messages::hourLimit24();
         if (hourValue >= (twelveHour ? 12 : 24)) {
-            FErrorKinds = derTimeError;
-            InputError(limitMessage, &f.Hour);
+            d->FErrorKinds = derTimeError;
+            InputError(limitMessage, &f[fiHour]);
         }
         if (minuteValue >= 60 || secondValue >= 60) {
-            FErrorKinds = derTimeError;
-            InputError(limitMessage, &f.Minute);
+            d->FErrorKinds = derTimeError;
+            InputError(limitMessage, &f[fiMinute]);
         }
         if (ampmState == 1)
             hourValue += 12; // 午後 0 is noon
@@ -137,61 +131,61 @@ bool TkzDateEdit::CheckDateTime()
             timeValue = EncodeTime(hourValue, minuteValue, secondValue, 0);
             nothingCommitted = false;
         } catch (const EConvertError &) {
-            FErrorKinds = derTimeError;
-            InputError(messages::invalidTime(), FEditAmpm ? &f.Ampm : &f.Hour);
+            d->FErrorKinds = derTimeError;
+            InputError(messages::invalidTime(), d->FEditAmpm ? &f[fiAmpm] : &f[fiHour]);
         }
     }
 
-    if (f.Year.IsShown()) {
+    if (f[fiYear].IsShown()) {
         const std::optional<TDateTime> encoded = encodeDate(fullYear, monthValue, dayValue);
         if (!encoded) {
-            FErrorKinds = derDateError;
-            InputError(messages::invalidDate(), &f.Year);
+            d->FErrorKinds = derDateError;
+            InputError(messages::invalidDate(), &f[fiYear]);
         }
         dateValue = *encoded;
         if (fullYear <= 1872) {
-            FErrorKinds = derBeforeBaseDate;
-            InputError(messages::beforeBaseDate(), &f.Year);
+            d->FErrorKinds = derBeforeBaseDate;
+            InputError(messages::beforeBaseDate(), &f[fiYear]);
         }
-        if (fullYear >= 2088 && FGengo) {
-            FErrorKinds = derChangeGengo;
-            InputError(messages::eraLimit(), &f.Year);
+        if (fullYear >= 2088 && d->FGengo) {
+            d->FErrorKinds = derChangeGengo;
+            InputError(messages::eraLimit(), &f[fiYear]);
         }
         nothingCommitted = false;
     }
 
     if (!nothingCommitted) {
         try {
-            FDateTime = composeDateTime(dateValue, timeValue);
-            FDate = FDateTime;
+            d->FDateTime = composeDateTime(dateValue, timeValue);
+            d->FDate = d->FDateTime;
             DisplayDateTime();
         } catch (const EConvertError &) {
-            FErrorKinds = derDateTimeError;
+            d->FErrorKinds = derDateTimeError;
             InputError(messages::invalidDateTime(), nullptr);
         }
     }
     return nothingCommitted;
 }
 
-void TkzDateEdit::InputError(const QString &Message, const TkzDateEditInput *Input)
+void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {
         const QScopedValueRollback<bool> active(s_inputErrorActive, true);
-        if (FDisplayError)
-            TApplication::MessageBox(Message, FDialogCaption, MB_OK | MB_ICONINFORMATION);
+        if (d->FDisplayError)
+            TApplication::MessageBox(Message, d->FDialogCaption, MB_OK | MB_ICONINFORMATION);
         FocusField(Input);
     }
     Abort();
 }
 
-void TkzDateEdit::FocusField(const TkzDateEditInput *Input)
+void TkzDateEdit::FocusField(TkzDateEditField *Input)
 {
     if (!isEnabled() || isHidden())
         return;
-    const auto usable = [](const TkzDateEditInput &input) { return input.IsShown() && input.IsEnabled(); };
+    const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
     if (!Input) {
-        const TkzDateEditFieldSet &f = *FFields;
-        for (const TkzDateEditInput *candidate : {&f.Gengo, &f.Year, &f.Ampm, &f.Hour}) {
+        TkzDateEditPrivate &f = *d;
+        for (TkzDateEditField *candidate : {&f[fiGengo], &f[fiYear], &f[fiAmpm], &f[fiHour]}) {
             if (usable(*candidate)) {
                 Input = candidate;
                 break;
@@ -199,8 +193,8 @@ void TkzDateEdit::FocusField(const TkzDateEditInput *Input)
         }
     }
     if (Input && usable(*Input))
-        Input->Widget()->setFocus(Qt::OtherFocusReason);
-    FFocused = true;
+        Input->ExistingWidget()->setFocus(Qt::OtherFocusReason);
+    d->FFocused = true;
 }
 
 } // namespace kz

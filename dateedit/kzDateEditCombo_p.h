@@ -1,12 +1,27 @@
 #pragma once
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
-
-class QComboBox;
 
 namespace kz {
 
 class TkzDateEdit;
+
+// A combo box of a date edit. Its list (view, item delegate, the date edit's event filter)
+// is prepared at the first drop-down, so that a control nobody opens builds none.
+class TkzDateEditCombo : public QComboBox
+{
+public:
+    explicit TkzDateEditCombo(TkzDateEdit *dateEdit);
+
+    void showPopup() override;
+    // The list is open.
+    bool ListShown() const;
+
+private:
+    TkzDateEdit *m_dateEdit;
+    bool m_listPrepared = false;
+};
 
 // Draws the items of a date edit's combo box lists through the date edit.
 class TkzDateEditComboDelegate : public QStyledItemDelegate

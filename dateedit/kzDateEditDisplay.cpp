@@ -1,6 +1,6 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditFieldSet_p.h"
+#include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
@@ -25,108 +25,102 @@ void TkzDateEdit::DisplayDateTime()
 
 void TkzDateEdit::DisplayDatePart()
 {
-    TkzDateEditFieldSet &f = *FFields;
-    if (!f.Year.IsShown())
+    TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear], &month = (*d)[fiMonth], &day = (*d)[fiDay];
+    if (!year.IsShown())
         return;
     // A value before BaseDate (the empty value among them) is not shown. The day is the one
     // the value names, so a time of day before 1900 does not move it.
-    quint16 year, month, day;
-    DecodeDate(FDateTime, year, month, day);
-    if (EncodeDate(year, month, day) < FBaseDate)
+    quint16 y, m, dd;
+    DecodeDate(d->FDateTime, y, m, dd);
+    if (EncodeDate(y, m, dd) < d->FBaseDate)
         return;
-    FIsEmpty = false;
+    d->FIsEmpty = false;
 
-    FYear = year;
-    FMonth = month;
-    FDay = day;
-    const TEraDate era = EraDateOf(FDateTime);
-    FGengoStr = era.Name;
-    FGengoYear = era.Year;
+    year.Value = y;
+    month.Value = m;
+    day.Value = dd;
+    const TEraDate era = EraDateOf(d->FDateTime);
+    gengo.Str = era.Name;
+    d->FGengoYear = era.Year;
 
-    if (FGengo) {
-        f.Gengo.SetText(FGengoStr);
+    if (d->FGengo) {
+        gengo.SetText(gengo.Str);
         const QList<TEra> &eras = EraList();
         for (qsizetype i = 0; i < eras.size(); ++i) {
-            if (eras[i].Name == FGengoStr) {
-                f.Gengo.SetItemIndex(static_cast<int>(i) + 1);
+            if (eras[i].Name == gengo.Str) {
+                gengo.SetItemIndex(static_cast<int>(i) + 1);
                 break;
             }
         }
-        f.Year.SetText(IntToStr(FGengoYear));
+        year.SetText(IntToStr(d->FGengoYear));
     } else {
-        f.Gengo.SetItemIndex(0);
-        FYearStr = IntToStr(FYear);
-        f.Year.SetText(FYeardigit == yddigit4 ? FYearStr : FYearStr.right(2));
+        gengo.SetItemIndex(0);
+        year.Str = IntToStr(year.Value);
+        year.SetText(d->FYeardigit == yddigit4 ? year.Str : year.Str.right(2));
     }
-    f.Month.SetText(IntToStr(FMonth));
-    f.Day.SetText(IntToStr(FDay));
+    month.SetText(IntToStr(month.Value));
+    day.SetText(IntToStr(day.Value));
 
-    FYearStr = IntToStr(FYear);
-    FMonthStr = IntToStr(FMonth);
-    FDayStr = IntToStr(FDay);
-    FGengoYearStr = IntToStr(FGengoYear);
+    year.Str = IntToStr(year.Value);
+    month.Str = IntToStr(month.Value);
+    day.Str = IntToStr(day.Value);
+    d->FGengoYearStr = IntToStr(d->FGengoYear);
 }
 
 // Runs whenever the value has a time of day: midnight keeps the time the fields show.
 void TkzDateEdit::DisplayTimePart()
 {
-    TkzDateEditFieldSet &f = *FFields;
-    if (!f.Hour.IsShown() || Frac(FDateTime) == 0)
+    TkzDateEditField &ampm = (*d)[fiAmpm], &hour = (*d)[fiHour], &minute = (*d)[fiMinute], &second = (*d)[fiSecond];
+    if (!hour.IsShown() || Frac(d->FDateTime) == 0)
         return;
-    FIsEmpty = false;
-    FAmpmStr.clear();
+    d->FIsEmpty = false;
+    ampm.Str.clear();
 
-    quint16 hour, minute, second, ms;
-    DecodeTime(FDateTime, hour, minute, second, ms);
-    FHour = hour;
-    if (FEditAmpm) {
-        f.Ampm.SetItemIndex(hour < 12 ? 0 : 1);
-        if (f.Ampm.ItemIndex() == 1)
-            FHour -= 12;
-        FAmpmStr = f.Ampm.Text();
+    quint16 h, n, s, ms;
+    DecodeTime(d->FDateTime, h, n, s, ms);
+    hour.Value = h;
+    if (d->FEditAmpm) {
+        ampm.SetItemIndex(h < 12 ? 0 : 1);
+        if (ampm.ItemIndex() == 1)
+            hour.Value -= 12;
+        ampm.Str = ampm.Text();
     }
-    FMinute = minute;
-    FSecond = second;
+    minute.Value = n;
+    second.Value = s;
 
-    FHourStr = IntToStr(FHour);
-    FMinuteStr = IntToStr(FMinute);
-    FSecondStr = IntToStr(FSecond);
-    f.Hour.SetText(FHourStr);
-    f.Minute.SetText(FMinuteStr);
-    f.Second.SetText(FSecondStr);
+    for (TkzDateEditField *field : {&hour, &minute, &second})
+        field->Str = IntToStr(field->Value);
+    for (TkzDateEditField *field : {&hour, &minute, &second})
+        field->SetText(field->Str);
 }
 
 void TkzDateEdit::SetEditEmpty()
 {
-    FYear = FMonth = FDay = FHour = FMinute = FSecond = 0;
-    FYearStr.clear();
-    FMonthStr.clear();
-    FDayStr.clear();
-    FHourStr.clear();
-    FMinuteStr.clear();
-    FSecondStr.clear();
-    FGengoYear = 0;
-    FGengoYearStr.clear();
-    FGengoStr.clear();
-    FAmpmStr.clear();
-    FDateTime = FBaseDate - 1;
-    FDate = FDateTime;
-    if (HasChildren()) {
-        TkzDateEditFieldSet &f = *FFields;
-        f.Gengo.SetItemIndex(-1);
-        f.Ampm.SetItemIndex(-1);
-        for (TkzDateEditInput *field : {&f.Year, &f.Month, &f.Day, &f.Hour, &f.Minute, &f.Second})
-            field->SetText(QString());
+    for (TkzDateEditField &field : d->Fields) {
+        field.Value = 0;
+        field.Str.clear();
     }
-    FIsEmpty = true;
+    d->FGengoYear = 0;
+    d->FGengoYearStr.clear();
+    d->FDateTime = d->FBaseDate - 1;
+    d->FDate = d->FDateTime;
+    if (HasChildren()) {
+        for (TkzDateEditField &field : d->Fields) {
+            if (field.Kind().combo)
+                field.SetItemIndex(-1);
+            else
+                field.SetText(QString());
+        }
+    }
+    d->FIsEmpty = true;
 }
 
 bool TkzDateEdit::IsEmpty() const
 {
     if (!HasChildren())
         return true;
-    for (const TkzDateEditInput *input : FFields->Inputs()) {
-        if (!input->Text().isEmpty())
+    for (const TkzDateEditField &field : d->Fields) {
+        if (!field.Text().isEmpty())
             return false;
     }
     return true;

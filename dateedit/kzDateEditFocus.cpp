@@ -2,7 +2,7 @@
 
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
-#include "kzDateEditFieldSet_p.h"
+#include "kzDateEdit_p.h"
 #include "kzWindowSystem.h"
 
 #include <kzDateEdit/platform/kzAbort.h>
@@ -35,11 +35,6 @@ bool isNumeric(QChar key)
 
 } // namespace
 
-std::array<QWidget *, 8> TkzDateEdit::Inputs() const
-{
-    return {FGengoCombo, FYearEdit, FMonthEdit, FDayEdit, FAmpmCombo, FHourEdit, FMinuteEdit, FSecondEdit};
-}
-
 // Every event of an input reaches the date edit's handlers here. A silent abort ends the
 // handler, never Qt's event delivery.
 bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
@@ -66,8 +61,9 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::Show:
-            for (QComboBox *combo : {FGengoCombo, FAmpmCombo}) {
-                if (Watched == combo->view())
+            for (TkzFieldId id : {fiGengo, fiAmpm}) {
+                auto *combo = static_cast<QComboBox *>((*d)[id].ExistingWidget());
+                if (combo && Watched == combo->view())
                     ComboDropDown(combo);
             }
             break;
@@ -135,11 +131,11 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
     case VK_RETURN:
         if (combo && !combo->isHidden())
             combo->hidePopup();
-        if (FEnterNext)
+        if (d->FEnterNext)
             ws::PostTab(Shift.testFlag(ssShift));
         break;
     case VK_DOWN:
-        if (FDropDownKey && combo && !combo->isHidden() && !combo->view()->isVisible()) {
+        if (d->FDropDownKey && combo && !combo->isHidden() && !static_cast<TkzDateEditCombo *>(combo)->ListShown()) {
             Key = 0;
             combo->showPopup();
         }
@@ -171,38 +167,40 @@ void TkzDateEdit::FieldClick(QObject *Sender)
 
 void TkzDateEdit::FieldEnter(QObject *Sender)
 {
-    fgTabStop = FTabStop;
-    if (!FTabStop) {
-        for (QWidget *input : Inputs())
-            input->setFocusPolicy(Qt::StrongFocus);
+    d->fgTabStop = d->FTabStop;
+    if (!d->FTabStop) {
+        for (const TkzDateEditField &field : d->Fields) {
+            if (QWidget *input = field.ExistingWidget())
+                input->setFocusPolicy(Qt::StrongFocus);
+        }
     }
     if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
-        setBackground(combo, FFocusedColor);
+        setBackground(combo, d->FFocusedColor);
     } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        setBackground(field, FFocusedColor);
-        if (FAutoSelect)
+        setBackground(field, d->FFocusedColor);
+        if (d->FAutoSelect)
             field->selectAll();
         else
             field->setCursorPosition(0);
     }
-    FFocused = true;
+    d->FFocused = true;
 }
 
 void TkzDateEdit::FieldExit(QObject *Sender)
 {
-    setBackground(static_cast<QWidget *>(Sender), FColor);
+    setBackground(static_cast<QWidget *>(Sender), d->FColor);
 }
 
 void TkzDateEdit::ComboDropDown(QObject *Sender)
 {
-    setBackground(static_cast<QWidget *>(Sender), FFocusedColor);
+    setBackground(static_cast<QWidget *>(Sender), d->FFocusedColor);
 }
 
 void TkzDateEdit::SetTabStop(bool Value)
 {
-    FTabStop = Value;
-    for (QWidget *input : Inputs()) {
-        if (input)
+    d->FTabStop = Value;
+    for (const TkzDateEditField &field : d->Fields) {
+        if (QWidget *input = field.ExistingWidget())
             input->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
@@ -225,12 +223,12 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
     if (!Now)
         return;
     const bool inside = isAncestorOf(Now);
-    if (inside && !FFocusInside) {
-        FFocusInside = true;
+    if (inside && !d->FFocusInside) {
+        d->FFocusInside = true;
         if (OnEnter)
             OnEnter(this);
-    } else if (!inside && FFocusInside && Now->window() == window()) {
-        FFocusInside = false;
+    } else if (!inside && d->FFocusInside && Now->window() == window()) {
+        d->FFocusInside = false;
         RunAbortable([this] { DoExit(); });
     }
 }
@@ -241,10 +239,10 @@ void TkzDateEdit::DoExit()
         OnExit(this);
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
-    if (FExitCheck && !s_inputErrorActive)
+    if (d->FExitCheck && !s_inputErrorActive)
         CheckDateTime();
-    SetTabStop(fgTabStop);
-    FFocused = false;
+    SetTabStop(d->fgTabStop);
+    d->FFocused = false;
 }
 
 } // namespace kz

@@ -1,7 +1,7 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditFieldSet_p.h"
 #include "kzDateEditMessages_p.h"
+#include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzException.h>
 
@@ -9,65 +9,80 @@ namespace kz {
 
 TDateTime TkzDateEdit::DateTime()
 {
-    if (FComponentState & (csDesigning | csReading))
+    if (d->FComponentState & (csDesigning | csReading))
         return 0;
     if (!HasChildren())
-        return FDateTime;
-    return CheckDateTime() ? 0 : FDateTime;
+        return d->FDateTime;
+    return CheckDateTime() ? 0 : d->FDateTime;
+}
+
+TDateTime TkzDateEdit::Date()
+{
+    return DateTime();
+}
+
+void TkzDateEdit::SetDate(TDateTime Value)
+{
+    SetDateTime(Value);
 }
 
 void TkzDateEdit::SetDateTime(TDateTime Value)
 {
-    if (FComponentState.testFlag(csReading))
+    if (d->FComponentState.testFlag(csReading))
         return;
-    FErrorKinds = {};
-    if (Value == FDateTime)
+    d->FErrorKinds = {};
+    if (Value == d->FDateTime)
         return;
     if (!HasChildren()) {
-        FDateTime = FDate = Value;
+        d->FDateTime = d->FDate = Value;
         return;
     }
     try {
         // A value that names no day from 0001-01-01 to 9999-12-31 cannot be stored.
-        quint16 y, m, d;
-        DecodeDate(Value, y, m, d);
+        quint16 y, m, dd;
+        DecodeDate(Value, y, m, dd);
         // The part of the value the layout shows.
         TDateTime stored = Value;
-        if (!FFields->Hour.IsShown())
+        if (!(*d)[fiHour].IsShown())
             stored = static_cast<TDateTime>(Trunc(Value));
-        else if (!FFields->Year.IsShown())
+        else if (!(*d)[fiYear].IsShown())
             stored = Frac(Value);
-        FDateTime = FDate = stored;
+        d->FDateTime = d->FDate = stored;
         DisplayDateTime();
     } catch (const EConvertError &) {
-        FErrorKinds = derSetDateTimeError;
+        d->FErrorKinds = derSetDateTimeError;
         InputError(messages::invalidValueWritten(), nullptr);
     }
 }
 
-QString TkzDateEdit::GetStr(int Index)
+bool TkzDateEdit::NoPartToRead()
 {
-    if (HasChildren() && CheckDateTime())
-        return {};
-    const QString *fields[] = {&FGengoStr, &FGengoYearStr, &FYearStr,   &FMonthStr,  &FDayStr,
-                               &FAmpmStr,  &FHourStr,      &FMinuteStr, &FSecondStr};
-    return Index >= 0 && Index < static_cast<int>(std::size(fields)) ? *fields[Index] : QString();
+    return HasChildren() && CheckDateTime();
 }
 
-int TkzDateEdit::GetInt(int Index)
-{
-    if (HasChildren() && CheckDateTime())
-        return 0;
-    const int fields[] = {FGengoYear, FYear, FMonth, FDay, FHour, FMinute, FSecond};
-    return Index >= 1 && Index <= static_cast<int>(std::size(fields)) ? fields[Index - 1] : 0;
-}
+QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : (*d)[fiGengo].Str; }
+QString TkzDateEdit::GengoYearStr() { return NoPartToRead() ? QString() : d->FGengoYearStr; }
+QString TkzDateEdit::YearStr() { return NoPartToRead() ? QString() : (*d)[fiYear].Str; }
+QString TkzDateEdit::MonthStr() { return NoPartToRead() ? QString() : (*d)[fiMonth].Str; }
+QString TkzDateEdit::DayStr() { return NoPartToRead() ? QString() : (*d)[fiDay].Str; }
+QString TkzDateEdit::AmpmStr() { return NoPartToRead() ? QString() : (*d)[fiAmpm].Str; }
+QString TkzDateEdit::HourStr() { return NoPartToRead() ? QString() : (*d)[fiHour].Str; }
+QString TkzDateEdit::MinuteStr() { return NoPartToRead() ? QString() : (*d)[fiMinute].Str; }
+QString TkzDateEdit::SecondStr() { return NoPartToRead() ? QString() : (*d)[fiSecond].Str; }
+int TkzDateEdit::GengoYear() { return NoPartToRead() ? 0 : d->FGengoYear; }
+int TkzDateEdit::Year() { return NoPartToRead() ? 0 : (*d)[fiYear].Value; }
+int TkzDateEdit::Month() { return NoPartToRead() ? 0 : (*d)[fiMonth].Value; }
+int TkzDateEdit::Day() { return NoPartToRead() ? 0 : (*d)[fiDay].Value; }
+int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : (*d)[fiHour].Value; }
+int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : (*d)[fiMinute].Value; }
+int TkzDateEdit::Second() { return NoPartToRead() ? 0 : (*d)[fiSecond].Value; }
 
 void TkzDateEdit::SetGengo(bool Value)
 {
-    if (FGengo == Value)
+    if (d->FGengo == Value)
         return;
-    FGengo = FEditGengo && Value;
-    if (HasChildren() && !(FComponentState & (csReading | csDesigning)))
+    d->FGengo = d->FEditGengo && Value;
+    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning)))
         CheckDateTime();
 }
 

@@ -2,15 +2,59 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include <deque>
+
 namespace kz::ws {
+
+namespace {
+
+// The metrics of the few fonts and texts that every control of a form measures alike.
+struct MeasuredFont
+{
+    QFont font;
+    int height;
+    QHash<QString, int> widths;
+};
+
+MeasuredFont &measured(const QFont &font)
+{
+    // Emptied with the application, before the fonts' engines go.
+    static std::deque<MeasuredFont> fonts;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { fonts.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    for (MeasuredFont &entry : fonts) {
+        if (entry.font == font)
+            return entry;
+    }
+    constexpr std::size_t remembered = 8;
+    if (fonts.size() == remembered)
+        fonts.pop_back();
+    fonts.push_front({font, QFontMetrics(font).height(), {}});
+    return fonts.front();
+}
+
+} // namespace
 
 int TextHeight(const QFont &Font)
 {
-    return QFontMetrics(Font).height();
+    return measured(Font).height;
+}
+
+int TextWidth(const QFont &Font, const QString &Text)
+{
+    MeasuredFont &entry = measured(Font);
+    auto width = entry.widths.find(Text);
+    if (width == entry.widths.end())
+        width = entry.widths.insert(Text, QFontMetrics(Font).horizontalAdvance(Text));
+    return *width;
 }
 
 int BorderHeight()

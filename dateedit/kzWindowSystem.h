@@ -15,6 +15,9 @@ namespace kz::ws {
 // The height of a line of text in the font.
 KZDATEEDIT_EXPORT int TextHeight(const QFont &Font);
 
+// The width of a line of text in the font.
+KZDATEEDIT_EXPORT int TextWidth(const QFont &Font, const QString &Text);
+
 // The height of a window border, in pixels.
 KZDATEEDIT_EXPORT int BorderHeight();
 

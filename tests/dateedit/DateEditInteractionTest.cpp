@@ -326,6 +326,8 @@ TEST_F(DateEditTest, TheInputMethodIsOffInEveryField)
 TEST_F(DateEditTest, ComboListItemColours)
 {
     QComboBox *combo = edit->GengoCombo();
+    combo->showPopup(); // the list and its item delegate are built at the first drop-down
+    combo->hidePopup();
     QImage image(60, 20, QImage::Format_RGB32);
     const auto paintItem = [&](bool selected) {
         image.fill(Qt::black);

@@ -73,6 +73,18 @@ TEST(DateEditModel, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
     EXPECT_EQ(edit.ErrorKinds(), TkzDateEditErrors());
     EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
 
+    // The first parent creates the inputs that the layout shows; the others come into being
+    // when they are first asked for.
+    for (const char *name : {"gengoCombo", "yearEdit", "yearLabel", "monthEdit", "monthLabel", "dayEdit", "dayLabel"})
+        EXPECT_NE(edit.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+    for (const char *name : {"ampmCombo", "hourEdit", "hourLabel", "minuteEdit", "minuteLabel", "secondEdit", "secondLabel"})
+        EXPECT_EQ(edit.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+    EXPECT_NE(edit.AmpmCombo(), nullptr);
+    EXPECT_NE(edit.HourEdit(), nullptr);
+    EXPECT_NE(edit.MinuteLabel(), nullptr);
+    EXPECT_NE(edit.SecondEdit(), nullptr);
+    EXPECT_TRUE(edit.HourEdit()->isHidden());
+
     const struct
     {
         const char *name;

@@ -1,0 +1,91 @@
+#include "kzDateEditCombo_p.h"
+
+#include "kzDateEdit.h"
+#include "kzDateEdit_p.h"
+#include "kzWindowSystem.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace kz {
+
+TkzDateEditCombo::TkzDateEditCombo(TkzDateEdit *dateEdit)
+    : QComboBox(dateEdit)
+    , m_dateEdit(dateEdit)
+{
+}
+
+void TkzDateEditCombo::showPopup()
+{
+    if (!m_listPrepared) {
+        m_listPrepared = true;
+        view()->installEventFilter(m_dateEdit);
+        setItemDelegate(new TkzDateEditComboDelegate(m_dateEdit, this));
+    }
+    QComboBox::showPopup();
+}
+
+bool TkzDateEditCombo::ListShown() const
+{
+    return m_listPrepared && view()->isVisible();
+}
+
+// Draws one item of a combo box. Without AutoSelect and with a focus colour other than
+// white, the list shows the selection in the focus colour and the closed box draws on its
+// own background; otherwise the item keeps the colours prepared for its state.
+void TkzDateEdit::ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State)
+{
+    if (!d->FAutoSelect && d->FFocusedColor != clWhite) {
+        if (State.testFlag(odComboBoxEdit))
+            Canvas.setBrush(Qt::NoBrush);
+        else
+            Canvas.setBrush(ToQColor(State.testFlag(odSelected) ? d->FFocusedColor : d->FColor));
+        Canvas.setFont(Control->font());
+        Canvas.setPen(Control->palette().color(QPalette::Text));
+    }
+    if (Canvas.brush().style() != Qt::NoBrush)
+        Canvas.fillRect(Rect, Canvas.brush());
+    Rect.setLeft(Rect.left() + 2);
+    if (Index >= 0 && Index < Control->count())
+        ws::DrawSingleLineText(Canvas, Rect, Control->itemText(Index), true);
+}
+
+TkzDateEditComboDelegate::TkzDateEditComboDelegate(TkzDateEdit *dateEdit, QComboBox *combo)
+    : QStyledItemDelegate(combo)
+    , m_dateEdit(dateEdit)
+    , m_combo(combo)
+{
+}
+
+void TkzDateEditComboDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+    painter->save();
+    painter->setFont(m_combo->font());
+    painter->setBrush(option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    m_dateEdit->ComboDrawItem(*painter, m_combo, index.row(), option.rect, selected ? odSelected : TOwnerDrawState());
+    painter->restore();
+}
+
+void TkzDateEditComboPainter::paint(TkzDateEdit *dateEdit, QComboBox *combo)
+{
+    QStylePainter painter(combo);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(combo->font());
+    painter.setPen(combo->palette().color(combo->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    dateEdit->ComboDrawItem(painter, combo, combo->currentIndex(), field, odComboBoxEdit);
+}
+
+} // namespace kz

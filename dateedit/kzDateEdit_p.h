@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kzDateEdit.h"
+#include "kzDateEditField_p.h"
+
+#include <array>
+#include <utility>
+
+namespace kz {
+
+// The state of a date edit.
+class TkzDateEditPrivate
+{
+public:
+    explicit TkzDateEditPrivate(TkzDateEdit *q)
+        : Fields(makeFields(q, std::make_integer_sequence<int, fieldCount>()))
+    {
+    }
+
+    TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
+
+    std::array<TkzDateEditField, fieldCount> Fields;
+    bool HasChildren = false;
+
+    TDateTime FDateTime = 0;
+    TDateTime FDate = 0;
+    bool FGengo = false;
+    TDateTime FBaseDate = 0;
+    bool FCanEmpty = false;
+    bool FIsEmpty = false;
+    bool FAutoSelect = true;
+    int FGengoYear = 0;
+    QString FGengoYearStr;
+    TkzYeardigitSet FYeardigit = yddigit2;
+    TColor FFocusedColor = clBlack;
+    TColor FDisableFontColor = clBlack;
+    TColor FDisableColor = clBlack;
+    int FSpaceWidth = 0;
+    bool FEditGengo = false;
+    bool FEditAmpm = false;
+    bool FEnterNext = false;
+    bool FExitCheck = false;
+    bool FDisplayError = false;
+    bool FDropDownKey = false;
+    QString FDialogCaption;
+    TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
+    bool FTabStop = false;
+    TColor FColor = clBlack;
+    TkzDateEditErrors FErrorKinds;
+    bool FFocused = false;
+    TComponentState FComponentState;
+    int SingleHeight = 0;      // height of one row of fields
+    bool fgTabStop = false;    // TabStop as it was when a field received the focus
+    bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
+
+private:
+    template <int... ids>
+    static std::array<TkzDateEditField, fieldCount> makeFields(TkzDateEdit *q, std::integer_sequence<int, ids...>)
+    {
+        return {TkzDateEditField(q, static_cast<TkzFieldId>(ids))...};
+    }
+};
+
+} // namespace kz
