@@ -1,14 +1,8 @@
 include("${CMAKE_CURRENT_LIST_DIR}/ReadmeSnippet.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
-
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed (${result}): ${ARGV}")
-    endif()
-endfunction()
 
 # The README's snippets as they stand today, never a copy that could drift from them.
 kz_readme_snippet("${README}" cpp "${WORK_DIR}/readme/DeliveryDate.cpp")
