@@ -4,6 +4,7 @@
 
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/dateedit/kzdateedit_export.h>
+#include <kzDateEdit/platform/kzAbort.h> // EAbort, which a failed read throws to its caller
 #include <kzDateEdit/platform/kzColor.h>
 #include <kzDateEdit/platform/kzComponent.h>
 #include <kzDateEdit/platform/kzEvents.h>
