@@ -1,4 +1,5 @@
 #include "kzEraList.h"
+#include "kzEraList_p.h"
 
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
@@ -18,14 +19,14 @@ namespace kz {
 
 namespace {
 
-// Owns a locale object: LC_TIME of the user's environment, with LC_CTYPE of the same
-// locale so that its texts can be decoded in its own character set.
+// Owns a locale object: LC_TIME of the named locale ("" for the user's environment), with
+// LC_CTYPE of the same locale so that its texts can be decoded in its own character set.
 class TimeLocale
 {
 public:
-    TimeLocale()
+    explicit TimeLocale(const char *localeName)
     {
-        const locale_t time = newlocale(LC_TIME_MASK, "", locale_t(nullptr));
+        const locale_t time = newlocale(LC_TIME_MASK, localeName, locale_t(nullptr));
         if (!time)
             return;
         const char *name = nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), time);
@@ -119,9 +120,9 @@ std::optional<EraEntry> parseEraEntry(const QString &entry)
     return EraEntry{fields[4], firstYear, civil::dayNumber(start->year, start->month, start->day)};
 }
 
-QList<TEra> readEraList()
+QList<TEra> readEraList(const char *localeName)
 {
-    const TimeLocale locale;
+    const TimeLocale locale(localeName);
     if (!locale.isValid())
         return {};
 
@@ -148,11 +149,47 @@ QList<TEra> readEraList()
     return list;
 }
 
+// The eras from 明治 on as glibc's ja_JP data gives them, for a machine without that locale.
+// 明治 begins there on the day Japan took up the Gregorian calendar, in its sixth year.
+QList<TEra> builtInJapaneseEras()
+{
+    return {{QStringLiteral("明治"), 1868, static_cast<TDateTime>(civil::dayNumber(1873, 1, 1))},
+            {QStringLiteral("大正"), 1912, static_cast<TDateTime>(civil::dayNumber(1912, 7, 30))},
+            {QStringLiteral("昭和"), 1926, static_cast<TDateTime>(civil::dayNumber(1926, 12, 25))},
+            {QStringLiteral("平成"), 1989, static_cast<TDateTime>(civil::dayNumber(1989, 1, 8))},
+            {QStringLiteral("令和"), 2019, static_cast<TDateTime>(civil::dayNumber(2019, 5, 1))}};
+}
+
+const char *japaneseEraLocale = "ja_JP.UTF-8";
+bool japaneseErasWanted = false;
+bool eraListRead = false;
+
+QList<TEra> japaneseEras()
+{
+    QList<TEra> eras = readEraList(japaneseEraLocale);
+    return eras.isEmpty() ? builtInJapaneseEras() : eras;
+}
+
 } // namespace
+
+void setJapaneseEraLocale(const char *name)
+{
+    japaneseEraLocale = name;
+}
+
+void UseJapaneseEras()
+{
+    if (eraListRead)
+        qWarning("kz::UseJapaneseEras: the era list has been read already and stays as it is");
+    japaneseErasWanted = true;
+}
 
 const QList<TEra> &EraList()
 {
-    static const QList<TEra> list = readEraList();
+    static const QList<TEra> list = [] {
+        eraListRead = true;
+        return japaneseErasWanted ? japaneseEras() : readEraList("");
+    }();
     return list;
 }
 

@@ -2,14 +2,20 @@
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 
+#include "kzEraList_p.h"
 #include "kzQStringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <locale.h>
+
 using namespace kz;
 
-// These tests read the era data of ja_JP.UTF-8 (LC_TIME is set by the test run).
-TEST(EraList, JapaneseLocaleGivesTheFiveModernEras)
+namespace {
+
+// The eras that glibc's ja_JP.UTF-8 data gives.
+void expectTheFiveModernEras()
 {
     const struct
     {
@@ -32,7 +38,7 @@ TEST(EraList, JapaneseLocaleGivesTheFiveModernEras)
     }
 }
 
-TEST(EraList, EraNameAndYearOfADate)
+void expectEraNamesAndYears()
 {
     const struct
     {
@@ -62,6 +68,54 @@ TEST(EraList, EraNameAndYearOfADate)
     EXPECT_EQ(FormatDateTime(QStringLiteral("g"), EncodeDate(2019, 5, 1)), u"令");
 }
 
+bool isInstalled(const char *localeName)
+{
+    const locale_t locale = newlocale(LC_TIME_MASK, localeName, locale_t(nullptr));
+    if (locale)
+        freelocale(locale);
+    return locale != nullptr;
+}
+
+// The tests that ask for the Japanese eras run with LC_TIME=C, each in a process of its own.
+void assertTheCLocale()
+{
+    const char *time = std::getenv("LC_TIME");
+    ASSERT_TRUE(time && QByteArrayView(time) == "C" && !std::getenv("LC_ALL"));
+}
+
+} // namespace
+
+// These tests read the era data of ja_JP.UTF-8 (LC_TIME is set by the test run).
+TEST(EraList, JapaneseLocaleGivesTheFiveModernEras)
+{
+    expectTheFiveModernEras();
+}
+
+TEST(EraList, EraNameAndYearOfADate)
+{
+    expectEraNamesAndYears();
+}
+
+TEST(JapaneseErasFromTheLocaleData, UnderTheCLocale)
+{
+    assertTheCLocale();
+    ASSERT_TRUE(isInstalled("ja_JP.UTF-8"));
+    UseJapaneseEras();
+    expectTheFiveModernEras();
+    expectEraNamesAndYears();
+}
+
+TEST(JapaneseErasWithoutTheLocaleData, UnderTheCLocale)
+{
+    assertTheCLocale();
+    constexpr const char *missing = "xx_XX.UTF-8";
+    ASSERT_FALSE(isInstalled(missing));
+    setJapaneseEraLocale(missing);
+    UseJapaneseEras();
+    expectTheFiveModernEras();
+    expectEraNamesAndYears();
+}
+
 // Runs with LC_TIME=C as its own test.
 TEST(CLocale, NoEraData)
 {
@@ -69,4 +123,17 @@ TEST(CLocale, NoEraData)
     EXPECT_EQ(EraOfDate(EncodeDate(2024, 1, 1)), nullptr);
     EXPECT_EQ(FormatDateTime(QStringLiteral("ggg"), EncodeDate(2024, 1, 1)), u"");
     EXPECT_EQ(FormatDateTime(QStringLiteral("e"), EncodeDate(2024, 1, 1)), u"2024");
+}
+
+TEST(CLocale, UseJapaneseErasAfterTheListWasReadChangesNothing)
+{
+    static QString warning;
+    ASSERT_TRUE(EraList().isEmpty());
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { warning = message; });
+    UseJapaneseEras();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warning.contains(u"UseJapaneseEras")) << warning.toStdString();
+    EXPECT_TRUE(EraList().isEmpty());
+    EXPECT_EQ(FormatDateTime(QStringLiteral("ggg"), EncodeDate(2024, 1, 1)), u"");
 }
