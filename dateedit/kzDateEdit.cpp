@@ -25,6 +25,12 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
 
+TkzDateEdit::TkzDateEdit(QWidget *parent)
+    : TkzDateEdit(static_cast<QObject *>(nullptr))
+{
+    setParent(parent);
+}
+
 // The children go in QWidget's destructor and may move the focus as they go; by then this
 // is no date edit any more, so it stops listening first.
 TkzDateEdit::~TkzDateEdit()

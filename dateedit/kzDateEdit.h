@@ -10,6 +10,7 @@
 #include <kzDateEdit/platform/kzEvents.h>
 #include <kzDateEdit/platform/kzOwnerDraw.h>
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -41,34 +42,38 @@ class TkzDateEditPrivate;
 class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(kz::TkzDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm)
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear)
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth)
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay)
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour)
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute)
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond)
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
-    Q_PROPERTY(kz::TkzYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
-    Q_PROPERTY(int DisableColor READ DisableColor WRITE SetDisableColor)
-    Q_PROPERTY(int DisableFontColor READ DisableFontColor WRITE SetDisableFontColor)
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey)
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck)
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
-    Q_PROPERTY(int FocusedColor READ FocusedColor WRITE SetFocusedColor)
-    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(kz::TkzDateEditStyle EditStyle READ EditStyle WRITE setEditStyle)
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE setEditGengo)
+    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE setEditAmpm)
+    Q_PROPERTY(QString LabelYear READ LabelYear WRITE setLabelYear)
+    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE setLabelMonth)
+    Q_PROPERTY(QString LabelDay READ LabelDay WRITE setLabelDay)
+    Q_PROPERTY(QString LabelHour READ LabelHour WRITE setLabelHour)
+    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE setLabelMinute)
+    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE setLabelSecond)
+    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE setSpaceWidth)
+    Q_PROPERTY(kz::TkzYeardigitSet Yeardigit READ Yeardigit WRITE setYeardigit)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE setCanEmpty)
+    Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
+    Q_PROPERTY(QColor DisableColor READ disableColor WRITE setDisableColor)
+    Q_PROPERTY(QColor DisableFontColor READ disableFontColor WRITE setDisableFontColor)
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE setDropDownKey)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE setEnterNext)
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE setExitCheck)
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE setDisplayError)
+    Q_PROPERTY(QColor FocusedColor READ focusedColor WRITE setFocusedColor)
+    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
+    Q_PROPERTY(QColor Color READ color WRITE setColor)
 
 public:
-    // AOwner frees the control when it is destroyed, if nothing freed it before.
+    // AOwner frees the control when it is destroyed, if nothing freed it before. The control
+    // has no children until its first parent.
     explicit TkzDateEdit(QObject *AOwner = nullptr);
+    // As Qt widgets are made: the control is a child of parent at once, with its fields and
+    // every default, ready for its properties (new TkzDateEdit(form) needs no SetParent).
+    explicit TkzDateEdit(QWidget *parent);
     ~TkzDateEdit() override;
 
     // Gives the control its parent; the first one creates the children.
@@ -188,6 +193,37 @@ public:
     TkzDateEditLabel *HourLabel() const;
     TkzDateEditLabel *MinuteLabel() const;
     TkzDateEditLabel *SecondLabel() const;
+
+    // --- The Qt interface. A writer for every published property, named as uic writes it,
+    // does what the property's Set writer does; the colours are QColor too.
+    void setEditStyle(TkzDateEditStyle Value);
+    void setEditGengo(bool Value);
+    void setEditAmpm(bool Value);
+    void setLabelYear(const QString &Value);
+    void setLabelMonth(const QString &Value);
+    void setLabelDay(const QString &Value);
+    void setLabelHour(const QString &Value);
+    void setLabelMinute(const QString &Value);
+    void setLabelSecond(const QString &Value);
+    void setSpaceWidth(int Value);
+    void setYeardigit(TkzYeardigitSet Value);
+    void setAutoSelect(bool Value);
+    void setCanEmpty(bool Value);
+    void setGengo(bool Value);
+    QColor disableColor() const;
+    void setDisableColor(const QColor &Value);
+    QColor disableFontColor() const;
+    void setDisableFontColor(const QColor &Value);
+    void setDropDownKey(bool Value);
+    void setEnterNext(bool Value);
+    void setExitCheck(bool Value);
+    void setDisplayError(bool Value);
+    QColor focusedColor() const;
+    void setFocusedColor(const QColor &Value);
+    void setDialogCaption(const QString &Value);
+    void setTabStop(bool Value);
+    QColor color() const;
+    void setColor(const QColor &Value);
 
     // Form reading and design state, which some operations are guarded by.
     TComponentState ComponentState() const;

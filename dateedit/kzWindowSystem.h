@@ -1,7 +1,5 @@
 #pragma once
 
-#include <kzDateEdit/dateedit/kzdateedit_export.h>
-
 #include <QRect>
 #include <QString>
 
@@ -13,24 +11,24 @@ class QPainter;
 namespace kz::ws {
 
 // The height of a line of text in the font.
-KZDATEEDIT_EXPORT int TextHeight(const QFont &Font);
+int TextHeight(const QFont &Font);
 
 // The width of a line of text in the font.
-KZDATEEDIT_EXPORT int TextWidth(const QFont &Font, const QString &Text);
+int TextWidth(const QFont &Font, const QString &Text);
 
 // The height of a window border, in pixels.
-KZDATEEDIT_EXPORT int BorderHeight();
+int BorderHeight();
 
 // Draws a flat one-pixel frame along the inside of the rectangle, as themed platforms
 // draw a raised outer edge.
-KZDATEEDIT_EXPORT void DrawFlatEdge(QPainter &Painter, const QRect &Rect);
+void DrawFlatEdge(QPainter &Painter, const QRect &Rect);
 
 // Draws one line of text in the rectangle, centred vertically, and horizontally too unless
 // Left is set; the background stays as it is.
-KZDATEEDIT_EXPORT void DrawSingleLineText(QPainter &Painter, const QRect &Rect, const QString &Text, bool Left = false);
+void DrawSingleLineText(QPainter &Painter, const QRect &Rect, const QString &Text, bool Left = false);
 
 // Queues a Tab keystroke (Shift+Tab with Shift) that reaches the widget that has the
 // focus when it arrives, like a typed key.
-KZDATEEDIT_EXPORT void PostTab(bool Shift);
+void PostTab(bool Shift);
 
 } // namespace kz::ws

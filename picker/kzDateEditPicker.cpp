@@ -82,6 +82,13 @@ TkzDateEditPicker::TkzDateEditPicker(QObject *AOwner)
 {
 }
 
+// The base constructor cannot create the picker's children, so the parent comes after it.
+TkzDateEditPicker::TkzDateEditPicker(QWidget *parent)
+    : TkzDateEdit(static_cast<QObject *>(nullptr))
+{
+    setParent(parent);
+}
+
 // The pop-up goes first; the calendar button goes with the other owned children.
 TkzDateEditPicker::~TkzDateEditPicker()
 {

@@ -20,11 +20,14 @@ class TkzDateEditCalendar;
 class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
 {
     Q_OBJECT
-    Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE SetFormatMonthStr)
-    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
+    Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE setFormatMonthStr)
+    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE setStartOfWeek)
 
 public:
     explicit TkzDateEditPicker(QObject *AOwner = nullptr);
+    // A child of parent at once, with its fields, calendar button and every default, as
+    // TkzDateEdit(QWidget *) makes it.
+    explicit TkzDateEditPicker(QWidget *parent);
     ~TkzDateEditPicker() override;
 
     // The month caption's pattern (FormatDateTime letters); default "YYYY 年 M月". Takes effect
@@ -35,6 +38,9 @@ public:
     // effect at the next opening (the colours at the next repaint).
     int StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(int Value) { FStartOfWeek = Value; }
+    // The writers as uic writes them.
+    void setFormatMonthStr(const QString &Value) { SetFormatMonthStr(Value); }
+    void setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
     // when it closed because it lost the activation. Sender is the grid.
