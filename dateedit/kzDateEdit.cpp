@@ -111,6 +111,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             RunAbortable([&] {
                 FieldClick(combo);
                 FieldChange(combo);
+                emit edited();
             });
         });
         if (Field.Id() == fiGengo) {
@@ -130,6 +131,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setMaxLength(Field.Id() == fiYear && d->FYeardigit == yddigit4 ? 4 : 2);
         setBackground(edit, d->FColor);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunAbortable([&] { FieldChange(edit); }); });
+        connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
 
         TkzDateEditLabel *label = Field.ExistingLabel();
         label->SetText(Field.Caption);

@@ -11,6 +11,7 @@
 #include <kzDateEdit/platform/kzOwnerDraw.h>
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ namespace kz {
 class TkzDateEditLabel;
 class TkzDateEditField;
 class TkzDateEditPrivate;
+struct TkzCheckOutcome;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
 // year, month and day fields, an optional 午前/午後 box and hour, minute and second fields,
@@ -66,6 +68,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true)
 
 public:
     // AOwner frees the control when it is destroyed, if nothing freed it before. The control
@@ -194,6 +197,24 @@ public:
     TkzDateEditLabel *MinuteLabel() const;
     TkzDateEditLabel *SecondLabel() const;
 
+    // --- The value, Qt's way: what the fields show now, checked as a read checks it, but
+    // with no message box, no focus change, no exception and no change to any field. An
+    // invalid value when the control is empty or its fields form no valid date-time. A layout
+    // without a date gives the time on 30 December 1899, the day of TDateTime 0.
+    QDateTime dateTime() const;
+    QDate date() const; // invalid in a layout without a date
+    QTime time() const; // invalid in a layout without a time
+    // The error kinds that a read would find now; none for a valid or allowed-empty control.
+    TkzDateEditErrors validate() const;
+    // An invalid value empties the control. A value before 1873 or after 9999 is refused,
+    // as SetDateTime refuses what it cannot show, but without a message box: ErrorKinds
+    // becomes derSetDateTimeError and the control keeps its value.
+    void setDateTime(const QDateTime &dateTime);
+    // Keeps the time of day of the value (midnight for an empty control).
+    void setDate(const QDate &date);
+    // Keeps the date of the value (30 December 1899 for an empty control).
+    void setTime(const QTime &time);
+
     // --- The Qt interface. A writer for every published property, named as uic writes it,
     // does what the property's Set writer does; the colours are QColor too.
     void setEditStyle(TkzDateEditStyle Value);
@@ -238,6 +259,15 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
+Q_SIGNALS:
+    // The committed value changed: by a write, a check that committed another value, a day
+    // chosen in the pop-up, or the control emptied (then an invalid QDateTime).
+    void dateTimeChanged(const QDateTime &dateTime);
+    // The user changed a field (typing, pasting, choosing from a list, clearing a box).
+    void edited();
+    // The focus left the control as a whole, after its exit check.
+    void editingFinished();
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -268,7 +298,11 @@ private:
     void ArrangeControls(bool ClearFirst);
     void SetLabel(TkzDateEditField &Field, const QString &Value);
 
+    TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();
+    void ClearFields();
+    // Tells dateTimeChanged when the committed value differs from the one last told.
+    void NotifyValue();
     [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
     void FocusField(TkzDateEditField *Input);
     void DisplayDateTime();

@@ -61,43 +61,51 @@ TDateTime composeDateTime(TDateTime date, TDateTime time)
 
 } // namespace
 
-bool TkzDateEdit::CheckDateTime()
+// Reads the fields as the input check does and says what it finds, changing nothing. The
+// first problem found is the one reported.
+TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 {
     TkzDateEditPrivate &f = *d;
-    d->FErrorKinds = {};
-    if (!d->FEditGengo)
-        f[fiGengo].SetItemIndex(-1);
+    TkzCheckOutcome outcome;
+    const auto fail = [&](TkzDateEditErrors kinds, const QString &message, TkzDateEditField *focus) {
+        outcome.kind = TkzCheckOutcome::Error;
+        outcome.errors = kinds;
+        outcome.message = message;
+        outcome.focus = focus;
+        return outcome;
+    };
 
+    // Without the era box its selection counts as none.
     std::array<FieldText, fieldCount> texts;
-    for (int i = 0; i < fieldCount; ++i)
-        texts[i] = readField(d->Fields[i]);
+    bool allEmpty = true;
+    for (int i = 0; i < fieldCount; ++i) {
+        const bool ignored = i == fiGengo && !d->FEditGengo;
+        texts[i] = ignored ? FieldText{QString(), f.Fields[i].IsShown()} : readField(f.Fields[i]);
+        allEmpty = allEmpty && (ignored || f.Fields[i].Text().isEmpty());
+    }
     const FieldText &gengo = texts[fiGengo], &year = texts[fiYear], &month = texts[fiMonth], &day = texts[fiDay],
                     &hour = texts[fiHour], &minute = texts[fiMinute], &second = texts[fiSecond];
 
-    if (IsEmpty()) {
-        d->FIsEmpty = true;
-        if (!d->FCanEmpty) {
-            d->FErrorKinds = derAllEmpty;
-            InputError(messages::allEmpty(), nullptr);
-        }
-        SetEditEmpty();
-        return false;
+    if (allEmpty) {
+        if (!d->FCanEmpty)
+            return fail(derAllEmpty, messages::allEmpty(), nullptr);
+        outcome.kind = TkzCheckOutcome::Empty;
+        return outcome;
     }
 
     // An empty era box alone leaves the control complete; with another input missing it
     // counts as a missing year and takes the focus first.
     if (std::any_of(texts.begin() + 1, texts.end(), [](const FieldText &text) { return text.missing; })) {
-        d->FIsEmpty = false;
+        TkzDateEditErrors kinds;
         TkzDateEditField *focus = nullptr;
         for (int i = fieldCount - 1; i >= 0; --i) {
             if (texts[i].missing) {
-                d->FErrorKinds |= d->Fields[i].Kind().emptyError;
-                focus = &d->Fields[i];
+                kinds |= f.Fields[i].Kind().emptyError;
+                focus = &f.Fields[i];
             }
         }
-        InputError(messages::someEmpty(), focus);
+        return fail(kinds, messages::someEmpty(), focus);
     }
-    d->FIsEmpty = false;
 
     // Item 0 is 西暦; item i is the i-th era of the list.
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
@@ -111,60 +119,73 @@ bool TkzDateEdit::CheckDateTime()
     const quint16 minuteValue = fieldValue(minute, 0), secondValue = fieldValue(second, 0);
 
     TDateTime timeValue = 0, dateValue = 0;
-    bool nothingCommitted = true;
+    bool nothing = true;
 
     if (f[fiHour].IsShown()) {
         const int ampmState = f[fiAmpm].IsShown() ? f[fiAmpm].ItemIndex() : -1;
         const bool twelveHour = ampmState == 0 || ampmState == 1;
         const QString limitMessage = twelveHour ? messages::hourLimit12() : messages::hourLimit24();
-        if (hourValue >= (twelveHour ? 12 : 24)) {
-            d->FErrorKinds = derTimeError;
-            InputError(limitMessage, &f[fiHour]);
-        }
-        if (minuteValue >= 60 || secondValue >= 60) {
-            d->FErrorKinds = derTimeError;
-            InputError(limitMessage, &f[fiMinute]);
-        }
+        if (hourValue >= (twelveHour ? 12 : 24))
+            return fail(derTimeError, limitMessage, &f[fiHour]);
+        if (minuteValue >= 60 || secondValue >= 60)
+            return fail(derTimeError, limitMessage, &f[fiMinute]);
         if (ampmState == 1)
             hourValue += 12; // 午後 0 is noon
         try {
             timeValue = EncodeTime(hourValue, minuteValue, secondValue, 0);
-            nothingCommitted = false;
+            nothing = false;
         } catch (const EConvertError &) {
-            d->FErrorKinds = derTimeError;
-            InputError(messages::invalidTime(), d->FEditAmpm ? &f[fiAmpm] : &f[fiHour]);
+            return fail(derTimeError, messages::invalidTime(), d->FEditAmpm ? &f[fiAmpm] : &f[fiHour]);
         }
     }
 
     if (f[fiYear].IsShown()) {
         const std::optional<TDateTime> encoded = encodeDate(fullYear, monthValue, dayValue);
-        if (!encoded) {
-            d->FErrorKinds = derDateError;
-            InputError(messages::invalidDate(), &f[fiYear]);
-        }
+        if (!encoded)
+            return fail(derDateError, messages::invalidDate(), &f[fiYear]);
         dateValue = *encoded;
-        if (fullYear <= 1872) {
-            d->FErrorKinds = derBeforeBaseDate;
-            InputError(messages::beforeBaseDate(), &f[fiYear]);
-        }
-        if (fullYear >= 2088 && d->FGengo) {
-            d->FErrorKinds = derChangeGengo;
-            InputError(messages::eraLimit(), &f[fiYear]);
-        }
-        nothingCommitted = false;
+        if (fullYear <= 1872)
+            return fail(derBeforeBaseDate, messages::beforeBaseDate(), &f[fiYear]);
+        if (fullYear >= 2088 && d->FGengo)
+            return fail(derChangeGengo, messages::eraLimit(), &f[fiYear]);
+        nothing = false;
     }
 
-    if (!nothingCommitted) {
-        try {
-            d->FDateTime = composeDateTime(dateValue, timeValue);
-            d->FDate = d->FDateTime;
-            DisplayDateTime();
-        } catch (const EConvertError &) {
-            d->FErrorKinds = derDateTimeError;
-            InputError(messages::invalidDateTime(), nullptr);
-        }
+    outcome.kind = nothing ? TkzCheckOutcome::Nothing : TkzCheckOutcome::Value;
+    outcome.value = composeDateTime(dateValue, timeValue);
+    return outcome;
+}
+
+bool TkzDateEdit::CheckDateTime()
+{
+    d->FErrorKinds = {};
+    if (!d->FEditGengo)
+        (*d)[fiGengo].SetItemIndex(-1);
+    const TkzCheckOutcome outcome = EvaluateFields();
+    d->FIsEmpty = outcome.kind == TkzCheckOutcome::Empty || outcome.errors == derAllEmpty;
+    switch (outcome.kind) {
+    case TkzCheckOutcome::Empty:
+        ClearFields();
+        NotifyValue();
+        return false;
+    case TkzCheckOutcome::Error:
+        d->FErrorKinds = outcome.errors;
+        InputError(outcome.message, outcome.focus);
+    case TkzCheckOutcome::Nothing:
+        return true;
+    case TkzCheckOutcome::Value:
+        break;
     }
-    return nothingCommitted;
+    try {
+        d->FDateTime = outcome.value;
+        d->FDate = d->FDateTime;
+        DisplayDateTime();
+    } catch (const EConvertError &) {
+        d->FErrorKinds = derDateTimeError;
+        InputError(messages::invalidDateTime(), nullptr);
+    }
+    NotifyValue();
+    return false;
 }
 
 void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)

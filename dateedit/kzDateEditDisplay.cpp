@@ -96,6 +96,12 @@ void TkzDateEdit::DisplayTimePart()
 
 void TkzDateEdit::SetEditEmpty()
 {
+    ClearFields();
+    NotifyValue();
+}
+
+void TkzDateEdit::ClearFields()
+{
     for (TkzDateEditField &field : d->Fields) {
         field.Value = 0;
         field.Str.clear();

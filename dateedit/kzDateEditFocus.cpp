@@ -144,8 +144,11 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
         if (combo) {
             const bool hadText = !combo->currentText().isEmpty();
             combo->setCurrentIndex(-1);
-            if (hadText && OnChange)
-                OnChange(combo);
+            if (hadText) {
+                if (OnChange)
+                    OnChange(combo);
+                emit edited();
+            }
         }
         break;
     default:
@@ -229,7 +232,10 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
             OnEnter(this);
     } else if (!inside && d->FFocusInside && Now->window() == window()) {
         d->FFocusInside = false;
-        RunAbortable([this] { DoExit(); });
+        RunAbortable([this] {
+            DoExit();
+            emit editingFinished();
+        });
     }
 }
 

@@ -50,7 +50,7 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
     const int sh = d->SingleHeight;
     int height = sh;
     if (ClearFirst)
-        SetEditEmpty();
+        ClearFields();
 
     const TkzDateEditStyle style = d->FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
@@ -119,8 +119,10 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
     if (d->FEditStyle == Value)
         return;
     d->FEditStyle = Value;
-    if (!d->FComponentState.testFlag(csReading))
+    if (!d->FComponentState.testFlag(csReading)) {
         ArrangeControls(true);
+        NotifyValue();
+    }
 }
 
 void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)

@@ -35,6 +35,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
         return;
     if (!HasChildren()) {
         d->FDateTime = d->FDate = Value;
+        NotifyValue();
         return;
     }
     try {
@@ -49,6 +50,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
             stored = Frac(Value);
         d->FDateTime = d->FDate = stored;
         DisplayDateTime();
+        NotifyValue();
     } catch (const EConvertError &) {
         d->FErrorKinds = derSetDateTimeError;
         InputError(messages::invalidValueWritten(), nullptr);

@@ -3,10 +3,28 @@
 #include "kzDateEdit.h"
 #include "kzDateEditField_p.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <utility>
 
 namespace kz {
+
+// What the input check finds in the fields.
+struct TkzCheckOutcome
+{
+    enum Kind {
+        Empty,   // every input empty, and allowed to be
+        Error,   // the first problem, as the check reports it
+        Value,   // the date-time the fields show
+        Nothing, // the layout shows neither a date nor a time
+    };
+    Kind kind = Nothing;
+    TkzDateEditErrors errors;
+    QString message;
+    TkzDateEditField *focus = nullptr;
+    TDateTime value = 0;
+};
 
 // The state of a date edit.
 class TkzDateEditPrivate
@@ -52,6 +70,7 @@ public:
     int SingleHeight = 0;      // height of one row of fields
     bool fgTabStop = false;    // TabStop as it was when a field received the focus
     bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
+    QDateTime NotifiedDateTime;  // the value dateTimeChanged last told of
 
 private:
     template <int... ids>

@@ -61,12 +61,15 @@ void TkzDateEditCalendar::Click()
         FCompo->FCalendarForm->hide();
     TCalendar::Click();
     if (FCompo->FFlagCanClose)
-        FCompo->DoCloseUpCalendar();
+        FCompo->ChooseDay();
 }
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
-    if (Key == VK_RETURN || Key == VK_ESCAPE) {
+    if (Key == VK_RETURN) {
+        FCompo->FCalendarForm->hide();
+        FCompo->ChooseDay();
+    } else if (Key == VK_ESCAPE) {
         FCompo->FCalendarForm->hide();
         FCompo->DoCloseUpCalendar();
     } else {

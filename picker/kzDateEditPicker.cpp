@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 
+#include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QApplication>
@@ -270,6 +271,13 @@ void TkzDateEditPicker::NavButtonClick(QObject *Sender)
         FCalendar->NextMonth();
     else if (Sender == FbtnNextYear)
         FCalendar->NextYear();
+}
+
+// The pop-up closed on the day it shows.
+void TkzDateEditPicker::ChooseDay()
+{
+    emit dayChosen(ToQDateTime(FCalendar->CalendarDate()).date());
+    DoCloseUpCalendar();
 }
 
 void TkzDateEditPicker::DoCloseUpCalendar()

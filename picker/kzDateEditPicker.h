@@ -48,6 +48,10 @@ public:
 
     void setVisible(bool visible) override;
 
+Q_SIGNALS:
+    // A day was chosen in the pop-up (clicked, or Enter on it); the edit shows it already.
+    void dayChosen(const QDate &date);
+
 protected:
     void CreateChildren() override;
     void changeEvent(QEvent *e) override;
@@ -63,6 +67,7 @@ private:
     void CreateCalendarForm();
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();
+    void ChooseDay();
 
     QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
     QWidget *FCalendarForm = nullptr;
