@@ -1,0 +1,245 @@
+#include "DateEditFixture.h"
+
+#include <kzDateEdit/calendar/kzQDateTime.h>
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+using namespace kz;
+
+namespace {
+
+// The texts of every input, to see that a silent read changes none.
+QStringList inputTexts(TkzDateEdit *edit)
+{
+    return {edit->GengoCombo()->currentText(), edit->YearEdit()->text(), edit->MonthEdit()->text(),
+            edit->DayEdit()->text()};
+}
+
+} // namespace
+
+// The silent reads run the input check itself: what they find is what a read then reports,
+// and they show nothing, move no focus, throw nothing and change no field.
+TEST_F(DateEditTest, SilentReadsFindWhatTheCheckFinds)
+{
+    const struct
+    {
+        const char *name;
+        const char16_t *era, *year, *month, *day;
+        QDate date;
+        TkzDateEditErrors kinds;
+    } rows[] = {
+        {"an era date", u"令和", u"6", u"5", u"3", QDate(2024, 5, 3), {}},
+        {"a Gregorian date", u"西暦", u"1976", u"10", u"21", QDate(1976, 10, 21), {}},
+        {"30 February", u"令和", u"8", u"2", u"30", QDate(), derDateError},
+        {"month 13", u"西暦", u"2024", u"13", u"1", QDate(), derDateError},
+        {"an era year from 2088 on", u"令和", u"70", u"1", u"1", QDate(), derChangeGengo},
+        {"before 1873", u"西暦", u"1872", u"12", u"31", QDate(), derBeforeBaseDate},
+        {"a day missing", u"平成", u"31", u"4", u"", QDate(), derDayEmpty},
+        {"all empty", u"", u"", u"", u"", QDate(), {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetEditEmpty();
+        if (*row.era)
+            chooseEra(QString::fromUtf16(row.era));
+        setFields({row.year, row.month, row.day});
+        button->setFocus();
+        messages.clear();
+        const QStringList before = inputTexts(edit);
+        const TkzDateEditErrors kindsBefore = edit->ErrorKinds();
+
+        EXPECT_EQ(edit->date(), row.date);
+        EXPECT_EQ(edit->dateTime(), row.date.isValid() ? QDateTime(row.date, QTime(0, 0)) : QDateTime());
+        EXPECT_EQ(edit->validate(), row.kinds);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        EXPECT_EQ(inputTexts(edit), before);
+        EXPECT_EQ(edit->ErrorKinds(), kindsBefore);
+
+        if (row.kinds) {
+            EXPECT_THROW(edit->DateTime(), EAbort);
+            EXPECT_EQ(edit->ErrorKinds(), row.kinds);
+        } else {
+            const TDateTime read = edit->DateTime();
+            EXPECT_EQ(row.date.isValid() ? ToQDateTime(read).date() : QDate(), row.date);
+        }
+    }
+}
+
+TEST_F(DateEditTest, SilentReadsOfTimeLayouts)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetEditAmpm(true);
+    edit->SetDateTime(at(2024, 5, 3, 18, 30, 15));
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(18, 30, 15)));
+    EXPECT_EQ(edit->time(), QTime(18, 30, 15));
+    edit->HourEdit()->setText(QStringLiteral("12")); // past 11 with 午前/午後
+    EXPECT_EQ(edit->validate(), derTimeError);
+    EXPECT_FALSE(edit->time().isValid());
+
+    edit->SetEditStyle(desHourMinute);
+    edit->SetEditAmpm(false);
+    edit->setTime(QTime(7, 5));
+    EXPECT_EQ(edit->time(), QTime(7, 5));
+    EXPECT_FALSE(edit->date().isValid()); // no date in this layout
+    EXPECT_EQ(edit->HourEdit()->text(), u"7");
+}
+
+TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
+{
+    edit->SetEditStyle(desYearMonthDayHM);
+    edit->setDateTime(QDateTime(QDate(2019, 5, 1), QTime(9, 45)));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
+    EXPECT_EQ(edit->YearEdit()->text(), u"1");
+    EXPECT_EQ(edit->MinuteEdit()->text(), u"45");
+    EXPECT_DOUBLE_EQ(edit->DateTime(), at(2019, 5, 1, 9, 45));
+
+    edit->setDate(QDate(2020, 2, 29)); // keeps the time of day
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(9, 45)));
+    edit->setTime(QTime(23, 59)); // keeps the date
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(23, 59)));
+
+    messages.clear();
+    edit->setDateTime(QDateTime(QDate(1872, 12, 31), QTime(0, 0))); // refused, silently
+    EXPECT_EQ(edit->ErrorKinds(), derSetDateTimeError);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(23, 59)));
+
+    edit->setDateTime(QDateTime());
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_FALSE(edit->dateTime().isValid());
+    EXPECT_EQ(edit->DateTime(), BaseDate - 1);
+}
+
+TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
+{
+    QSignalSpy changed(edit, &TkzDateEdit::dateTimeChanged);
+    const auto told = [&] {
+        const QList<QDateTime> values = [&] {
+            QList<QDateTime> list;
+            for (const QList<QVariant> &call : changed)
+                list.append(call.at(0).toDateTime());
+            return list;
+        }();
+        changed.clear();
+        return values;
+    };
+    const QDateTime may3(QDate(2024, 5, 3), QTime(0, 0));
+
+    edit->SetDateTime(EncodeDate(2024, 5, 3));
+    EXPECT_EQ(told(), QList<QDateTime>{may3});
+    edit->SetDateTime(EncodeDate(2024, 5, 3)); // the same value
+    edit->setDate(QDate(2024, 5, 3));
+    EXPECT_TRUE(told().isEmpty());
+
+    setFields({u"7", u"1", u"1"}); // typing commits nothing
+    EXPECT_TRUE(told().isEmpty());
+    edit->DateTime(); // the check commits 令和7年1月1日
+    EXPECT_EQ(told(), QList<QDateTime>{QDateTime(QDate(2025, 1, 1), QTime(0, 0))});
+    edit->DateTime();
+    EXPECT_TRUE(told().isEmpty());
+
+    edit->DayEdit()->setText(QStringLiteral("32"));
+    EXPECT_THROW(edit->DateTime(), EAbort); // a failed check commits nothing
+    EXPECT_TRUE(told().isEmpty());
+
+    edit->SetEditEmpty();
+    const QList<QDateTime> emptied = told();
+    ASSERT_EQ(emptied.size(), 1);
+    EXPECT_FALSE(emptied[0].isValid());
+    edit->SetEditEmpty();
+    edit->SetEditStyle(desYearMonth); // empties an empty control
+    EXPECT_TRUE(told().isEmpty());
+
+    edit->setDateTime(may3);
+    edit->SetEditStyle(desYearMonthDay); // a new layout empties the control
+    ASSERT_EQ(told().size(), 2);
+}
+
+TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
+{
+    QSignalSpy edited(edit, &TkzDateEdit::edited);
+    edit->SetDateTime(EncodeDate(2024, 5, 3)); // the display is no edit
+    edit->DateTime();
+    EXPECT_EQ(edited.count(), 0);
+
+    edit->YearEdit()->setFocus();
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("12")); // the first replaces the selection
+    EXPECT_EQ(edited.count(), 2);
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("x")); // swallowed: no change
+    EXPECT_EQ(edited.count(), 2);
+
+    edit->GengoCombo()->setFocus();
+    QTest::keyClick(edit->GengoCombo(), Qt::Key_Delete); // clears the era box
+    EXPECT_EQ(edited.count(), 3);
+    QTest::keyClick(edit->GengoCombo(), Qt::Key_Delete); // nothing left to clear
+    EXPECT_EQ(edited.count(), 3);
+}
+
+TEST_F(DateEditTest, EditingFinishedWhenTheFocusLeavesTheControl)
+{
+    QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
+    edit->YearEdit()->setFocus();
+    edit->MonthEdit()->setFocus(); // inside the control
+    EXPECT_EQ(finished.count(), 0);
+    button->setFocus();
+    EXPECT_EQ(finished.count(), 1);
+
+    edit->SetExitCheck(true);
+    edit->SetDateTime(EncodeDate(2024, 5, 3));
+    edit->YearEdit()->setFocus();
+    edit->MonthEdit()->setText(QStringLiteral("13"));
+    button->setFocus(); // the exit check fails and takes the focus back
+    EXPECT_EQ(edit->ErrorKinds(), derDateError);
+    EXPECT_TRUE(edit->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+// Every published property is written through its Qt-named writer, as uic and Qt Designer
+// write it; the colours are QColor, and the value is the USER property.
+TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
+{
+    edit = new TkzDateEdit(window.get()); // a child with its fields at once
+    ASSERT_EQ(edit->parentWidget(), window.get());
+    ASSERT_NE(edit->YearEdit(), nullptr);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
+
+    // Each property takes another value through its writer and reads it back.
+    const QMetaObject *meta = edit->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        SCOPED_TRACE(property.name());
+        const QVariant current = property.read(edit);
+        QVariant other;
+        if (property.isEnumType())
+            other = property.enumerator().value(property.enumerator().value(0) == current.toInt() ? 1 : 0);
+        else if (property.metaType() == QMetaType::fromType<bool>())
+            other = !current.toBool();
+        else if (property.metaType() == QMetaType::fromType<int>())
+            other = current.toInt() + 3;
+        else if (property.metaType() == QMetaType::fromType<QString>())
+            other = current.toString() + QStringLiteral("・");
+        else if (property.metaType() == QMetaType::fromType<QColor>())
+            other = QColor(0x12, 0x34, 0x56);
+        else if (property.metaType() == QMetaType::fromType<QDateTime>())
+            other = QDateTime(QDate(2002, 3, 4), QTime(5, 6, 7));
+        ASSERT_TRUE(other.isValid()) << property.typeName();
+        if (property.isEnumType())
+            other.convert(property.metaType());
+        edit->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(10, 20, 30))); // so that a Gengo write's check passes
+        EXPECT_TRUE(property.write(edit, other));
+        if (QByteArray(property.name()) != "Gengo") // follows EditGengo, which this loop turned off
+            EXPECT_EQ(property.read(edit), other);
+    }
+    EXPECT_EQ(meta->property(meta->indexOfProperty("Color")).metaType(), QMetaType::fromType<QColor>());
+    EXPECT_TRUE(meta->userProperty().isValid());
+    EXPECT_EQ(QByteArray(meta->userProperty().name()), "dateTime");
+
+    EXPECT_TRUE(edit->setProperty("Color", QColor(Qt::yellow)));
+    EXPECT_EQ(edit->color(), QColor(Qt::yellow));
+    EXPECT_TRUE(edit->setProperty("EditStyle", QVariant::fromValue(desYearMonth)));
+    EXPECT_EQ(edit->EditStyle(), desYearMonth);
+    EXPECT_TRUE(edit->setProperty("dateTime", QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
+    EXPECT_EQ(edit->MonthEdit()->text(), u"5");
+}
