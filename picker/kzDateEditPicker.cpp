@@ -169,6 +169,9 @@ void TkzDateEditPicker::CalendarIconMouseDown()
         DoCloseUpCalendar();
         return;
     }
+    // The input check runs before anything is shown: when it refuses the fields, its
+    // message stands over the form and no pop-up opens.
+    const TDateTime value = DateTime();
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     CreateCalendarForm();
     const QRect area = screenNearest(corner)->availableGeometry();
@@ -192,7 +195,7 @@ void TkzDateEditPicker::CalendarIconMouseDown()
     FCalendarForm->activateWindow();
     FCalendar->SetStartOfWeek(FStartOfWeek);
     FCalendar->setFocus();
-    FCalendar->SetCalendarDate(DateTime());
+    FCalendar->SetCalendarDate(value);
 }
 
 void TkzDateEditPicker::CreateCalendarForm()

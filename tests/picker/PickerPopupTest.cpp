@@ -152,3 +152,30 @@ TEST_F(PickerTest, AnEmptyEditOpensOnDecember1872)
     EXPECT_FALSE(picker->IsEmpty());
     EXPECT_TRUE(navButton("prevYearButton")->isEnabled());
 }
+
+// A date that the input check refuses opens no pop-up, whether or not one was built before,
+// and the next press tries again instead of closing a stale one.
+TEST_F(PickerTest, AFailedOpeningLeavesNoPopupOpen)
+{
+    const auto popupOpen = [&] { return popup() && popup()->isVisible(); };
+    picker->SetGengo(false);
+    for (const bool builtBefore : {false, true}) {
+        messages.clear();
+        picker->SetDateTime(EncodeDate(2024, 2, 10));
+        picker->DayEdit()->setText(QStringLiteral("30"));
+        press();
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("日付に変換できない値です.　　　")}) << builtBefore;
+        EXPECT_FALSE(popupOpen()) << builtBefore;
+        press();
+        EXPECT_EQ(messages.size(), 2u) << builtBefore;
+        EXPECT_FALSE(popupOpen()) << builtBefore;
+        EXPECT_TRUE(closeUps.empty()) << builtBefore;
+
+        picker->DayEdit()->setText(QStringLiteral("28"));
+        press();
+        ASSERT_TRUE(popupOpen()) << builtBefore;
+        EXPECT_EQ(grid()->CalendarDate(), EncodeDate(2024, 2, 28));
+        press();
+        closeUps.clear();
+    }
+}
