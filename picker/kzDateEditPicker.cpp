@@ -135,8 +135,26 @@ void TkzDateEditPicker::setVisible(bool visible)
 void TkzDateEditPicker::changeEvent(QEvent *e)
 {
     TkzDateEdit::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange && FbtnCalendarIcon)
+    if (e->type() != QEvent::EnabledChange)
+        return;
+    if (FbtnCalendarIcon)
         FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
+    if (!isEnabled())
+        ClosePopupSilently();
+}
+
+// Hidden itself or with its window, the picker takes its pop-up along.
+void TkzDateEditPicker::hideEvent(QHideEvent *e)
+{
+    TkzDateEdit::hideEvent(e);
+    ClosePopupSilently();
+}
+
+// A pop-up that the user can no longer use or see closes without the close-up event.
+void TkzDateEditPicker::ClosePopupSilently()
+{
+    if (FCalendarForm)
+        FCalendarForm->hide();
 }
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <functional>
+
 using namespace kz;
 
 TEST_F(PickerTest, TwoPressesOpenAndCloseWithOneCloseUpEvent)
@@ -177,5 +179,39 @@ TEST_F(PickerTest, AFailedOpeningLeavesNoPopupOpen)
         EXPECT_EQ(grid()->CalendarDate(), EncodeDate(2024, 2, 28));
         press();
         closeUps.clear();
+    }
+}
+
+// Whatever makes the picker unusable or unseen while its pop-up is open closes the pop-up,
+// without the close-up event; afterwards the button opens it again.
+TEST_F(PickerTest, DisablingOrHidingThePickerClosesThePopup)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> act, undo;
+    } rows[] = {
+        {"disabling the picker", [&] { picker->setEnabled(false); }, [&] { picker->setEnabled(true); }},
+        {"disabling its window", [&] { window->setEnabled(false); }, [&] { window->setEnabled(true); }},
+        {"hiding the picker", [&] { picker->hide(); }, [&] { picker->show(); }},
+        {"closing its window", [&] { window->close(); }, [&] { window->show(); }},
+    };
+    for (const auto &row : rows) {
+        if (popup() && popup()->isVisible())
+            press(); // left open by a failed row
+        closeUps.clear();
+        press();
+        ASSERT_TRUE(popup()->isVisible()) << row.name;
+        row.act();
+        QApplication::processEvents();
+        EXPECT_FALSE(popup()->isVisible()) << row.name;
+        EXPECT_TRUE(closeUps.empty()) << row.name;
+
+        row.undo();
+        activate(window.get());
+        press();
+        EXPECT_TRUE(popup()->isVisible()) << row.name;
+        EXPECT_TRUE(grid()->isEnabled()) << row.name;
+        press();
     }
 }
