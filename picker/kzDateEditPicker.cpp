@@ -240,10 +240,10 @@ void TkzDateEditPicker::CreateCalendarForm()
     FlblMonth->setAlignment(Qt::AlignCenter);
     FlblMonth->setFont(withPointSize(formFont, 10));
 
-    // The grid reaches one pixel past the client area on the left and on the right.
+    // The grid spans the client area, so the frame stays whole beside it.
     FCalendar = new TkzDateEditCalendar(this, form);
     FCalendar->setObjectName(QStringLiteral("calendarGrid"));
-    FCalendar->setGeometry(client(-1, monthCaptionHeight, popupClientWidth + 2, gridHeight));
+    FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
     FCalendar->setFont(withPointSize(formFont, 10));
     FCalendar->SetStartOfWeek(FStartOfWeek);
 

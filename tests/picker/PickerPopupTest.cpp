@@ -26,7 +26,7 @@ TEST_F(PickerTest, ThePopupIsBuiltOnceAndSizedByItsTable)
     press();
     QWidget *first = popup();
     EXPECT_EQ(first->size(), QSize(199, 232)); // a client area of 197 x 230 in a one-pixel frame
-    EXPECT_EQ(grid()->geometry(), QRect(0, 28, 199, 160));
+    EXPECT_EQ(grid()->geometry(), QRect(1, 28, 197, 160));
     const struct
     {
         const char *name, *caption;
@@ -214,4 +214,19 @@ TEST_F(PickerTest, DisablingOrHidingThePickerClosesThePopup)
         EXPECT_TRUE(grid()->isEnabled()) << row.name;
         press();
     }
+}
+
+// The one-pixel frame runs unbroken along all four edges: nothing inside paints over it.
+TEST_F(PickerTest, ThePopupsBorderIsWhole)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    const QImage picture = popup()->grab().toImage();
+    const QColor frame = popup()->palette().color(popup()->foregroundRole());
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
+    int broken = 0;
+    for (int x = 0; x <= right; ++x)
+        broken += (picture.pixelColor(x, 0) != frame) + (picture.pixelColor(x, bottom) != frame);
+    for (int y = 0; y <= bottom; ++y)
+        broken += (picture.pixelColor(0, y) != frame) + (picture.pixelColor(right, y) != frame);
+    EXPECT_EQ(broken, 0);
 }
