@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 
+#include <kzDateEdit/dateedit/kzWindowSystem.h>
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QApplication>
@@ -208,7 +209,7 @@ void TkzDateEditPicker::CalendarIconMouseDown()
     FCalendarForm->move(left, top);
 
     ++FOpenings;
-    FCalendarForm->show();
+    ws::ShowPopup(FCalendarForm);
     FCalendarForm->raise();
     FCalendarForm->activateWindow();
     FCalendar->SetStartOfWeek(FStartOfWeek);
@@ -221,8 +222,9 @@ void TkzDateEditPicker::CreateCalendarForm()
     if (FCalendarForm)
         return;
     // A window of its own, owned by the picker: a one-pixel frame around a client area of
-    // W x 230 without caption or sizing frame.
-    auto *form = new QFrame(this, Qt::Window | Qt::FramelessWindowHint);
+    // W x 230 without caption or sizing frame. As a tool window it is transient for the
+    // picker's window, which keeps it above that window and out of the task bar.
+    auto *form = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
     FCalendarForm = form;
     form->setObjectName(QStringLiteral("calendarForm"));
     form->setWindowTitle(QStringLiteral("kzCalendarForm"));

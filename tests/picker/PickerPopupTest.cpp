@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
 
@@ -229,4 +230,17 @@ TEST_F(PickerTest, ThePopupsBorderIsWhole)
     for (int y = 0; y <= bottom; ++y)
         broken += (picture.pixelColor(0, y) != frame) + (picture.pixelColor(right, y) != frame);
     EXPECT_EQ(broken, 0);
+}
+
+// The pop-up belongs to the window that holds the picker: a tool window, which window systems
+// keep above its transient parent and out of the task bar, with that window as the parent.
+TEST_F(PickerTest, ThePopupIsAToolWindowOfTheHostsWindow)
+{
+    auto *panel = new QWidget(window.get());
+    picker->SetParent(panel);
+    panel->show();
+    press();
+    EXPECT_EQ(popup()->windowType(), Qt::Tool);
+    ASSERT_NE(popup()->windowHandle(), nullptr);
+    EXPECT_EQ(popup()->windowHandle()->transientParent(), window->windowHandle());
 }
