@@ -3,6 +3,7 @@
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditFieldSet_p.h"
+#include "kzDateEditNumericInput_p.h"
 #include "kzWindowSystem.h"
 
 #include <kzDateEdit/platform/kzAbort.h>
@@ -50,6 +51,12 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::KeyPress:
             handled = FieldKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
             break;
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            if (auto *field = qobject_cast<QLineEdit *>(Watched))
+                handled = takeNumericInput(field, Event);
+            break;
         case QEvent::FocusIn:
             // The input's own handling first (a line edit selects on Tab), then ours.
             Watched->event(Event);
@@ -72,8 +79,11 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (qobject_cast<QLineEdit *>(Watched) && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
-                FieldClick(Watched);
+            if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
+                if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+                    FieldClick(Watched);
+                handled = takeNumericInput(field, Event);
+            }
             break;
         default:
             break;
@@ -91,14 +101,18 @@ bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         if (key == 0)
             return true;
     }
+    auto *numericField = qobject_cast<QLineEdit *>(Field);
+    if (numericField && takeNumericInput(numericField, Event))
+        return true;
     const QChar typed = typedCharacter(Event);
     if (typed.isNull())
         return false; // Tab and Shift+Tab move along the window's focus chain
-    QChar character = typed;
+    // A numeric field takes a full-width digit as its ASCII digit; the key filter sees that.
+    QChar character = numericField ? asciiDigit(typed) : typed;
     FieldKeyPress(Field, character);
     if (character.isNull())
         return true;
-    if (character != typed) {
+    if (QStringView(&character, 1) != Event->text()) {
         QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Event->modifiers(), QString(character));
         Field->event(&replaced);
         return true;

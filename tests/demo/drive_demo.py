@@ -13,6 +13,7 @@ from PIL import Image
 from Xlib import X, display as xdisplay, protocol
 
 GLYPH_RED = (208, 48, 40)  # the header of the calendar button's glyph
+FOCUSED_AQUA = (0, 255, 255)  # the background of the field being edited
 
 
 class Failure(Exception):
@@ -202,6 +203,14 @@ def run(program, locale, screenshot_path):
         session.expect_field(str(today.month), "Enter moves on from the year field to the month field")
         session.keys("shift+Tab")
         session.expect_field(typed, "the year field keeps the year typed")
+
+        # The X selection, pasted with the middle button: the field takes its digits only.
+        session.keys("ctrl+a", "BackSpace")
+        subprocess.run(["xclip", "-selection", "primary"], input="1a２", text=True, env=session.env, check=True)
+        field = find_colour(session.screenshot(), window_box, FOCUSED_AQUA)
+        session.tool("mousemove", "--sync", str(field[0]), str(field[1]))
+        session.tool("click", "2")
+        session.expect_field("12", "a middle-button paste of 1a２ gives the year field 12")
 
         session.ask_to_close(form)
         code = session.program.wait(timeout=20)
