@@ -64,7 +64,9 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:
-            FieldExit(Watched);
+            // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
+            if (auto *combo = qobject_cast<QComboBox *>(Watched); !combo || !combo->view()->isVisible())
+                FieldExit(Watched);
             break;
         case QEvent::Paint:
             if (auto *combo = qobject_cast<QComboBox *>(Watched)) {

@@ -215,6 +215,25 @@ TEST_F(DateEditFocusTest, FocusColourAndAutoSelect)
     EXPECT_EQ(edit->YearEdit()->cursorPosition(), 0);
 }
 
+// Qt gives the focus to the list of an open combo box; the box is still the one being edited.
+TEST_F(DateEditFocusTest, AComboBoxKeepsTheFocusColourWhileItsListIsOpen)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetEditAmpm(true);
+    for (QComboBox *combo : {edit->GengoCombo(), edit->AmpmCombo()}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        after->setFocus();
+        EXPECT_EQ(background(combo), ToQColor(clWhite));
+    }
+}
+
 TEST_F(DateEditFocusTest, DisabledColours)
 {
     edit->setEnabled(false);
