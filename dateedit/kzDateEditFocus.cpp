@@ -251,13 +251,24 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
     }
 }
 
+// Disabling the control takes the focus from its field without a new focus widget: the
+// focus has left the control.
+void TkzDateEdit::LeaveWhenDisabled()
+{
+    if (isEnabled() || !FFocusInside)
+        return;
+    FFocusInside = false;
+    RunAbortable([this] { DoExit(); });
+}
+
 void TkzDateEdit::DoExit()
 {
     if (OnExit)
         OnExit(this);
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
-    if (FExitCheck && !s_inputErrorActive)
+    // A disabled control is one the user is not in: it gets no exit check.
+    if (FExitCheck && !s_inputErrorActive && isEnabled())
         CheckDateTime();
     SetTabStop(fgTabStop);
     FFocused = false;

@@ -311,6 +311,29 @@ TEST_F(DateEditFocusTest, ExitCheckReportsTheErrorAndTakesTheFocusBack)
     EXPECT_EQ(edit->ErrorKinds(), derDateError);
 }
 
+// Disabling takes the focus from the field: the user has left the control, once, and no exit
+// check runs for it then or later.
+TEST_F(DateEditFocusTest, DisablingTheFocusedControlLeavesItWithoutAnExitCheck)
+{
+    int exits = 0;
+    edit->OnExit = [&](QObject *) { ++exits; };
+    edit->SetExitCheck(true);
+    edit->SetTabStop(false);
+    edit->DayEdit()->setFocus();
+    setFields({u"2024", u"2", u"30"});
+    chooseEra(QStringLiteral("西暦"));
+    messages.clear();
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->Focused());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->YearEdit()->focusPolicy(), Qt::ClickFocus);
+    button->setFocus();
+    after->setFocus();
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
+}
+
 TEST_F(DateEditFocusTest, LeavingOneInvalidControlForAnotherShowsOneMessage)
 {
     auto *other = new TkzDateEdit(window.get());
