@@ -198,9 +198,11 @@ void TkzDateEdit::FocusField(const TkzDateEditInput *Input)
             }
         }
     }
-    if (Input && usable(*Input))
+    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
+    if (Input && usable(*Input)) {
         Input->Widget()->setFocus(Qt::OtherFocusReason);
-    FFocused = true;
+        FFocused = true;
+    }
 }
 
 } // namespace kz
