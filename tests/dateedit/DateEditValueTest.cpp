@@ -2,6 +2,8 @@
 
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 
+#include <QDate>
+
 #include <clocale>
 #include <cmath>
 #include <ctime>
@@ -165,6 +167,31 @@ TEST_F(DateEditTest, YeardigitShowsTheLastTwoDigits)
     EXPECT_EQ(edit->YearStr(), u"2005");
     EXPECT_EQ(edit->Year(), 2005);
     EXPECT_EQ(edit->DateTime(), EncodeDate(2005, 6, 7));
+}
+
+// With two-digit years, a value written or committed keeps its century while the year
+// field shows the digits the display wrote; digits typed there are in the current century.
+TEST_F(DateEditTest, TwoDigitYearsKeepTheCenturyOfTheValueShown)
+{
+    edit->SetYeardigit(yddigit2);
+    edit->SetGengo(false);
+    for (const TDateTime value : {EncodeDate(1998, 5, 1), EncodeDate(2100, 1, 1), EncodeDate(1873, 1, 1),
+                                  EncodeDate(9999, 12, 31)}) {
+        SCOPED_TRACE(FormatDateTime(QStringLiteral("yyyy/m/d"), value).toStdString());
+        edit->SetDateTime(value);
+        EXPECT_EQ(edit->DateTime(), value);
+        EXPECT_EQ(edit->DateTime(), value); // read again after the check showed it
+        edit->DayEdit()->setText(QStringLiteral("2"));
+        quint16 y, m, d;
+        DecodeDate(value, y, m, d);
+        EXPECT_EQ(edit->DateTime(), EncodeDate(y, m, 2)); // another field edited: the year stays
+    }
+
+    const int century = QDate::currentDate().year() / 100 * 100;
+    edit->SetDateTime(EncodeDate(1998, 5, 1));
+    edit->YearEdit()->setText(QStringLiteral("97"));
+    EXPECT_EQ(edit->DateTime(), EncodeDate(century + 97, 5, 1));
+    EXPECT_EQ(edit->YearStr(), QString::number(century + 97));
 }
 
 // Before 30 December 1899 a time of day is composed so that the value still names the
