@@ -44,6 +44,32 @@ TEST_F(DateEditTest, MidnightKeepsTheTimeTheFieldsShow)
                      edit->HourEdit());
 }
 
+// Midnight keeps the typed time only where the layout has a date; a time-only layout shows
+// it as 0:00:00 and reads it back.
+TEST_F(DateEditTest, MidnightInATimeOnlyLayout)
+{
+    for (const TkzDateEditStyle style : {desHourMinuteSecond, desHourMinute, desHour}) {
+        for (const bool ampm : {false, true}) {
+            SCOPED_TRACE(std::to_string(style) + (ampm ? " with AM/PM" : ""));
+            edit->SetEditStyle(style);
+            edit->SetEditAmpm(ampm);
+            edit->SetDateTime(at(2024, 3, 10, 10, 20, 30));
+            edit->SetDateTime(EncodeDate(2024, 3, 15));
+            EXPECT_EQ(edit->HourEdit()->text(), u"0");
+            EXPECT_EQ(edit->MinuteEdit()->text(), u"0");
+            EXPECT_EQ(edit->SecondEdit()->text(), u"0");
+            if (ampm)
+                EXPECT_EQ(edit->AmpmCombo()->currentText(), u"午前");
+            EXPECT_EQ(edit->DateTime(), 0);
+            EXPECT_EQ(edit->Hour(), 0);
+        }
+    }
+    // The empty control has no time to show.
+    edit->SetEditEmpty();
+    edit->SetEditAmpm(false);
+    EXPECT_TRUE(edit->IsEmpty());
+}
+
 TEST_F(DateEditTest, WritingStoresThePartTheLayoutShows)
 {
     const TDateTime evening = at(2024, 3, 15, 18, 0, 0);
