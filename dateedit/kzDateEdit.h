@@ -248,6 +248,7 @@ private:
     void ApplyEnabledColors();
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     void FocusChanged(QWidget *Old, QWidget *Now);
+    void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
 
     friend class TkzDateEditComboDelegate;

@@ -51,6 +51,16 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
     }
 }
 
+// The century of a two-digit year. While the field still shows the two digits of the year
+// last shown, that year's century, so that a value nobody touched reads back unchanged;
+// typed digits are in the current century.
+int twoDigitCentury(const QString &yearText, const QString &shownYear)
+{
+    if (!shownYear.isEmpty() && yearText == shownYear.right(2))
+        return StrToInt(shownYear) / 100 * 100;
+    return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+}
+
 // The date at the time of day. Before 30 December 1899 the day number is negative and
 // names its day toward zero, so the time is subtracted to keep date and time as entered.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
@@ -111,7 +121,7 @@ bool TkzDateEdit::CheckDateTime()
     if (eraIndex >= 1)
         fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
     else if (FYeardigit == yddigit2)
-        fullYear += StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+        fullYear += twoDigitCentury(year.text, FYearStr);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
     const quint16 minuteValue = fieldValue(minute, 0), secondValue = fieldValue(second, 0);
@@ -198,9 +208,11 @@ void TkzDateEdit::FocusField(const TkzDateEditInput *Input)
             }
         }
     }
-    if (Input && usable(*Input))
+    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
+    if (Input && usable(*Input)) {
         Input->Widget()->setFocus(Qt::OtherFocusReason);
-    FFocused = true;
+        FFocused = true;
+    }
 }
 
 } // namespace kz

@@ -67,11 +67,15 @@ void TkzDateEdit::DisplayDatePart()
     FGengoYearStr = IntToStr(FGengoYear);
 }
 
-// Runs whenever the value has a time of day: midnight keeps the time the fields show.
+// With a date in the layout, a value at midnight has no time part: it keeps the time the
+// fields show, so a date written alone keeps the typed time. A time-only layout shows
+// midnight as 0:00:00; the empty value shows nothing.
 void TkzDateEdit::DisplayTimePart()
 {
     TkzDateEditFieldSet &f = *FFields;
-    if (!f.Hour.IsShown() || Frac(FDateTime) == 0)
+    if (!f.Hour.IsShown())
+        return;
+    if (Frac(FDateTime) == 0 && (f.Year.IsShown() || FDateTime == FBaseDate - 1))
         return;
     FIsEmpty = false;
     FAmpmStr.clear();

@@ -16,6 +16,7 @@ from Xlib import X, display as xdisplay, protocol
 
 GLYPH_RED = (208, 48, 40)  # the header of the calendar button's glyph
 MESSAGE_CAPTION = "日付時刻入力"  # the caption of the input check's message boxes
+FOCUSED_AQUA = (0, 255, 255)  # the background of the field being edited
 
 
 class Failure(Exception):
@@ -321,6 +322,14 @@ def run_unmanaged(session, form, glyph, locale, screenshot_path):
     session.expect_field(str(today.month), "Enter moves on from the year field to the month field")
     session.keys("shift+Tab")
     session.expect_field(typed, "the year field keeps the year typed")
+
+    # The X selection, pasted with the middle button: the field takes its digits only.
+    session.keys("ctrl+a", "BackSpace")
+    subprocess.run(["xclip", "-selection", "primary"], input="1a２", text=True, env=session.env, check=True)
+    field = find_colour(session.screenshot(), (fx, fy, fx + fw, fy + fh), FOCUSED_AQUA)
+    session.tool("mousemove", "--sync", str(field[0]), str(field[1]))
+    session.tool("click", "2")
+    session.expect_field("12", "a middle-button paste of 1a２ gives the year field 12")
 
 
 def main():
