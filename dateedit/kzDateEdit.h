@@ -318,6 +318,7 @@ private:
     void ApplyEnabledColors(TkzDateEditField &Field);
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     void FocusChanged(QWidget *Old, QWidget *Now);
+    void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
 
     // An input check's message box is open, or its field is taking the focus back.

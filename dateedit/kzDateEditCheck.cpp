@@ -51,6 +51,16 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
     }
 }
 
+// The century of a two-digit year. While the field still shows the two digits of the year
+// last shown, that year's century, so that a value nobody touched reads back unchanged;
+// typed digits are in the current century.
+int twoDigitCentury(const QString &yearText, const QString &shownYear)
+{
+    if (!shownYear.isEmpty() && yearText == shownYear.right(2))
+        return StrToInt(shownYear) / 100 * 100;
+    return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+}
+
 // The date at the time of day. Before 30 December 1899 the day number is negative and
 // names its day toward zero, so the time is subtracted to keep date and time as entered.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
@@ -113,7 +123,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
     if (eraIndex >= 1)
         fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
     else if (d->FYeardigit == yddigit2)
-        fullYear += StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+        fullYear += twoDigitCentury(year.text, f[fiYear].Str);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
     const quint16 minuteValue = fieldValue(minute, 0), secondValue = fieldValue(second, 0);
@@ -213,9 +223,11 @@ void TkzDateEdit::FocusField(TkzDateEditField *Input)
             }
         }
     }
-    if (Input && usable(*Input))
+    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
+    if (Input && usable(*Input)) {
         Input->ExistingWidget()->setFocus(Qt::OtherFocusReason);
-    d->FFocused = true;
+        d->FFocused = true;
+    }
 }
 
 } // namespace kz

@@ -84,9 +84,10 @@ void TkzDateEdit::ApplyEnabledColors(TkzDateEditField &Field)
 void TkzDateEdit::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange)
+    if (e->type() == QEvent::EnabledChange) {
         ApplyEnabledColors();
-    else if (e->type() == QEvent::FontChange)
+        LeaveWhenDisabled();
+    } else if (e->type() == QEvent::FontChange)
         ArrangeControls(false);
 }
 

@@ -67,11 +67,15 @@ void TkzDateEdit::DisplayDatePart()
     d->FGengoYearStr = IntToStr(d->FGengoYear);
 }
 
-// Runs whenever the value has a time of day: midnight keeps the time the fields show.
+// With a date in the layout, a value at midnight has no time part: it keeps the time the
+// fields show, so a date written alone keeps the typed time. A time-only layout shows
+// midnight as 0:00:00; the empty value shows nothing.
 void TkzDateEdit::DisplayTimePart()
 {
     TkzDateEditField &ampm = (*d)[fiAmpm], &hour = (*d)[fiHour], &minute = (*d)[fiMinute], &second = (*d)[fiSecond];
-    if (!hour.IsShown() || Frac(d->FDateTime) == 0)
+    if (!hour.IsShown())
+        return;
+    if (Frac(d->FDateTime) == 0 && !d->ShowMidnight && ((*d)[fiYear].IsShown() || d->FDateTime == d->FBaseDate - 1))
         return;
     d->FIsEmpty = false;
     ampm.Str.clear();

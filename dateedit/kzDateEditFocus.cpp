@@ -2,6 +2,7 @@
 
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 #include "kzWindowSystem.h"
 
@@ -45,6 +46,12 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::KeyPress:
             handled = FieldKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
             break;
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            if (auto *field = qobject_cast<QLineEdit *>(Watched))
+                handled = takeNumericInput(field, Event);
+            break;
         case QEvent::FocusIn:
             // The input's own handling first (a line edit selects on Tab), then ours.
             Watched->event(Event);
@@ -52,7 +59,9 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:
-            FieldExit(Watched);
+            // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
+            if (auto *combo = dynamic_cast<TkzDateEditCombo *>(Watched); !combo || !combo->ListShown())
+                FieldExit(Watched);
             break;
         case QEvent::Paint:
             if (auto *combo = qobject_cast<QComboBox *>(Watched)) {
@@ -68,8 +77,11 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (qobject_cast<QLineEdit *>(Watched) && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
-                FieldClick(Watched);
+            if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
+                if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+                    FieldClick(Watched);
+                handled = takeNumericInput(field, Event);
+            }
             break;
         default:
             break;
@@ -87,14 +99,18 @@ bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         if (key == 0)
             return true;
     }
+    auto *numericField = qobject_cast<QLineEdit *>(Field);
+    if (numericField && takeNumericInput(numericField, Event))
+        return true;
     const QChar typed = typedCharacter(Event);
     if (typed.isNull())
         return false; // Tab and Shift+Tab move along the window's focus chain
-    QChar character = typed;
+    // A numeric field takes a full-width digit as its ASCII digit; the key filter sees that.
+    QChar character = numericField ? asciiDigit(typed) : typed;
     FieldKeyPress(Field, character);
     if (character.isNull())
         return true;
-    if (character != typed) {
+    if (QStringView(&character, 1) != Event->text()) {
         QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Event->modifiers(), QString(character));
         Field->event(&replaced);
         return true;
@@ -239,13 +255,27 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
     }
 }
 
+// Disabling the control takes the focus from its field without a new focus widget: the
+// focus has left the control.
+void TkzDateEdit::LeaveWhenDisabled()
+{
+    if (isEnabled() || !d->FFocusInside)
+        return;
+    d->FFocusInside = false;
+    RunAbortable([this] {
+        DoExit();
+        emit editingFinished();
+    });
+}
+
 void TkzDateEdit::DoExit()
 {
     if (OnExit)
         OnExit(this);
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
-    if (d->FExitCheck && !s_inputErrorActive)
+    // A disabled control is one the user is not in: it gets no exit check.
+    if (d->FExitCheck && !s_inputErrorActive && isEnabled())
         CheckDateTime();
     SetTabStop(d->fgTabStop);
     d->FFocused = false;

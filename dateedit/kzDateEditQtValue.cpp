@@ -4,6 +4,8 @@
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
+#include <QScopedValueRollback>
+
 namespace kz {
 
 namespace {
@@ -62,6 +64,9 @@ void TkzDateEdit::setDateTime(const QDateTime &dateTime)
         d->FErrorKinds = derSetDateTimeError;
         return;
     }
+    // Unlike SetDateTime in a layout with a date, midnight shows as 0:00:00: what was written
+    // is what reads back.
+    const QScopedValueRollback<bool> midnight(d->ShowMidnight, true);
     SetDateTime(FromQDateTime(dateTime));
 }
 

@@ -9,6 +9,15 @@
 
 #include <deque>
 
+#if QT_CONFIG(xcb)
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
 namespace kz::ws {
 
 namespace {
@@ -40,6 +49,28 @@ MeasuredFont &measured(const QFont &font)
     fonts.push_front({font, QFontMetrics(font).height(), {}});
     return fonts.front();
 }
+
+#if QT_CONFIG(xcb)
+// Sets _NET_WM_STATE_SKIP_TASKBAR on a window that is not mapped, as a client states what it
+// wants before the window manager takes the window; Qt adds its own states to the property
+// when it maps the window.
+void setSkipTaskbar(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto intern = [connection](const char *name) {
+        return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    };
+    const xcb_intern_atom_cookie_t state = intern("_NET_WM_STATE"), skipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    const auto reply = [connection](xcb_intern_atom_cookie_t cookie) {
+        return std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    };
+    const auto stateAtom = reply(state), skipTaskbarAtom = reply(skipTaskbar);
+    if (!stateAtom || !skipTaskbarAtom)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom->atom, XCB_ATOM_ATOM, 32, 1,
+                        &skipTaskbarAtom->atom);
+}
+#endif
 
 } // namespace
 
@@ -74,6 +105,21 @@ void DrawFlatEdge(QPainter &Painter, const QRect &Rect)
 void DrawSingleLineText(QPainter &Painter, const QRect &Rect, const QString &Text, bool Left)
 {
     Painter.drawText(Rect, Qt::TextSingleLine | Qt::AlignVCenter | (Left ? Qt::AlignLeft : Qt::AlignHCenter), Text);
+}
+
+void ShowPopup(QWidget *Popup)
+{
+#if QT_CONFIG(xcb)
+    // Only a hidden window's state is written directly. The window manager clears it
+    // whenever the window is hidden, so it is set again before every showing.
+    if (!Popup->isVisible()) {
+        if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            if (xcb_connection_t *connection = x11->connection())
+                setSkipTaskbar(connection, static_cast<xcb_window_t>(Popup->winId()));
+        }
+    }
+#endif
+    Popup->show();
 }
 
 void PostTab(bool Shift)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <kzDateEdit/dateedit/kzdateedit_export.h>
+
 #include <QRect>
 #include <QString>
 
 class QFont;
 class QPainter;
+class QWidget;
 
 // The few window-system operations the controls rely on, each with the effect its
-// callers need.
+// callers need. Not installed; the picker reaches it in the source tree.
 namespace kz::ws {
 
 // The height of a line of text in the font.
@@ -26,6 +29,11 @@ void DrawFlatEdge(QPainter &Painter, const QRect &Rect);
 // Draws one line of text in the rectangle, centred vertically, and horizontally too unless
 // Left is set; the background stays as it is.
 void DrawSingleLineText(QPainter &Painter, const QRect &Rect, const QString &Text, bool Left = false);
+
+// Shows a pop-up, a tool window (Qt::Tool), which window managers keep above its parent's
+// window. On X11, where task bars go by the window's state, the pop-up is marked to stay out
+// of the task bar; elsewhere a tool window has no task-bar entry anyway.
+KZDATEEDIT_EXPORT void ShowPopup(QWidget *Popup);
 
 // Queues a Tab keystroke (Shift+Tab with Shift) that reaches the widget that has the
 // focus when it arrives, like a typed key.

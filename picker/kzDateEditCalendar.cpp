@@ -18,6 +18,9 @@ namespace kz {
 namespace {
 
 constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
+// The selected day's background, red 217, green 237, blue 255: pale enough that red, blue and
+// black text on it keep a contrast of at least 3:1.
+constexpr TColor selectedDayBackground = 0xFFEDD9;
 
 } // namespace
 
@@ -79,10 +82,16 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 }
 
 // Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
-// header row too), then what the grid set (its text colour, or the highlight text colour on
-// the selected day).
+// header row too), then the grid's text colour. The selected day is drawn pale, framed in the
+// highlight colour, so that it keeps its red or blue readably.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
+    if (AState.testFlag(gdSelected)) {
+        Canvas().fillRect(ARect, ToQColor(selectedDayBackground));
+        Canvas().setPen(palette().color(QPalette::Highlight));
+        Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
+        Canvas().setPen(palette().color(QPalette::Text));
+    }
     const int start = FCompo->FStartOfWeek;
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;

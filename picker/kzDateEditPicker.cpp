@@ -3,6 +3,7 @@
 #include "kzDateEditCalendar.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
+#include "kzWindowSystem.h"
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QApplication>
@@ -143,8 +144,26 @@ void TkzDateEditPicker::setVisible(bool visible)
 void TkzDateEditPicker::changeEvent(QEvent *e)
 {
     TkzDateEdit::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange && FbtnCalendarIcon)
+    if (e->type() != QEvent::EnabledChange)
+        return;
+    if (FbtnCalendarIcon)
         FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
+    if (!isEnabled())
+        ClosePopupSilently();
+}
+
+// Hidden itself or with its window, the picker takes its pop-up along.
+void TkzDateEditPicker::hideEvent(QHideEvent *e)
+{
+    TkzDateEdit::hideEvent(e);
+    ClosePopupSilently();
+}
+
+// A pop-up that the user can no longer use or see closes without the close-up event.
+void TkzDateEditPicker::ClosePopupSilently()
+{
+    if (FCalendarForm)
+        FCalendarForm->hide();
 }
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
@@ -177,6 +196,9 @@ void TkzDateEditPicker::CalendarIconMouseDown()
         DoCloseUpCalendar();
         return;
     }
+    // The input check runs before anything is shown: when it refuses the fields, its
+    // message stands over the form and no pop-up opens.
+    const TDateTime value = DateTime();
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     CreateCalendarForm();
     const QRect area = screenNearest(corner)->availableGeometry();
@@ -195,12 +217,12 @@ void TkzDateEditPicker::CalendarIconMouseDown()
     FCalendarForm->move(left, top);
 
     ++FOpenings;
-    FCalendarForm->show();
+    ws::ShowPopup(FCalendarForm);
     FCalendarForm->raise();
     FCalendarForm->activateWindow();
     FCalendar->SetStartOfWeek(FStartOfWeek);
     FCalendar->setFocus();
-    FCalendar->SetCalendarDate(DateTime());
+    FCalendar->SetCalendarDate(value);
 }
 
 void TkzDateEditPicker::CreateCalendarForm()
@@ -208,8 +230,9 @@ void TkzDateEditPicker::CreateCalendarForm()
     if (FCalendarForm)
         return;
     // A window of its own, owned by the picker: a one-pixel frame around a client area of
-    // W x 230 without caption or sizing frame.
-    auto *form = new QFrame(this, Qt::Window | Qt::FramelessWindowHint);
+    // W x 230 without caption or sizing frame. As a tool window it is transient for the
+    // picker's window, which keeps it above that window and out of the task bar.
+    auto *form = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
     FCalendarForm = form;
     form->setObjectName(QStringLiteral("calendarForm"));
     form->setWindowTitle(QStringLiteral("kzCalendarForm"));
@@ -227,10 +250,10 @@ void TkzDateEditPicker::CreateCalendarForm()
     FlblMonth->setAlignment(Qt::AlignCenter);
     FlblMonth->setFont(withPointSize(formFont, 10));
 
-    // The grid reaches one pixel past the client area on the left and on the right.
+    // The grid spans the client area, so the frame stays whole beside it.
     FCalendar = new TkzDateEditCalendar(this, form);
     FCalendar->setObjectName(QStringLiteral("calendarGrid"));
-    FCalendar->setGeometry(client(-1, monthCaptionHeight, popupClientWidth + 2, gridHeight));
+    FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
     FCalendar->setFont(withPointSize(formFont, 10));
     FCalendar->SetStartOfWeek(FStartOfWeek);
 

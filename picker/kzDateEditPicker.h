@@ -43,7 +43,8 @@ public:
     void setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
-    // when it closed because it lost the activation. Sender is the grid.
+    // when it closed because it lost the activation or because the picker was disabled or
+    // hidden, or its window closed. Sender is the grid.
     TNotifyEvent OnCloseUpCalendar;
 
     void setVisible(bool visible) override;
@@ -55,6 +56,7 @@ Q_SIGNALS:
 protected:
     void CreateChildren() override;
     void changeEvent(QEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -68,6 +70,7 @@ private:
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();
     void ChooseDay();
+    void ClosePopupSilently();
 
     QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
     QWidget *FCalendarForm = nullptr;

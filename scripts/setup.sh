@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
-# GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, and the X server and
-# input tools the tests of the demonstration program drive it with. Installs only
-# what is missing and says what it installs; running it again changes nothing.
+# GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, the X client library
+# that sets the pop-up's window state, and the X server, window manager and input tools the
+# tests of the demonstration program drive it with. Installs only what is missing and says
+# what it installs; running it again changes nothing.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     locales
-    xvfb xdotool xclip python3-xlib python3-pil
+    libx11-dev libxcb1-dev
+    xvfb openbox xdotool xclip python3-xlib python3-pil
     clang libclang-rt-14-dev
 )
 

@@ -297,3 +297,43 @@ TEST_F(DateEditTest, FocusFieldSkipsHiddenAndDisabledInputs)
     edit->setEnabled(false);
     expectInputError([&] { edit->DateTime(); }, derAllEmpty, allEmpty, button);
 }
+
+// Focused says whether a field has the focus, also after an error whose field cannot take it.
+TEST_F(DateEditTest, FocusedAfterAnInputError)
+{
+    const struct
+    {
+        const char *name;
+        TkzDateEditStyle style;
+        std::array<const char16_t *, 6> fields;
+        const char *disabled; // a field the host disabled
+        TkzDateEditErrors kinds;
+        QString message;
+        bool focused;
+    } rows[] = {
+        {"the year field takes the focus", desYearMonthDay, {u"2024", u"2", u"30"}, nullptr, derDateError, invalidDate,
+         true},
+        {"a disabled year field", desYearMonthDay, {u"2024", u"2", u"30"}, "yearEdit", derDateError, invalidDate,
+         false},
+        {"the hidden minute field of an hour layout", desHour, {nullptr, nullptr, nullptr, u"1", u"60"}, nullptr,
+         derTimeError, limit23, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetEditStyle(row.style);
+        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
+                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
+        for (std::size_t i = 0; i < row.fields.size(); ++i) {
+            if (row.fields[i])
+                fields[i]->setText(QString::fromUtf16(row.fields[i]));
+        }
+        QWidget *disabled = row.disabled ? edit->findChild<QWidget *>(QLatin1String(row.disabled)) : nullptr;
+        if (disabled)
+            disabled->setEnabled(false);
+        QWidget *target = row.focused ? static_cast<QWidget *>(edit->YearEdit()) : button;
+        expectInputError([&] { edit->DateTime(); }, row.kinds, row.message, target);
+        EXPECT_EQ(edit->Focused(), row.focused);
+        if (disabled)
+            disabled->setEnabled(true);
+    }
+}

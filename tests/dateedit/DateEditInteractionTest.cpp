@@ -215,6 +215,25 @@ TEST_F(DateEditFocusTest, FocusColourAndAutoSelect)
     EXPECT_EQ(edit->YearEdit()->cursorPosition(), 0);
 }
 
+// Qt gives the focus to the list of an open combo box; the box is still the one being edited.
+TEST_F(DateEditFocusTest, AComboBoxKeepsTheFocusColourWhileItsListIsOpen)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetEditAmpm(true);
+    for (QComboBox *combo : {edit->GengoCombo(), edit->AmpmCombo()}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        after->setFocus();
+        EXPECT_EQ(background(combo), ToQColor(clWhite));
+    }
+}
+
 TEST_F(DateEditFocusTest, DisabledColours)
 {
     edit->setEnabled(false);
@@ -290,6 +309,29 @@ TEST_F(DateEditFocusTest, ExitCheckReportsTheErrorAndTakesTheFocusBack)
     EXPECT_EQ(messages[0].text, u"日付に変換できない値です.　　　");
     EXPECT_EQ(focused(), edit->YearEdit());
     EXPECT_EQ(edit->ErrorKinds(), derDateError);
+}
+
+// Disabling takes the focus from the field: the user has left the control, once, and no exit
+// check runs for it then or later.
+TEST_F(DateEditFocusTest, DisablingTheFocusedControlLeavesItWithoutAnExitCheck)
+{
+    int exits = 0;
+    edit->OnExit = [&](QObject *) { ++exits; };
+    edit->SetExitCheck(true);
+    edit->SetTabStop(false);
+    edit->DayEdit()->setFocus();
+    setFields({u"2024", u"2", u"30"});
+    chooseEra(QStringLiteral("西暦"));
+    messages.clear();
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->Focused());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->YearEdit()->focusPolicy(), Qt::ClickFocus);
+    button->setFocus();
+    after->setFocus();
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
 }
 
 TEST_F(DateEditFocusTest, LeavingOneInvalidControlForAnotherShowsOneMessage)

@@ -99,12 +99,16 @@ TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
     EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(9, 45)));
     edit->setTime(QTime(23, 59)); // keeps the date
     EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(23, 59)));
+    edit->setDateTime(QDateTime(QDate(2020, 3, 1), QTime(0, 0))); // midnight reads back as written
+    EXPECT_EQ(edit->HourEdit()->text(), u"0");
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 3, 1), QTime(0, 0)));
+    edit->setTime(QTime(23, 59));
 
     messages.clear();
     edit->setDateTime(QDateTime(QDate(1872, 12, 31), QTime(0, 0))); // refused, silently
     EXPECT_EQ(edit->ErrorKinds(), derSetDateTimeError);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 2, 29), QTime(23, 59)));
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2020, 3, 1), QTime(23, 59)));
 
     edit->setDateTime(QDateTime());
     EXPECT_TRUE(edit->IsEmpty());

@@ -2,6 +2,8 @@
 
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 
+#include <QDate>
+
 #include <clocale>
 #include <cmath>
 #include <ctime>
@@ -40,6 +42,32 @@ TEST_F(DateEditTest, MidnightKeepsTheTimeTheFieldsShow)
     EXPECT_EQ(edit->HourEdit()->text(), u"");
     expectInputError([&] { edit->DateTime(); }, derHourEmpty | derMinuteEmpty | derSecondEmpty, someEmpty,
                      edit->HourEdit());
+}
+
+// Midnight keeps the typed time only where the layout has a date; a time-only layout shows
+// it as 0:00:00 and reads it back.
+TEST_F(DateEditTest, MidnightInATimeOnlyLayout)
+{
+    for (const TkzDateEditStyle style : {desHourMinuteSecond, desHourMinute, desHour}) {
+        for (const bool ampm : {false, true}) {
+            SCOPED_TRACE(std::to_string(style) + (ampm ? " with AM/PM" : ""));
+            edit->SetEditStyle(style);
+            edit->SetEditAmpm(ampm);
+            edit->SetDateTime(at(2024, 3, 10, 10, 20, 30));
+            edit->SetDateTime(EncodeDate(2024, 3, 15));
+            EXPECT_EQ(edit->HourEdit()->text(), u"0");
+            EXPECT_EQ(edit->MinuteEdit()->text(), u"0");
+            EXPECT_EQ(edit->SecondEdit()->text(), u"0");
+            if (ampm)
+                EXPECT_EQ(edit->AmpmCombo()->currentText(), u"午前");
+            EXPECT_EQ(edit->DateTime(), 0);
+            EXPECT_EQ(edit->Hour(), 0);
+        }
+    }
+    // The empty control has no time to show.
+    edit->SetEditEmpty();
+    edit->SetEditAmpm(false);
+    EXPECT_TRUE(edit->IsEmpty());
 }
 
 TEST_F(DateEditTest, WritingStoresThePartTheLayoutShows)
@@ -165,6 +193,31 @@ TEST_F(DateEditTest, YeardigitShowsTheLastTwoDigits)
     EXPECT_EQ(edit->YearStr(), u"2005");
     EXPECT_EQ(edit->Year(), 2005);
     EXPECT_EQ(edit->DateTime(), EncodeDate(2005, 6, 7));
+}
+
+// With two-digit years, a value written or committed keeps its century while the year
+// field shows the digits the display wrote; digits typed there are in the current century.
+TEST_F(DateEditTest, TwoDigitYearsKeepTheCenturyOfTheValueShown)
+{
+    edit->SetYeardigit(yddigit2);
+    edit->SetGengo(false);
+    for (const TDateTime value : {EncodeDate(1998, 5, 1), EncodeDate(2100, 1, 1), EncodeDate(1873, 1, 1),
+                                  EncodeDate(9999, 12, 31)}) {
+        SCOPED_TRACE(FormatDateTime(QStringLiteral("yyyy/m/d"), value).toStdString());
+        edit->SetDateTime(value);
+        EXPECT_EQ(edit->DateTime(), value);
+        EXPECT_EQ(edit->DateTime(), value); // read again after the check showed it
+        edit->DayEdit()->setText(QStringLiteral("2"));
+        quint16 y, m, d;
+        DecodeDate(value, y, m, d);
+        EXPECT_EQ(edit->DateTime(), EncodeDate(y, m, 2)); // another field edited: the year stays
+    }
+
+    const int century = QDate::currentDate().year() / 100 * 100;
+    edit->SetDateTime(EncodeDate(1998, 5, 1));
+    edit->YearEdit()->setText(QStringLiteral("97"));
+    EXPECT_EQ(edit->DateTime(), EncodeDate(century + 97, 5, 1));
+    EXPECT_EQ(edit->YearStr(), QString::number(century + 97));
 }
 
 // Before 30 December 1899 a time of day is composed so that the value still names the

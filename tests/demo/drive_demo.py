@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Starts Project1 in a real X server (Xvfb) and uses it as a person would: real clicks and
 keys through xdotool, field texts read back through the clipboard, the calendar button found
-on a screenshot. Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE]"""
+on a screenshot. With --window-manager, openbox manages the windows and the run checks how the
+pop-up stands among them instead of the whole form.
+Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE | --window-manager]"""
 
 import datetime
 import os
@@ -13,6 +15,8 @@ from PIL import Image
 from Xlib import X, display as xdisplay, protocol
 
 GLYPH_RED = (208, 48, 40)  # the header of the calendar button's glyph
+MESSAGE_CAPTION = "日付時刻入力"  # the caption of the input check's message boxes
+FOCUSED_AQUA = (0, 255, 255)  # the background of the field being edited
 
 
 class Failure(Exception):
@@ -36,7 +40,7 @@ def wait_for(what, probe, seconds=20):
 
 
 class Session:
-    def __init__(self, program, locale):
+    def __init__(self, program, locale, window_manager=False):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -47,14 +51,48 @@ class Session:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("LC_ALL", None)
         self.env["LC_TIME"] = "ja_JP.UTF-8" if locale == "ja" else "C"
-        self.program = subprocess.Popen([program], env=self.env)
         self.x = xdisplay.Display(self.display)
+        self.manager = None
+        if window_manager:
+            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("openbox", lambda: self.property(self.x.screen().root, "_NET_SUPPORTING_WM_CHECK"))
+        self.program = subprocess.Popen([program], env=self.env)
 
     def close(self):
-        if self.program.poll() is None:
-            self.program.kill()
+        for process in (self.program, self.manager):
+            if process and process.poll() is None:
+                process.kill()
         self.server.terminate()
         self.server.wait()
+
+    def property(self, window, name):
+        """The values of a window's property of atoms, windows or cardinals; [] when unset."""
+        if isinstance(window, int):
+            window = self.x.create_resource_object("window", window)
+        value = window.get_full_property(self.atom(name), X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def sync_window_manager(self):
+        """Returns once the window manager has handled every request sent before: it answers
+        _NET_REQUEST_FRAME_EXTENTS for a new window only after what came earlier."""
+        root = self.x.screen().root
+        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        root.send_event(protocol.event.ClientMessage(
+            window=probe, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"), data=(32, [0, 0, 0, 0, 0])),
+            event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+        wait_for("the window manager", lambda: self.property(probe, "_NET_FRAME_EXTENTS"))
+        probe.destroy()
+        self.x.flush()
+
+    def raise_window(self, window):
+        """Asks for a window to be raised, as a program does when it brings its window up."""
+        self.x.create_resource_object("window", window).configure(stack_mode=X.Above)
+        self.x.flush()
 
     def tool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
@@ -69,7 +107,9 @@ class Session:
         return -origin.x, -origin.y, g.width, g.height
 
     def click(self, x, y):
-        self.tool("mousemove", "--sync", str(x), str(y))
+        pointer = self.x.screen().root.query_pointer()
+        if (pointer.root_x, pointer.root_y) != (x, y):  # --sync waits long for a move to where it is
+            self.tool("mousemove", "--sync", str(x), str(y))
         self.tool("click", "1")
         time.sleep(0.2)
 
@@ -135,73 +175,52 @@ def era_year_today():
     return int(text)
 
 
-def run(program, locale, screenshot_path):
-    session = Session(program, locale)
+def go_to_day_field(session, form):
+    """Clicks Button1, which takes the focus and does nothing, and tabs on to the day field."""
+    fx, fy, _, _ = session.geometry(form)
+    session.click(fx + 45, fy + 20)
+    session.keys("Tab", "Tab", "Tab", "Tab")
+
+
+def refused_opening(session, form, glyph, day):
+    """With the focus in the day field: a day that the input check refuses opens no pop-up,
+    neither while its message shows nor after it; then the day field gets a valid day."""
+    session.keys("ctrl+a")
+    session.type("32")
+    session.click(*glyph)
+    wait_for("the input check's message", lambda: session.visible_window("^" + MESSAGE_CAPTION + "$"))
+    check(session.visible_window("^kzCalendarForm$") is None, "a refused date opens no pop-up")
+    session.keys("Return")
+    wait_for("the message to close", lambda: session.visible_window("^" + MESSAGE_CAPTION + "$") is None)
+    check(session.visible_window("^kzCalendarForm$") is None, "after the message no pop-up is open")
+    go_to_day_field(session, form)
+    session.keys("ctrl+a")
+    session.type(day)
+    session.expect_field(day, "the day field takes a valid day again")
+
+
+def open_popup(session, glyph):
+    session.click(*glyph)
+    return wait_for("the pop-up", lambda: session.visible_window("^kzCalendarForm$"))
+
+
+def run(program, locale, screenshot_path, window_manager):
+    session = Session(program, locale, window_manager)
     try:
         form = wait_for("the form", lambda: session.visible_window("^Form1$"))
         fx, fy, fw, fh = session.geometry(form)
         check((fw, fh) == (284, 112), "the form's client area is 284 x 112")
-        check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
+        if not window_manager:  # a window manager's frame moves the client area
+            check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
         session.tool("windowfocus", "--sync", str(form))
 
         window_box = (fx, fy, fx + fw, fy + fh)
         glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), window_box, GLYPH_RED))
         check(glyph is not None, "the calendar button shows its glyph")
-        picture = session.screenshot()
-        button_region = picture.crop((fx + 8, fy + 8, fx + 83, fy + 33)).convert("L")
-        check(min(button_region.getdata()) < 100, "Button1 is drawn at 8, 8")
-
-        today = datetime.date.today()
-        session.click(fx + 45, fy + 20)  # Button1: nothing happens, and it has the focus
-        check(session.visible_window("^Form1$") == form, "a click on Button1 does nothing")
-        session.keys("Tab", "Tab")
-        expected_year = str(era_year_today()) if locale == "ja" else str(today.year)
-        session.expect_field(expected_year, "the year field shows today's " + ("era year" if locale == "ja" else "year"))
-        session.keys("Tab")
-        session.expect_field(str(today.month), "the month field shows this month")
-        session.keys("Tab")
-        session.expect_field(str(today.day), "the day field shows today")
-
-        # The era box's list: the eras of the locale, or 西暦 alone.
-        session.keys("shift+Tab", "shift+Tab", "shift+Tab")
-        before = set(session.top_level_windows())
-        session.keys("Down")
-        lists = wait_for("the era list", lambda: set(session.top_level_windows()) - before - {form})
-        list_height = max(session.geometry(w)[3] for w in lists)
-        if locale == "ja":
-            check(list_height > 60, "the era list holds 西暦 and the five eras (%d pixels)" % list_height)
+        if window_manager:
+            run_managed(session, form, glyph)
         else:
-            check(list_height < 40, "the era list holds 西暦 alone (%d pixels)" % list_height)
-        session.keys("Escape")
-        wait_for("the era list to close", lambda: not (set(session.top_level_windows()) & lists))
-
-        session.click(*glyph)
-        popup = wait_for("the pop-up", lambda: session.visible_window("^kzCalendarForm$"))
-        px, py, pw, ph = session.geometry(popup)
-        check(px == fx + 20 and fy + 40 + 10 < py < fy + 40 + 60, "the pop-up opens under the picker")
-        if screenshot_path:
-            shot = session.screenshot().crop((fx - 12, fy - 12, max(fx + fw, px + pw) + 12, py + ph + 12))
-            shot.save(screenshot_path)
-
-        day = 16 if today.day == 15 else 15
-        first = today.replace(day=1)
-        index = (first.isoweekday() % 7) + day - 1  # Sunday in the first column
-        cell_width, cell_height = (pw - 6) // 7, (160 - 6) // 7
-        session.click(px + (index % 7) * (cell_width + 1) + cell_width // 2,
-                      py + 1 + 27 + (index // 7 + 1) * (cell_height + 1) + cell_height // 2)
-        wait_for("the pop-up to close", lambda: session.visible_window("^kzCalendarForm$") is None)
-        check(True, "a click on a day closes the pop-up")
-        session.click(fx + 45, fy + 20)
-        session.keys("Tab", "Tab", "Tab", "Tab")
-        session.expect_field(str(day), "the day field shows the day clicked")
-
-        session.keys("shift+Tab", "shift+Tab")
-        typed = "6" if today.month == 7 else "7"  # unlike the month text that follows it
-        session.type(typed)
-        session.keys("Return")
-        session.expect_field(str(today.month), "Enter moves on from the year field to the month field")
-        session.keys("shift+Tab")
-        session.expect_field(typed, "the year field keeps the year typed")
+            run_unmanaged(session, form, glyph, locale, screenshot_path)
 
         session.ask_to_close(form)
         code = session.program.wait(timeout=20)
@@ -210,13 +229,117 @@ def run(program, locale, screenshot_path):
         session.close()
 
 
+def run_managed(session, form, glyph):
+    """Under a window manager: a refused opening; the pop-up belongs to the form, has the
+    focus, stays out of the task bar at every opening and stays above the form while open."""
+    go_to_day_field(session, form)
+    refused_opening(session, form, glyph, str(datetime.date.today().day))
+
+    popup = open_popup(session, glyph)
+    check_popup_window(session, form, popup, "first opening")
+    session.keys("Escape")
+    wait_for("Esc to close the pop-up", lambda: session.visible_window("^kzCalendarForm$") is None)
+    popup = open_popup(session, glyph)  # the window manager dropped the pop-up's state when it closed
+    check_popup_window(session, form, popup, "second opening")
+
+    def above_form():
+        stacking = session.property(session.x.screen().root, "_NET_CLIENT_LIST_STACKING")
+        return form in stacking and popup in stacking and stacking.index(popup) > stacking.index(form)
+
+    check(above_form(), "the pop-up stands above the form")
+    session.raise_window(form)
+    session.sync_window_manager()
+    check(above_form() and session.visible_window("^kzCalendarForm$") == popup,
+          "raising the form leaves the open pop-up above it")
+    session.keys("Escape")
+    wait_for("Esc to close the pop-up", lambda: session.visible_window("^kzCalendarForm$") is None)
+
+
+def check_popup_window(session, form, popup, opening):
+    session.sync_window_manager()
+    check(session.property(popup, "WM_TRANSIENT_FOR") == [form], "the pop-up is transient for the form (%s)" % opening)
+    check(session.atom("_NET_WM_STATE_SKIP_TASKBAR") in session.property(popup, "_NET_WM_STATE"),
+          "the pop-up is kept out of the task bar (%s)" % opening)
+    wait_for("the pop-up to get the focus", lambda: session.tool("getwindowfocus") == [str(popup)])
+    check(True, "the pop-up has the focus (%s)" % opening)
+
+
+def run_unmanaged(session, form, glyph, locale, screenshot_path):
+    """Without a window manager: the fields, the era list, a refused opening, a day picked in
+    the pop-up and Enter, as a user goes through them."""
+    fx, fy, fw, fh = session.geometry(form)
+    picture = session.screenshot()
+    button_region = picture.crop((fx + 8, fy + 8, fx + 83, fy + 33)).convert("L")
+    check(min(button_region.getdata()) < 100, "Button1 is drawn at 8, 8")
+
+    today = datetime.date.today()
+    session.click(fx + 45, fy + 20)  # Button1: nothing happens, and it has the focus
+    check(session.visible_window("^Form1$") == form, "a click on Button1 does nothing")
+    session.keys("Tab", "Tab")
+    expected_year = str(era_year_today()) if locale == "ja" else str(today.year)
+    session.expect_field(expected_year, "the year field shows today's " + ("era year" if locale == "ja" else "year"))
+    session.keys("Tab")
+    session.expect_field(str(today.month), "the month field shows this month")
+    session.keys("Tab")
+    session.expect_field(str(today.day), "the day field shows today")
+    refused_opening(session, form, glyph, str(today.day))
+
+    # The era box's list: the eras of the locale, or 西暦 alone.
+    session.keys("shift+Tab", "shift+Tab", "shift+Tab")
+    before = set(session.top_level_windows())
+    session.keys("Down")
+    lists = wait_for("the era list", lambda: set(session.top_level_windows()) - before - {form})
+    list_height = max(session.geometry(w)[3] for w in lists)
+    if locale == "ja":
+        check(list_height > 60, "the era list holds 西暦 and the five eras (%d pixels)" % list_height)
+    else:
+        check(list_height < 40, "the era list holds 西暦 alone (%d pixels)" % list_height)
+    session.keys("Escape")
+    wait_for("the era list to close", lambda: not (set(session.top_level_windows()) & lists))
+
+    popup = open_popup(session, glyph)
+    px, py, pw, ph = session.geometry(popup)
+    check(px == fx + 20 and fy + 40 + 10 < py < fy + 40 + 60, "the pop-up opens under the picker")
+    if screenshot_path:
+        shot = session.screenshot().crop((fx - 12, fy - 12, max(fx + fw, px + pw) + 12, py + ph + 12))
+        shot.save(screenshot_path)
+
+    day = 16 if today.day == 15 else 15
+    first = today.replace(day=1)
+    index = (first.isoweekday() % 7) + day - 1  # Sunday in the first column
+    cell_width, cell_height = (pw - 2 - 6) // 7, (160 - 6) // 7  # the grid spans the client area
+    session.click(px + 1 + (index % 7) * (cell_width + 1) + cell_width // 2,
+                  py + 1 + 27 + (index // 7 + 1) * (cell_height + 1) + cell_height // 2)
+    wait_for("the pop-up to close", lambda: session.visible_window("^kzCalendarForm$") is None)
+    check(True, "a click on a day closes the pop-up")
+    go_to_day_field(session, form)
+    session.expect_field(str(day), "the day field shows the day clicked")
+
+    session.keys("shift+Tab", "shift+Tab")
+    typed = "6" if today.month == 7 else "7"  # unlike the month text that follows it
+    session.type(typed)
+    session.keys("Return")
+    session.expect_field(str(today.month), "Enter moves on from the year field to the month field")
+    session.keys("shift+Tab")
+    session.expect_field(typed, "the year field keeps the year typed")
+
+    # The X selection, pasted with the middle button: the field takes its digits only.
+    session.keys("ctrl+a", "BackSpace")
+    subprocess.run(["xclip", "-selection", "primary"], input="1a２", text=True, env=session.env, check=True)
+    field = find_colour(session.screenshot(), (fx, fy, fx + fw, fy + fh), FOCUSED_AQUA)
+    session.tool("mousemove", "--sync", str(field[0]), str(field[1]))
+    session.tool("click", "2")
+    session.expect_field("12", "a middle-button paste of 1a２ gives the year field 12")
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
         return 2
     screenshot = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--screenshot" else None
+    window_manager = sys.argv[3:4] == ["--window-manager"]
     try:
-        run(sys.argv[1], sys.argv[2], screenshot)
+        run(sys.argv[1], sys.argv[2], screenshot, window_manager)
     except Failure as failure:
         print("FAILED:", failure)
         return 1

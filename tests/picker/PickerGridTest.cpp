@@ -3,6 +3,9 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <cmath>
+#include <map>
+
 using namespace kz;
 
 namespace {
@@ -21,6 +24,39 @@ Ink inkOf(const QImage &picture, QRect cell)
         }
     }
     return red > 3 ? Ink::Red : blue > 3 ? Ink::Blue : Ink::Other;
+}
+
+// WCAG relative luminance and the contrast ratio of two colours, 1 to 21.
+double luminance(const QColor &c)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of text against its background, as drawn in an area: the background is the
+// commonest colour there, the text the pixel that stands out most from it.
+double textContrast(const QImage &picture, QRect inside)
+{
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QColor background = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
+                                  return a.second < b.second;
+                              })->first;
+    double best = 1;
+    for (const auto &[rgb, count] : counts)
+        best = std::max(best, contrast(QColor(rgb), background));
+    return best;
 }
 
 QRect cellRect(const QWidget *grid, int col, int row)
@@ -132,6 +168,31 @@ TEST_F(PickerTest, HolidayAndWeekendColours)
         const int sundayColumn = start == 0 ? 0 : 6, saturdayColumn = 6 - start;
         EXPECT_EQ(inkOf(picture, cellRect(grid(), sundayColumn, 0)), Ink::Red);
         EXPECT_EQ(inkOf(picture, cellRect(grid(), saturdayColumn, 0)), Ink::Blue);
+        press();
+    }
+}
+
+// The selected day keeps its colour and stays readable: at least 3:1 against the selection.
+TEST_F(PickerTest, TheSelectedDayIsReadableInEveryColour)
+{
+    // September 2023 begins on a Friday; Saturday the 23rd is 秋分の日, Monday the 18th 敬老の日.
+    const struct
+    {
+        const char *name;
+        int day;
+        Ink ink;
+    } rows[] = {
+        {"Sunday", 3, Ink::Red},   {"Saturday", 16, Ink::Blue}, {"holiday on a Saturday", 23, Ink::Red},
+        {"holiday", 18, Ink::Red}, {"ordinary day", 12, Ink::Other},
+    };
+    for (const auto &row : rows) {
+        openOn(EncodeDate(2023, 9, row.day));
+        const QImage picture = grid()->grab().toImage();
+        const int index = 5 + row.day - 1;
+        // Inside the cell, clear of any frame that marks the selection.
+        const QRect inside = cellRect(grid(), index % 7, index / 7 + 1).adjusted(2, 2, -2, -2);
+        EXPECT_EQ(inkOf(picture, inside), row.ink) << row.name;
+        EXPECT_GE(textContrast(picture, inside), 3.0) << row.name;
         press();
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
+
+#include <functional>
 
 using namespace kz;
 
@@ -24,7 +27,7 @@ TEST_F(PickerTest, ThePopupIsBuiltOnceAndSizedByItsTable)
     press();
     QWidget *first = popup();
     EXPECT_EQ(first->size(), QSize(199, 232)); // a client area of 197 x 230 in a one-pixel frame
-    EXPECT_EQ(grid()->geometry(), QRect(0, 28, 199, 160));
+    EXPECT_EQ(grid()->geometry(), QRect(1, 28, 197, 160));
     const struct
     {
         const char *name, *caption;
@@ -151,4 +154,93 @@ TEST_F(PickerTest, AnEmptyEditOpensOnDecember1872)
     QTest::mouseClick(navButton("todayButton"), Qt::LeftButton);
     EXPECT_FALSE(picker->IsEmpty());
     EXPECT_TRUE(navButton("prevYearButton")->isEnabled());
+}
+
+// A date that the input check refuses opens no pop-up, whether or not one was built before,
+// and the next press tries again instead of closing a stale one.
+TEST_F(PickerTest, AFailedOpeningLeavesNoPopupOpen)
+{
+    const auto popupOpen = [&] { return popup() && popup()->isVisible(); };
+    picker->SetGengo(false);
+    for (const bool builtBefore : {false, true}) {
+        messages.clear();
+        picker->SetDateTime(EncodeDate(2024, 2, 10));
+        picker->DayEdit()->setText(QStringLiteral("30"));
+        press();
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("日付に変換できない値です.　　　")}) << builtBefore;
+        EXPECT_FALSE(popupOpen()) << builtBefore;
+        press();
+        EXPECT_EQ(messages.size(), 2u) << builtBefore;
+        EXPECT_FALSE(popupOpen()) << builtBefore;
+        EXPECT_TRUE(closeUps.empty()) << builtBefore;
+
+        picker->DayEdit()->setText(QStringLiteral("28"));
+        press();
+        ASSERT_TRUE(popupOpen()) << builtBefore;
+        EXPECT_EQ(grid()->CalendarDate(), EncodeDate(2024, 2, 28));
+        press();
+        closeUps.clear();
+    }
+}
+
+// Whatever makes the picker unusable or unseen while its pop-up is open closes the pop-up,
+// without the close-up event; afterwards the button opens it again.
+TEST_F(PickerTest, DisablingOrHidingThePickerClosesThePopup)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> act, undo;
+    } rows[] = {
+        {"disabling the picker", [&] { picker->setEnabled(false); }, [&] { picker->setEnabled(true); }},
+        {"disabling its window", [&] { window->setEnabled(false); }, [&] { window->setEnabled(true); }},
+        {"hiding the picker", [&] { picker->hide(); }, [&] { picker->show(); }},
+        {"closing its window", [&] { window->close(); }, [&] { window->show(); }},
+    };
+    for (const auto &row : rows) {
+        if (popup() && popup()->isVisible())
+            press(); // left open by a failed row
+        closeUps.clear();
+        press();
+        ASSERT_TRUE(popup()->isVisible()) << row.name;
+        row.act();
+        QApplication::processEvents();
+        EXPECT_FALSE(popup()->isVisible()) << row.name;
+        EXPECT_TRUE(closeUps.empty()) << row.name;
+
+        row.undo();
+        activate(window.get());
+        press();
+        EXPECT_TRUE(popup()->isVisible()) << row.name;
+        EXPECT_TRUE(grid()->isEnabled()) << row.name;
+        press();
+    }
+}
+
+// The one-pixel frame runs unbroken along all four edges: nothing inside paints over it.
+TEST_F(PickerTest, ThePopupsBorderIsWhole)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    const QImage picture = popup()->grab().toImage();
+    const QColor frame = popup()->palette().color(popup()->foregroundRole());
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
+    int broken = 0;
+    for (int x = 0; x <= right; ++x)
+        broken += (picture.pixelColor(x, 0) != frame) + (picture.pixelColor(x, bottom) != frame);
+    for (int y = 0; y <= bottom; ++y)
+        broken += (picture.pixelColor(0, y) != frame) + (picture.pixelColor(right, y) != frame);
+    EXPECT_EQ(broken, 0);
+}
+
+// The pop-up belongs to the window that holds the picker: a tool window, which window systems
+// keep above its transient parent and out of the task bar, with that window as the parent.
+TEST_F(PickerTest, ThePopupIsAToolWindowOfTheHostsWindow)
+{
+    auto *panel = new QWidget(window.get());
+    picker->SetParent(panel);
+    panel->show();
+    press();
+    EXPECT_EQ(popup()->windowType(), Qt::Tool);
+    ASSERT_NE(popup()->windowHandle(), nullptr);
+    EXPECT_EQ(popup()->windowHandle()->transientParent(), window->windowHandle());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QChar>
+#include <QClipboard>
+#include <QString>
+
+class QEvent;
+class QLineEdit;
+
+// What a numeric field of a date edit takes, whichever way text reaches it: ASCII digits,
+// and full-width digits (０-９, as copied from Japanese documents) as ASCII digits. Every
+// other character is dropped, and the field's maximum length counts only what it takes.
+// Text that a program writes with setText is the program's and stays as written.
+namespace kz {
+
+// A full-width digit as its ASCII digit; any other character as it is.
+QChar asciiDigit(QChar c);
+
+// The digits of text, as a numeric field takes them.
+QString numericText(QStringView text);
+
+// Pastes the clipboard (or the X11 selection) into a numeric field: its digits replace the
+// selection, up to the field's maximum length.
+void pasteNumeric(QLineEdit *field, QClipboard::Mode mode);
+
+// Takes the ways other than plain typing by which text reaches a numeric field: keys with
+// Ctrl, Alt or Meta, the paste keys, an input method's commit, a drop, the context menu's
+// Paste and the middle button. Returns true when it delivered the event itself.
+bool takeNumericInput(QLineEdit *field, QEvent *event);
+
+} // namespace kz
