@@ -1,6 +1,7 @@
 #include "kzDateEditCalendar.h"
 
 #include "kzDateEditPicker.h"
+#include "kzDateEditPicker_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
@@ -34,25 +35,25 @@ TkzDateEditCalendar::TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *par
 // at the window's ends, and with Gengo at era year 99.
 void TkzDateEditCalendar::Change()
 {
-    FCompo->FFlagCanClose = true;
+    FCompo->d->FFlagCanClose = true;
     const TDateTime date = CalendarDate();
     const int year = Year();
-    if (year < FCompo->FLimitMinYear || year > FCompo->FLimitMaxYear) {
-        for (QToolButton *button : {FCompo->FbtnPrevYear, FCompo->FbtnPrevMonth, FCompo->FbtnNextMonth, FCompo->FbtnNextYear})
+    if (year < FCompo->d->FLimitMinYear || year > FCompo->d->FLimitMaxYear) {
+        for (QToolButton *button : {FCompo->d->FbtnPrevYear, FCompo->d->FbtnPrevMonth, FCompo->d->FbtnNextMonth, FCompo->d->FbtnNextYear})
             button->setEnabled(false);
         return;
     }
     FCompo->SetDateTime(date);
 
-    const bool firstYear = year == FCompo->FLimitMinYear;
-    FCompo->FbtnPrevYear->setEnabled(!firstYear);
-    FCompo->FbtnPrevMonth->setEnabled(!firstYear || Month() != 1);
+    const bool firstYear = year == FCompo->d->FLimitMinYear;
+    FCompo->d->FbtnPrevYear->setEnabled(!firstYear);
+    FCompo->d->FbtnPrevMonth->setEnabled(!firstYear || Month() != 1);
 
-    const bool lastYear = FCompo->Gengo() ? FCompo->GengoYear() == 99 : year == FCompo->FLimitMaxYear;
-    FCompo->FbtnNextYear->setEnabled(!lastYear);
-    FCompo->FbtnNextMonth->setEnabled(!lastYear || Month() != 12);
+    const bool lastYear = FCompo->Gengo() ? FCompo->GengoYear() == 99 : year == FCompo->d->FLimitMaxYear;
+    FCompo->d->FbtnNextYear->setEnabled(!lastYear);
+    FCompo->d->FbtnNextMonth->setEnabled(!lastYear || Month() != 12);
 
-    FCompo->FlblMonth->setText(FormatDateTime(FCompo->FFormatMonthStr, date));
+    FCompo->d->FlblMonth->setText(FormatDateTime(FCompo->d->FFormatMonthStr, date));
     TCalendar::Change();
 }
 
@@ -60,23 +61,23 @@ void TkzDateEditCalendar::Change()
 // another day sets it again through Change.
 void TkzDateEditCalendar::Click()
 {
-    if (FCompo->FFlagCanClose)
-        FCompo->FCalendarForm->hide();
+    if (FCompo->d->FFlagCanClose)
+        FCompo->d->FCalendarForm->hide();
     TCalendar::Click();
-    if (FCompo->FFlagCanClose)
+    if (FCompo->d->FFlagCanClose)
         FCompo->ChooseDay();
 }
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
     if (Key == VK_RETURN) {
-        FCompo->FCalendarForm->hide();
+        FCompo->d->FCalendarForm->hide();
         FCompo->ChooseDay();
     } else if (Key == VK_ESCAPE) {
-        FCompo->FCalendarForm->hide();
+        FCompo->d->FCalendarForm->hide();
         FCompo->DoCloseUpCalendar();
     } else {
-        FCompo->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
+        FCompo->d->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
     }
     TCalendar::KeyDown(Key, Shift);
 }
@@ -92,7 +93,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
         Canvas().setPen(palette().color(QPalette::Text));
     }
-    const int start = FCompo->FStartOfWeek;
+    const int start = FCompo->d->FStartOfWeek;
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)

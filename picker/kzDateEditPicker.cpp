@@ -1,6 +1,7 @@
 #include "kzDateEditPicker.h"
 
 #include "kzDateEditCalendar.h"
+#include "kzDateEditPicker_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include "kzWindowSystem.h"
@@ -31,7 +32,7 @@ constexpr int buttonHeight = 22;
 
 // The two 16 x 16 glyphs of the calendar button, normal and disabled, from the Japanese
 // resource KZDATEEDITPICKERBMP. The colour of its bottom-left pixel is transparent.
-QIcon calendarGlyph()
+QIcon decodeCalendarGlyph()
 {
     const QResource resource(QStringLiteral(":/KZDATEEDITPICKERBMP"), QLocale(QLocale::Japanese, QLocale::Japan));
     QImage bitmap;
@@ -50,6 +51,19 @@ QIcon calendarGlyph()
     icon.addPixmap(QPixmap::fromImage(glyphs.copy(0, 0, size, size)), QIcon::Normal);
     icon.addPixmap(QPixmap::fromImage(glyphs.copy(size, 0, size, size)), QIcon::Disabled);
     return icon;
+}
+
+// Decoded once for every picker of the process; let go with the application, before the
+// pixmaps' platform goes.
+const QIcon &calendarGlyph()
+{
+    static QIcon glyph = decodeCalendarGlyph();
+    static const bool releasedAtExit = [] {
+        qAddPostRoutine([] { glyph = QIcon(); });
+        return true;
+    }();
+    Q_UNUSED(releasedAtExit);
+    return glyph;
 }
 
 // The screen whose area is nearest to a point.
@@ -81,12 +95,14 @@ QFont withPointSize(QFont font, int size)
 
 TkzDateEditPicker::TkzDateEditPicker(QObject *AOwner)
     : TkzDateEdit(AOwner)
+    , d(std::make_unique<TkzDateEditPickerPrivate>())
 {
 }
 
 // The base constructor cannot create the picker's children, so the parent comes after it.
 TkzDateEditPicker::TkzDateEditPicker(QWidget *parent)
     : TkzDateEdit(static_cast<QObject *>(nullptr))
+    , d(std::make_unique<TkzDateEditPickerPrivate>())
 {
     setParent(parent);
 }
@@ -94,32 +110,33 @@ TkzDateEditPicker::TkzDateEditPicker(QWidget *parent)
 // The pop-up goes first; the calendar button goes with the other owned children.
 TkzDateEditPicker::~TkzDateEditPicker()
 {
-    delete std::exchange(FCalendarForm, nullptr);
-    delete FbtnCalendarIcon;
+    delete std::exchange(d->FCalendarForm, nullptr);
+    delete d->FbtnCalendarIcon;
 }
 
+// The larger font comes first, so that the fields are laid out once, in it.
 void TkzDateEditPicker::CreateChildren()
 {
+    setFont(withPointSize(font(), 10));
     TkzDateEdit::CreateChildren();
 
-    FbtnCalendarIcon = new QToolButton(parentWidget());
-    FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
-    FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
-    FbtnCalendarIcon->setIcon(calendarGlyph());
-    FbtnCalendarIcon->setIconSize(QSize(16, 16));
-    FbtnCalendarIcon->installEventFilter(this);
-    connect(FbtnCalendarIcon, &QObject::destroyed, this, [this] { FbtnCalendarIcon = nullptr; });
+    d->FbtnCalendarIcon = new QToolButton(parentWidget());
+    d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
+    d->FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
+    d->FbtnCalendarIcon->setIcon(calendarGlyph());
+    d->FbtnCalendarIcon->setIconSize(QSize(16, 16));
+    d->FbtnCalendarIcon->installEventFilter(this);
+    connect(d->FbtnCalendarIcon, &QObject::destroyed, this, [this] { d->FbtnCalendarIcon = nullptr; });
     setAutoFillBackground(true); // the picker paints its own background
     PlaceCalendarButton();
 
     SetDateTime(Now());
-    setFont(withPointSize(font(), 10)); // lays the fields out again
 }
 
 void TkzDateEditPicker::PlaceCalendarButton()
 {
-    if (FbtnCalendarIcon)
-        FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
+    if (d->FbtnCalendarIcon)
+        d->FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
 }
 
 void TkzDateEditPicker::moveEvent(QMoveEvent *e)
@@ -137,8 +154,8 @@ void TkzDateEditPicker::resizeEvent(QResizeEvent *e)
 void TkzDateEditPicker::setVisible(bool visible)
 {
     TkzDateEdit::setVisible(visible);
-    if (FbtnCalendarIcon)
-        FbtnCalendarIcon->setVisible(visible);
+    if (d->FbtnCalendarIcon)
+        d->FbtnCalendarIcon->setVisible(visible);
 }
 
 void TkzDateEditPicker::changeEvent(QEvent *e)
@@ -146,8 +163,8 @@ void TkzDateEditPicker::changeEvent(QEvent *e)
     TkzDateEdit::changeEvent(e);
     if (e->type() != QEvent::EnabledChange)
         return;
-    if (FbtnCalendarIcon)
-        FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
+    if (d->FbtnCalendarIcon)
+        d->FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
     if (!isEnabled())
         ClosePopupSilently();
 }
@@ -162,26 +179,26 @@ void TkzDateEditPicker::hideEvent(QHideEvent *e)
 // A pop-up that the user can no longer use or see closes without the close-up event.
 void TkzDateEditPicker::ClosePopupSilently()
 {
-    if (FCalendarForm)
-        FCalendarForm->hide();
+    if (d->FCalendarForm)
+        d->FCalendarForm->hide();
 }
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
+    if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
         return false;
     }
-    if (Watched == FCalendarForm && Event->type() == QEvent::WindowDeactivate && FCalendarForm->isVisible()) {
+    if (Watched == d->FCalendarForm && Event->type() == QEvent::WindowDeactivate && d->FCalendarForm->isVisible()) {
         // Losing the activation closes the pop-up once the current event is done, without
         // the close-up event. (The host window's caption cannot be told to look active or
         // inactive here; window managers draw it.)
         // An opening in between (the deactivation may come from closing it) keeps it open.
         QMetaObject::invokeMethod(
-            FCalendarForm,
-            [this, opening = FOpenings] {
-                if (FOpenings == opening)
-                    FCalendarForm->hide();
+            d->FCalendarForm,
+            [this, opening = d->FOpenings] {
+                if (d->FOpenings == opening)
+                    d->FCalendarForm->hide();
             },
             Qt::QueuedConnection);
         return false;
@@ -191,8 +208,8 @@ bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
 
 void TkzDateEditPicker::CalendarIconMouseDown()
 {
-    if (FCalendarForm && FCalendarForm->isVisible()) {
-        FCalendarForm->hide();
+    if (d->FCalendarForm && d->FCalendarForm->isVisible()) {
+        d->FCalendarForm->hide();
         DoCloseUpCalendar();
         return;
     }
@@ -204,7 +221,7 @@ void TkzDateEditPicker::CalendarIconMouseDown()
     const QRect area = screenNearest(corner)->availableGeometry();
     const int areaBottom = area.y() + area.height(); // edges as exclusive coordinates
     const int areaRight = area.x() + area.width();
-    const QSize popup = FCalendarForm->size();
+    const QSize popup = d->FCalendarForm->size();
 
     // Below the edit when it fits, else with its bottom edge on the edit's top edge.
     const int top = corner.y() + height() + popup.height() <= areaBottom ? corner.y() + height()
@@ -214,26 +231,26 @@ void TkzDateEditPicker::CalendarIconMouseDown()
         left = area.x();
     else if (corner.x() + popup.width() > areaRight)
         left = areaRight - popup.width();
-    FCalendarForm->move(left, top);
+    d->FCalendarForm->move(left, top);
 
-    ++FOpenings;
-    ws::ShowPopup(FCalendarForm);
-    FCalendarForm->raise();
-    FCalendarForm->activateWindow();
-    FCalendar->SetStartOfWeek(FStartOfWeek);
-    FCalendar->setFocus();
-    FCalendar->SetCalendarDate(value);
+    ++d->FOpenings;
+    ws::ShowPopup(d->FCalendarForm);
+    d->FCalendarForm->raise();
+    d->FCalendarForm->activateWindow();
+    d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
+    d->FCalendar->setFocus();
+    d->FCalendar->SetCalendarDate(value);
 }
 
 void TkzDateEditPicker::CreateCalendarForm()
 {
-    if (FCalendarForm)
+    if (d->FCalendarForm)
         return;
     // A window of its own, owned by the picker: a one-pixel frame around a client area of
     // W x 230 without caption or sizing frame. As a tool window it is transient for the
     // picker's window, which keeps it above that window and out of the task bar.
     auto *form = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
-    FCalendarForm = form;
+    d->FCalendarForm = form;
     form->setObjectName(QStringLiteral("calendarForm"));
     form->setWindowTitle(QStringLiteral("kzCalendarForm"));
     form->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -244,18 +261,18 @@ void TkzDateEditPicker::CreateCalendarForm()
     form->setFont(formFont);
     const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
 
-    FlblMonth = new QLabel(form);
-    FlblMonth->setObjectName(QStringLiteral("monthCaption"));
-    FlblMonth->setGeometry(client(0, 0, popupClientWidth, monthCaptionHeight));
-    FlblMonth->setAlignment(Qt::AlignCenter);
-    FlblMonth->setFont(withPointSize(formFont, 10));
+    d->FlblMonth = new QLabel(form);
+    d->FlblMonth->setObjectName(QStringLiteral("monthCaption"));
+    d->FlblMonth->setGeometry(client(0, 0, popupClientWidth, monthCaptionHeight));
+    d->FlblMonth->setAlignment(Qt::AlignCenter);
+    d->FlblMonth->setFont(withPointSize(formFont, 10));
 
     // The grid spans the client area, so the frame stays whole beside it.
-    FCalendar = new TkzDateEditCalendar(this, form);
-    FCalendar->setObjectName(QStringLiteral("calendarGrid"));
-    FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
-    FCalendar->setFont(withPointSize(formFont, 10));
-    FCalendar->SetStartOfWeek(FStartOfWeek);
+    d->FCalendar = new TkzDateEditCalendar(this, form);
+    d->FCalendar->setObjectName(QStringLiteral("calendarGrid"));
+    d->FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
+    d->FCalendar->setFont(withPointSize(formFont, 10));
+    d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
 
     const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption, int width, int left) {
         button = new QToolButton(form);
@@ -269,14 +286,14 @@ void TkzDateEditPicker::CreateCalendarForm()
         });
     };
     const int w = popupClientWidth;
-    addButton(FbtnPrevYear, "prevYearButton", QStringLiteral("前年"), 35, 3);
-    addButton(FbtnPrevMonth, "prevMonthButton", QStringLiteral("前月"), 35, 3 + 35 + 2);
-    addButton(FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
-    addButton(FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
-    addButton(FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+    addButton(d->FbtnPrevYear, "prevYearButton", QStringLiteral("前年"), 35, 3);
+    addButton(d->FbtnPrevMonth, "prevMonthButton", QStringLiteral("前月"), 35, 3 + 35 + 2);
+    addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
+    addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
+    addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
 
     QPalette colours = form->palette();
-    colours.setColor(QPalette::Window, FCalendar->palette().color(QPalette::Base));
+    colours.setColor(QPalette::Window, d->FCalendar->palette().color(QPalette::Base));
     form->setPalette(colours);
     form->setAutoFillBackground(true);
     form->installEventFilter(this);
@@ -284,29 +301,36 @@ void TkzDateEditPicker::CreateCalendarForm()
 
 void TkzDateEditPicker::NavButtonClick(QObject *Sender)
 {
-    if (Sender == FbtnPrevYear)
-        FCalendar->PrevYear();
-    else if (Sender == FbtnPrevMonth)
-        FCalendar->PrevMonth();
-    else if (Sender == FbtnToday)
-        FCalendar->SetCalendarDate(Now());
-    else if (Sender == FbtnNextMonth)
-        FCalendar->NextMonth();
-    else if (Sender == FbtnNextYear)
-        FCalendar->NextYear();
+    if (Sender == d->FbtnPrevYear)
+        d->FCalendar->PrevYear();
+    else if (Sender == d->FbtnPrevMonth)
+        d->FCalendar->PrevMonth();
+    else if (Sender == d->FbtnToday)
+        d->FCalendar->SetCalendarDate(Now());
+    else if (Sender == d->FbtnNextMonth)
+        d->FCalendar->NextMonth();
+    else if (Sender == d->FbtnNextYear)
+        d->FCalendar->NextYear();
 }
+
+QString TkzDateEditPicker::FormatMonthStr() const { return d->FFormatMonthStr; }
+void TkzDateEditPicker::SetFormatMonthStr(const QString &Value) { d->FFormatMonthStr = Value; }
+void TkzDateEditPicker::setFormatMonthStr(const QString &Value) { SetFormatMonthStr(Value); }
+int TkzDateEditPicker::StartOfWeek() const { return d->FStartOfWeek; }
+void TkzDateEditPicker::SetStartOfWeek(int Value) { d->FStartOfWeek = Value; }
+void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 
 // The pop-up closed on the day it shows.
 void TkzDateEditPicker::ChooseDay()
 {
-    emit dayChosen(ToQDateTime(FCalendar->CalendarDate()).date());
+    emit dayChosen(ToQDateTime(d->FCalendar->CalendarDate()).date());
     DoCloseUpCalendar();
 }
 
 void TkzDateEditPicker::DoCloseUpCalendar()
 {
     if (OnCloseUpCalendar)
-        OnCloseUpCalendar(FCalendar);
+        OnCloseUpCalendar(d->FCalendar);
 }
 
 } // namespace kz

@@ -9,6 +9,7 @@ class QToolButton;
 namespace kz {
 
 class TkzDateEditCalendar;
+class TkzDateEditPickerPrivate;
 
 // A date edit with a calendar button beside it that drops down a month calendar: a month
 // caption, a day grid with Sundays and holidays in red and Saturdays in blue, and buttons for
@@ -32,15 +33,15 @@ public:
 
     // The month caption's pattern (FormatDateTime letters); default "YYYY 年 M月". Takes effect
     // at the next change of the grid's date.
-    QString FormatMonthStr() const { return FFormatMonthStr; }
-    void SetFormatMonthStr(const QString &Value) { FFormatMonthStr = Value; }
+    QString FormatMonthStr() const;
+    void SetFormatMonthStr(const QString &Value);
     // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday; default 0. Takes
     // effect at the next opening (the colours at the next repaint).
-    int StartOfWeek() const { return FStartOfWeek; }
-    void SetStartOfWeek(int Value) { FStartOfWeek = Value; }
+    int StartOfWeek() const;
+    void SetStartOfWeek(int Value);
     // The writers as uic writes them.
-    void setFormatMonthStr(const QString &Value) { SetFormatMonthStr(Value); }
-    void setStartOfWeek(int Value) { SetStartOfWeek(Value); }
+    void setFormatMonthStr(const QString &Value);
+    void setStartOfWeek(int Value);
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
     // when it closed because it lost the activation or because the picker was disabled or
@@ -72,21 +73,7 @@ private:
     void ChooseDay();
     void ClosePopupSilently();
 
-    QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
-    QWidget *FCalendarForm = nullptr;
-    QLabel *FlblMonth = nullptr;
-    QToolButton *FbtnPrevYear = nullptr;
-    QToolButton *FbtnPrevMonth = nullptr;
-    QToolButton *FbtnToday = nullptr;
-    QToolButton *FbtnNextMonth = nullptr;
-    QToolButton *FbtnNextYear = nullptr;
-    TkzDateEditCalendar *FCalendar = nullptr;
-    bool FFlagCanClose = false;
-    QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
-    int FLimitMinYear = 1873;
-    int FLimitMaxYear = 9999;
-    int FStartOfWeek = 0;
-    int FOpenings = 0; // how often the pop-up was shown
+    std::unique_ptr<TkzDateEditPickerPrivate> const d;
 };
 
 } // namespace kz

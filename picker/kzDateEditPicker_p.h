@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kzDateEditPicker.h"
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace kz {
+
+// The state of a picker.
+class TkzDateEditPickerPrivate
+{
+public:
+    QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
+    QWidget *FCalendarForm = nullptr;
+    QLabel *FlblMonth = nullptr;
+    QToolButton *FbtnPrevYear = nullptr;
+    QToolButton *FbtnPrevMonth = nullptr;
+    QToolButton *FbtnToday = nullptr;
+    QToolButton *FbtnNextMonth = nullptr;
+    QToolButton *FbtnNextYear = nullptr;
+    TkzDateEditCalendar *FCalendar = nullptr;
+    bool FFlagCanClose = false;
+    QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
+    int FLimitMinYear = 1873;
+    int FLimitMaxYear = 9999;
+    int FStartOfWeek = 0;
+    int FOpenings = 0; // how often the pop-up was shown
+};
+
+} // namespace kz
