@@ -28,7 +28,10 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
 TkzDateEdit::TkzDateEdit(QWidget *parent)
     : TkzDateEdit(static_cast<QObject *>(nullptr))
 {
-    setParent(parent);
+    if (parent)
+        setParent(parent);
+    else
+        CreateChildren(); // a window of its own
 }
 
 // The children go in QWidget's destructor and may move the focus as they go; by then this

@@ -75,7 +75,8 @@ public:
     // has no children until its first parent.
     explicit TkzDateEdit(QObject *AOwner = nullptr);
     // As Qt widgets are made: the control is a child of parent at once, with its fields and
-    // every default, ready for its properties (new TkzDateEdit(form) needs no SetParent).
+    // every default, ready for its properties (new TkzDateEdit(form) needs no SetParent);
+    // with a null parent, a window of its own, as ready.
     explicit TkzDateEdit(QWidget *parent);
     ~TkzDateEdit() override;
 
@@ -216,7 +217,9 @@ public:
     void setTime(const QTime &time);
 
     // --- The Qt interface. A writer for every published property, named as uic writes it,
-    // does what the property's Set writer does; the colours are QColor too.
+    // does what the property's Set writer does; the colours are QColor too. setGengo alone
+    // never reports: it shows the value in the new way when the fields hold a valid one,
+    // and else leaves them as they are, so that a form loads whatever its fields hold.
     void setEditStyle(TkzDateEditStyle Value);
     void setEditGengo(bool Value);
     void setEditAmpm(bool Value);
@@ -245,6 +248,10 @@ public:
     void setTabStop(bool Value);
     QColor color() const;
     void setColor(const QColor &Value);
+
+    // The size the fields need, which the control is fixed to: what Qt layouts give it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Form reading and design state, which some operations are guarded by.
     TComponentState ComponentState() const;

@@ -71,6 +71,8 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
     const QFont labelFont = captionFont(font());
+    // The contents margins are room kept free around the fields (the picker's button).
+    const QMargins margins = contentsMargins();
 
     int x = 0, dateEnd = 0;
     for (TkzDateEditField &field : d->Fields) {
@@ -101,17 +103,29 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
             continue;
         }
         const int top = timePart ? timeTop : 0;
-        showChild(input, x, top, width, sh);
+        showChild(input, margins.left() + x, margins.top() + top, width, sh);
         x += width;
         if (label) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
             const int labelWidth = ws::TextWidth(font(), label->Text()) + 8;
-            showChild(label, labelLeft, top, labelWidth, sh);
+            showChild(label, margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             x = labelLeft + labelWidth;
         }
     }
     const int timeEnd = time ? x : 0;
-    setFixedSize(std::max(date ? dateEnd : 0, timeEnd), height);
+    setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
+                 margins.top() + height + margins.bottom());
+}
+
+// The size the layout fixed; Qt layouts give the control exactly that.
+QSize TkzDateEdit::sizeHint() const
+{
+    return HasChildren() ? size() : QWidget::sizeHint();
+}
+
+QSize TkzDateEdit::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)

@@ -1,5 +1,7 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEdit_p.h"
+
 namespace kz {
 
 // The Qt-named writers of the published properties.
@@ -17,7 +19,6 @@ void TkzDateEdit::setSpaceWidth(int Value) { SetSpaceWidth(Value); }
 void TkzDateEdit::setYeardigit(TkzYeardigitSet Value) { SetYeardigit(Value); }
 void TkzDateEdit::setAutoSelect(bool Value) { SetAutoSelect(Value); }
 void TkzDateEdit::setCanEmpty(bool Value) { SetCanEmpty(Value); }
-void TkzDateEdit::setGengo(bool Value) { SetGengo(Value); }
 QColor TkzDateEdit::disableColor() const { return ToQColor(DisableColor()); }
 void TkzDateEdit::setDisableColor(const QColor &Value) { SetDisableColor(FromQColor(Value)); }
 QColor TkzDateEdit::disableFontColor() const { return ToQColor(DisableFontColor()); }
@@ -32,5 +33,15 @@ void TkzDateEdit::setDialogCaption(const QString &Value) { SetDialogCaption(Valu
 void TkzDateEdit::setTabStop(bool Value) { SetTabStop(Value); }
 QColor TkzDateEdit::color() const { return ToQColor(Color()); }
 void TkzDateEdit::setColor(const QColor &Value) { SetColor(FromQColor(Value)); }
+
+void TkzDateEdit::setGengo(bool Value)
+{
+    if (d->FGengo == Value)
+        return;
+    d->FGengo = d->FEditGengo && Value;
+    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning))
+        && EvaluateFields().kind != TkzCheckOutcome::Error)
+        CheckDateTime();
+}
 
 } // namespace kz

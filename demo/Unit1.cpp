@@ -35,7 +35,7 @@ QPushButton *TForm1::button1() const
 
 void TForm1::FormCreate()
 {
-    kzDatePicker = new kz::TkzDateEditPicker(this);
+    kzDatePicker = new kz::TkzDateEditPicker(static_cast<QObject *>(this)); // the form as owner
     kzDatePicker->SetParent(this);
     kzDatePicker->move(20, 40);
     kzDatePicker->SetFormatMonthStr(QStringLiteral("YYYY年 M月"));

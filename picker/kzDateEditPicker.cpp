@@ -104,7 +104,11 @@ TkzDateEditPicker::TkzDateEditPicker(QWidget *parent)
     : TkzDateEdit(static_cast<QObject *>(nullptr))
     , d(std::make_unique<TkzDateEditPickerPrivate>())
 {
-    setParent(parent);
+    d->FButtonInside = true;
+    if (parent)
+        setParent(parent);
+    else
+        CreateChildren(); // a window of its own
 }
 
 // The pop-up goes first; the calendar button goes with the other owned children.
@@ -118,9 +122,11 @@ TkzDateEditPicker::~TkzDateEditPicker()
 void TkzDateEditPicker::CreateChildren()
 {
     setFont(withPointSize(font(), 10));
+    if (d->FButtonInside)
+        setContentsMargins(0, 0, calendarButtonWidth, 0); // the fields leave the button its room
     TkzDateEdit::CreateChildren();
 
-    d->FbtnCalendarIcon = new QToolButton(parentWidget());
+    d->FbtnCalendarIcon = new QToolButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
     d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
     d->FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
     d->FbtnCalendarIcon->setIcon(calendarGlyph());
@@ -135,7 +141,11 @@ void TkzDateEditPicker::CreateChildren()
 
 void TkzDateEditPicker::PlaceCalendarButton()
 {
-    if (d->FbtnCalendarIcon)
+    if (!d->FbtnCalendarIcon)
+        return;
+    if (d->FButtonInside)
+        d->FbtnCalendarIcon->setGeometry(width() - calendarButtonWidth, 0, calendarButtonWidth, height());
+    else
         d->FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
 }
 
@@ -154,7 +164,7 @@ void TkzDateEditPicker::resizeEvent(QResizeEvent *e)
 void TkzDateEditPicker::setVisible(bool visible)
 {
     TkzDateEdit::setVisible(visible);
-    if (d->FbtnCalendarIcon)
+    if (d->FbtnCalendarIcon && !d->FButtonInside)
         d->FbtnCalendarIcon->setVisible(visible);
 }
 
@@ -163,7 +173,7 @@ void TkzDateEditPicker::changeEvent(QEvent *e)
     TkzDateEdit::changeEvent(e);
     if (e->type() != QEvent::EnabledChange)
         return;
-    if (d->FbtnCalendarIcon)
+    if (d->FbtnCalendarIcon && !d->FButtonInside)
         d->FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
     if (!isEnabled())
         ClosePopupSilently();

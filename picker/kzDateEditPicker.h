@@ -16,8 +16,13 @@ class TkzDateEditPickerPrivate;
 // the previous and next year and month and for today. Every date the grid shows is written
 // into the edit at once, so the pop-up needs no OK or Cancel.
 //
-// The button stands right of the edit on the edit's parent, created with the first parent.
 // The pop-up is built at the first press of the button and only shown and hidden after.
+//
+// Made as a Qt widget, new TkzDateEditPicker(form) is a child of the form with its fields,
+// its calendar button and every default at once; the button is a child of the picker, in
+// its rectangle right of the fields, so that Qt layouts give it room and move it along.
+// Made with an owner and given a parent later, the button stands right of the edit on the
+// edit's first parent, as a control of that parent, created with the first parent.
 class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
 {
     Q_OBJECT
@@ -27,7 +32,7 @@ class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
 public:
     explicit TkzDateEditPicker(QObject *AOwner = nullptr);
     // A child of parent at once, with its fields, calendar button and every default, as
-    // TkzDateEdit(QWidget *) makes it.
+    // TkzDateEdit(QWidget *) makes it; the button in the picker's own rectangle.
     explicit TkzDateEditPicker(QWidget *parent);
     ~TkzDateEditPicker() override;
 

@@ -12,6 +12,7 @@ namespace kz {
 class TkzDateEditPickerPrivate
 {
 public:
+    bool FButtonInside = false; // the button is the picker's child, inside its rectangle
     QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
     QWidget *FCalendarForm = nullptr;
     QLabel *FlblMonth = nullptr;

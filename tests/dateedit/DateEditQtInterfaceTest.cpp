@@ -247,3 +247,32 @@ TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
     EXPECT_TRUE(edit->setProperty("dateTime", QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
     EXPECT_EQ(edit->MonthEdit()->text(), u"5");
 }
+
+// uic writes the properties in their order: CanEmpty off before Gengo off on an empty
+// control must neither show a message nor throw, and a valid value is shown the new way.
+TEST_F(DateEditTest, TheQtGengoWriterNeverReports)
+{
+    edit->setCanEmpty(false);
+    messages.clear();
+    EXPECT_NO_THROW(edit->setGengo(false));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(edit->Gengo());
+
+    edit->setGengo(true);
+    edit->SetDateTime(EncodeDate(2024, 5, 3));
+    EXPECT_EQ(edit->YearEdit()->text(), u"6");
+    edit->setGengo(false);
+    EXPECT_EQ(edit->YearEdit()->text(), u"2024");
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"西暦");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST(DateEditQtInterface, WithoutAParentTheControlIsAWindowWithItsDefaults)
+{
+    TkzDateEdit edit(static_cast<QWidget *>(nullptr));
+    EXPECT_TRUE(edit.isWindow());
+    ASSERT_NE(edit.YearEdit(), nullptr);
+    EXPECT_EQ(edit.EditStyle(), desYearMonthDay);
+    EXPECT_EQ(edit.DialogCaption(), u"日付時刻入力");
+    EXPECT_FALSE(edit.dateTime().isValid());
+}

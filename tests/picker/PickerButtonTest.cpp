@@ -101,7 +101,7 @@ TEST(Picker, BeforeTheFirstParentThereIsNoButton)
 TEST(Picker, DestroyingFreesTheButtonAndThePopup)
 {
     QWidget window;
-    auto *picker = new TkzDateEditPicker(&window);
+    auto *picker = new TkzDateEditPicker(static_cast<QObject *>(&window));
     picker->SetParent(&window);
     QPointer<QToolButton> button = window.findChild<QToolButton *>(QStringLiteral("calendarButton"));
     ASSERT_FALSE(button.isNull());

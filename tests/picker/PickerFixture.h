@@ -29,7 +29,7 @@ protected:
         });
         window = std::make_unique<QWidget>();
         window->resize(400, 300);
-        picker = new kz::TkzDateEditPicker(window.get());
+        picker = new kz::TkzDateEditPicker(static_cast<QObject *>(window.get())); // owner, then parent
         picker->SetParent(window.get());
         picker->move(20, 30);
         picker->OnCloseUpCalendar = [this](QObject *sender) { closeUps.push_back(sender); };

@@ -77,10 +77,10 @@ TEST_F(ReadmeSnippetTest, ThePickerStandsWhereItWasMovedWithItsButtonBesideIt)
 {
     EXPECT_EQ(picker->EditStyle(), kz::desYearMonthDay);
     EXPECT_EQ(picker->pos(), QPoint(20, 40));
-    auto *button = form->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
+    auto *button = picker->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->x(), picker->x() + picker->width());
-    EXPECT_EQ(button->y(), picker->y() - 1);
+    EXPECT_EQ(button->geometry().right(), picker->width() - 1); // at the right end of the picker
+    EXPECT_EQ(button->height(), picker->height());
 
     QPointer<kz::TkzDateEditPicker> freed = picker;
     form.reset();
