@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
+# Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
 # GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, and the X server and
 # input tools the tests of the demonstration program drive it with. Installs only
 # what is missing and says what it installs; running it again changes nothing.
@@ -8,6 +9,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
+    qt6-tools-dev libqt6opengl6-dev designer-qt6
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     locales
