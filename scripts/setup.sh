@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
+# Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
+# Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
 # GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, the X client library
 # that sets the pop-up's window state, and the X server, window manager and input tools the
 # tests of the demonstration program drive it with. Installs only what is missing and says
@@ -9,6 +11,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
+    qt6-tools-dev libqt6opengl6-dev designer-qt6
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     locales

@@ -1,0 +1,48 @@
+#include "kzDesignerCollection.h"
+
+#include "kzDesignerIcons.h"
+#include "kzDesignerWidget.h"
+
+#include <kzDateEdit/picker/kzDateEditPicker.h>
+
+namespace kz {
+
+TkzDesignerCollection::TkzDesignerCollection(QObject *parent)
+    : QObject(parent)
+{
+    FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
+        QStringLiteral("kz::TkzDateEdit"),
+        QStringLiteral("dateEdit"),
+        QStringLiteral("<kzDateEdit/dateedit/kzDateEdit.h>"),
+        QStringLiteral("Date and time in separate fields, as Japanese forms ask for them"),
+        QStringLiteral("A date and time entry for Japanese forms: year, month and day fields, each "
+                       "followed by its caption 年 月 日, an era box (西暦, or 明治 … 令和) and, "
+                       "with the time, an optional 午前/午後 box and hour, minute and second fields "
+                       "(時 分 秒). What was typed is checked when the value is read."),
+        DateEditIcon(),
+        [](QWidget *parent) -> TkzDateEdit * { return new TkzDateEdit(parent); },
+    }));
+    FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
+        QStringLiteral("kz::TkzDateEditPicker"),
+        QStringLiteral("dateEditPicker"),
+        QStringLiteral("<kzDateEdit/picker/kzDateEditPicker.h>"),
+        QStringLiteral("Japanese date fields with a pop-up month calendar"),
+        QStringLiteral("The date edit with a calendar button beside it. The button drops down a month "
+                       "calendar with Sundays and national holidays in red and Saturdays in blue; "
+                       "the day chosen there is written into the fields."),
+        PickerIcon(),
+        [](QWidget *parent) -> TkzDateEdit * { return new TkzDateEditPicker(parent); },
+    }));
+}
+
+TkzDesignerCollection::~TkzDesignerCollection() = default;
+
+QList<QDesignerCustomWidgetInterface *> TkzDesignerCollection::customWidgets() const
+{
+    QList<QDesignerCustomWidgetInterface *> widgets;
+    for (const auto &widget : FWidgets)
+        widgets.append(widget.get());
+    return widgets;
+}
+
+} // namespace kz

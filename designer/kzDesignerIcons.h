@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace kz {
+
+// The widget box's icons, drawn: three entry fields, and for the picker two fields and a
+// calendar page.
+QIcon DateEditIcon();
+QIcon PickerIcon();
+
+} // namespace kz

@@ -1,0 +1,95 @@
+#include "kzDesignerWidget.h"
+
+#include <kzDateEdit/dateedit/kzDateEdit.h>
+
+#include <QWidget>
+#include <QXmlStreamWriter>
+
+#include <utility>
+
+namespace kz {
+
+TkzDesignerWidget::TkzDesignerWidget(TkzDesignerWidgetInfo Info)
+    : FInfo(std::move(Info))
+{
+}
+
+QString TkzDesignerWidget::name() const
+{
+    return FInfo.ClassName;
+}
+
+QString TkzDesignerWidget::group() const
+{
+    return QStringLiteral("Japanese Date Entry");
+}
+
+QString TkzDesignerWidget::toolTip() const
+{
+    return FInfo.ToolTip;
+}
+
+QString TkzDesignerWidget::whatsThis() const
+{
+    return FInfo.WhatsThis;
+}
+
+QString TkzDesignerWidget::includeFile() const
+{
+    return FInfo.IncludeFile;
+}
+
+QIcon TkzDesignerWidget::icon() const
+{
+    return FInfo.Icon;
+}
+
+bool TkzDesignerWidget::isContainer() const
+{
+    return false;
+}
+
+bool TkzDesignerWidget::isInitialized() const
+{
+    return FInitialized;
+}
+
+void TkzDesignerWidget::initialize(QDesignerFormEditorInterface *)
+{
+    FInitialized = true;
+}
+
+// Designer also makes each control without a parent, to read its default property values.
+// A control writes its defaults at its first parent, so such a one is given a parent for a
+// moment; a picker's calendar button goes with that parent.
+QWidget *TkzDesignerWidget::createWidget(QWidget *parent)
+{
+    TkzDateEdit *control = nullptr;
+    if (parent) {
+        control = FInfo.Create(parent);
+    } else {
+        QWidget firstParent;
+        control = FInfo.Create(&firstParent);
+        control->setParent(nullptr);
+    }
+    if (FInitialized)
+        control->SetComponentState(control->ComponentState() | csDesigning);
+    return control;
+}
+
+// The control as the widget box drops it on a form: its class and first object name; the
+// size is the control's own.
+QString TkzDesignerWidget::domXml() const
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement(QStringLiteral("ui"));
+    writer.writeAttribute(QStringLiteral("language"), QStringLiteral("c++"));
+    writer.writeEmptyElement(QStringLiteral("widget"));
+    writer.writeAttribute(QStringLiteral("class"), FInfo.ClassName);
+    writer.writeAttribute(QStringLiteral("name"), FInfo.ObjectName);
+    writer.writeEndElement();
+    return xml;
+}
+
+} // namespace kz

@@ -1,0 +1,201 @@
+// A form holding both controls with every published property away from its default, saved
+// as a .ui file and read back through the plugin, in Designer.
+#include "DesignerPlugin.h"
+#include "kzQStringPrinter.h"
+
+#include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/platform/kzApplication.h>
+
+#include <QBuffer>
+#include <QColor>
+#include <QDomDocument>
+#include <QMetaProperty>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace kz;
+
+namespace {
+
+// A value other than the default for every published property.
+const std::map<std::string, QVariant> &ChangedValues()
+{
+    static const std::map<std::string, QVariant> values = {
+        {"EditStyle", QVariant::fromValue(desYearMonthDayHM)},
+        {"EditGengo", false},
+        {"EditAmpm", true},
+        {"LabelYear", QStringLiteral("ねん")},
+        {"LabelMonth", QStringLiteral("がつ")},
+        {"LabelDay", QStringLiteral("にち")},
+        {"LabelHour", QStringLiteral("じ")},
+        {"LabelMinute", QStringLiteral("ふん")},
+        {"LabelSecond", QStringLiteral("びょう")},
+        {"SpaceWidth", 12},
+        {"Yeardigit", QVariant::fromValue(yddigit2)},
+        {"AutoSelect", false},
+        {"CanEmpty", false},
+        {"Gengo", false},
+        {"DisableColor", QColor(0x20, 0x40, 0x60)},
+        {"DisableFontColor", QColor(0xfe, 0xdc, 0xba)},
+        {"DropDownKey", false},
+        {"EnterNext", false},
+        {"ExitCheck", true},
+        {"DisplayError", false},
+        {"FocusedColor", QColor(0x12, 0x34, 0x56)},
+        {"DialogCaption", QStringLiteral("受付日の入力")},
+        {"TabStop", false},
+        {"Color", QColor(0xff, 0xf0, 0xe0)},
+        {"FormatMonthStr", QStringLiteral("YYYY/M")},
+        {"StartOfWeek", 1},
+    };
+    return values;
+}
+
+QList<QMetaProperty> PublishedProperties(const QObject *control)
+{
+    QList<QMetaProperty> properties;
+    const QMetaObject *meta = control->metaObject();
+    for (int i = TkzDateEdit::staticMetaObject.propertyOffset(); i < meta->propertyCount(); ++i)
+        properties.append(meta->property(i));
+    return properties;
+}
+
+// QFormBuilder, Qt's own .ui writer, writes every child widget and an enumeration only when
+// a property reads as an int. Designer writes what this makes of it: our controls without
+// their inner widgets (they are no containers), no calendar button (it is none of the form's
+// widgets), and each enumeration by its qualified name. In Qt 6 an enumeration property reads
+// as its own type, so QFormBuilder writes none, Qt's own such as focusPolicy neither.
+void WriteAsDesignerWrites(QDomDocument &ui, const QWidget &form)
+{
+    const QDomNodeList widgets = ui.elementsByTagName(QStringLiteral("widget"));
+    QList<QDomElement> inner;
+    for (int i = 0; i < widgets.size(); ++i) {
+        QDomElement widget = widgets.at(i).toElement();
+        if (widget.attribute(QStringLiteral("name")) == QStringLiteral("calendarButton"))
+            inner.append(widget);
+        const auto *control = form.findChild<TkzDateEdit *>(widget.attribute(QStringLiteral("name")));
+        if (!control)
+            continue;
+        for (QDomElement child = widget.firstChildElement(QStringLiteral("widget")); !child.isNull();
+             child = child.nextSiblingElement(QStringLiteral("widget")))
+            inner.append(child);
+        for (const QMetaProperty &property : PublishedProperties(control)) {
+            if (!property.isEnumType())
+                continue;
+            const QMetaEnum enumeration = property.enumerator();
+            QDomElement element = ui.createElement(QStringLiteral("property"));
+            element.setAttribute(QStringLiteral("name"), QString::fromLatin1(property.name()));
+            QDomElement value = ui.createElement(QStringLiteral("enum"));
+            value.appendChild(ui.createTextNode(QStringLiteral("%1::%2").arg(
+                QString::fromLatin1(enumeration.scope()),
+                QString::fromLatin1(enumeration.valueToKey(property.read(control).toInt())))));
+            element.appendChild(value);
+            widget.appendChild(element);
+        }
+    }
+    for (QDomElement &widget : inner)
+        widget.parentNode().removeChild(widget);
+}
+
+// Run once with the era box off, which also turns the era years off, and once with it on, so
+// that the era years are saved and read on their own too.
+class DesignerFormTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_previousHandler = TApplication::SetMessageBoxHandler([this](const QString &text, const QString &, int) {
+            messages.append(text);
+            return IDOK;
+        });
+        ASSERT_TRUE(designer.copied());
+        ASSERT_EQ(builder.customWidgets().size(), 2);
+        form.setObjectName(QStringLiteral("Form"));
+        for (QDesignerCustomWidgetInterface *widget : builder.customWidgets()) {
+            QWidget *control = widget->createWidget(&form);
+            control->setObjectName(widget->name().section(u':', -1));
+        }
+    }
+
+    void TearDown() override
+    {
+        TApplication::SetMessageBoxHandler(m_previousHandler);
+        EXPECT_EQ(messages, QStringList()) << "a property write in Designer ran the input check";
+    }
+
+    // Sets every published property of every control on the form to its changed value.
+    void ChangeEveryProperty(bool eraBoxShown)
+    {
+        QWidget scratch;
+        for (TkzDateEdit *control : form.findChildren<TkzDateEdit *>()) {
+            const std::unique_ptr<QWidget> fresh(builder.customWidgets()[control->inherits("kz::TkzDateEditPicker")]->createWidget(&scratch));
+            for (const QMetaProperty &property : PublishedProperties(control)) {
+                const auto changed = ChangedValues().find(property.name());
+                ASSERT_NE(changed, ChangedValues().end()) << "no changed value for " << property.name();
+                if (eraBoxShown && changed->first == "EditGengo")
+                    continue;
+                ASSERT_NE(property.read(fresh.get()), changed->second) << property.name() << "'s default";
+                ASSERT_TRUE(property.write(control, changed->second)) << property.name();
+            }
+            for (const QMetaProperty &property : PublishedProperties(control)) {
+                if (!(eraBoxShown && std::string(property.name()) == "EditGengo"))
+                    ASSERT_EQ(property.read(control), ChangedValues().at(property.name())) << property.name();
+            }
+        }
+    }
+
+    QByteArray Save()
+    {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        builder.save(&file, &form);
+        QDomDocument ui;
+        EXPECT_TRUE(ui.setContent(file.data()));
+        WriteAsDesignerWrites(ui, form);
+        return ui.toByteArray();
+    }
+
+    std::unique_ptr<QWidget> Load(const QByteArray &ui)
+    {
+        QBuffer file;
+        file.setData(ui);
+        file.open(QIODevice::ReadOnly);
+        return std::unique_ptr<QWidget>(builder.load(&file));
+    }
+
+    DesignerSession designer;
+    QFormBuilder &builder = designer.builder;
+    QWidget form;
+    QStringList messages;
+
+private:
+    TMessageBoxHandler m_previousHandler;
+};
+
+} // namespace
+
+TEST_P(DesignerFormTest, EveryPublishedPropertySurvivesSaveAndReload)
+{
+    ChangeEveryProperty(GetParam());
+    const QByteArray ui = Save();
+    const std::unique_ptr<QWidget> loaded = Load(ui);
+    ASSERT_NE(loaded, nullptr) << builder.errorString().toStdString();
+
+    for (const char *name : {"TkzDateEdit", "TkzDateEditPicker"}) {
+        const auto *saved = form.findChild<TkzDateEdit *>(QString::fromLatin1(name));
+        const auto *read = loaded->findChild<TkzDateEdit *>(QString::fromLatin1(name));
+        ASSERT_NE(read, nullptr) << name << " is not on the form read back:\n" << ui.toStdString();
+        ASSERT_EQ(read->metaObject(), saved->metaObject());
+        EXPECT_EQ(read->findChildren<QWidget *>().size(), saved->findChildren<QWidget *>().size()) << name;
+        for (const QMetaProperty &property : PublishedProperties(saved))
+            EXPECT_EQ(property.read(read), property.read(saved)) << name << "." << property.name() << " in\n"
+                                                                   << ui.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EraBox, DesignerFormTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Shown" : "Hidden"; });

@@ -1,0 +1,185 @@
+#include "DesignerPlugin.h"
+#include "kzQStringPrinter.h"
+
+#include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/platform/kzApplication.h>
+
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace kz;
+
+namespace {
+
+struct ControlCase {
+    const char *ClassName;
+    const char *IncludeFile;
+    std::function<TkzDateEdit *(QWidget *)> MakeDirectly;
+};
+
+const ControlCase controls[] = {
+    {"kz::TkzDateEdit", "<kzDateEdit/dateedit/kzDateEdit.h>", [](QWidget *p) { return new TkzDateEdit(p); }},
+    {"kz::TkzDateEditPicker", "<kzDateEdit/picker/kzDateEditPicker.h>",
+     [](QWidget *p) { return new TkzDateEditPicker(p); }},
+};
+
+QDesignerCustomWidgetInterface *PluginWidget(const QString &className)
+{
+    for (QDesignerCustomWidgetInterface *widget : DesignerPluginWidgets()) {
+        if (widget->name() == className)
+            return widget;
+    }
+    return nullptr;
+}
+
+// Every published property of the control, as Designer's property editor lists them.
+void ExpectSameProperties(const QObject *actual, const QObject *expected)
+{
+    const QMetaObject *meta = expected->metaObject();
+    ASSERT_EQ(actual->metaObject(), meta);
+    for (int i = TkzDateEdit::staticMetaObject.propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        EXPECT_EQ(property.read(actual), property.read(expected)) << property.name();
+    }
+}
+
+class DesignerControlTest : public ::testing::TestWithParam<ControlCase>
+{
+protected:
+    void SetUp() override
+    {
+        widget = PluginWidget(QString::fromLatin1(GetParam().ClassName));
+        ASSERT_NE(widget, nullptr) << DesignerPluginLoader().errorString().toStdString();
+    }
+
+    QDesignerCustomWidgetInterface *widget = nullptr;
+    QWidget form;
+};
+
+} // namespace
+
+TEST(DesignerPlugin, LoadsWithBothControlsInAGroupOfTheirOwn)
+{
+    ASSERT_TRUE(DesignerPluginLoader().load()) << DesignerPluginLoader().errorString().toStdString();
+    const QList<QDesignerCustomWidgetInterface *> widgets = DesignerPluginWidgets();
+    ASSERT_EQ(widgets.size(), 2);
+    EXPECT_EQ(widgets[0]->name(), QStringLiteral("kz::TkzDateEdit"));
+    EXPECT_EQ(widgets[1]->name(), QStringLiteral("kz::TkzDateEditPicker"));
+    for (QDesignerCustomWidgetInterface *widget : widgets) {
+        EXPECT_EQ(widget->group(), QStringLiteral("Japanese Date Entry")) << widget->name().toStdString();
+        EXPECT_FALSE(widget->isContainer()) << widget->name().toStdString();
+        EXPECT_FALSE(widget->icon().isNull()) << widget->name().toStdString();
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << widget->name().toStdString();
+        EXPECT_FALSE(widget->whatsThis().isEmpty()) << widget->name().toStdString();
+    }
+    EXPECT_NE(widgets[0]->toolTip(), widgets[1]->toolTip());
+    EXPECT_NE(widgets[0]->whatsThis(), widgets[1]->whatsThis());
+    EXPECT_NE(widgets[0]->icon().pixmap(32).toImage(), widgets[1]->icon().pixmap(32).toImage());
+}
+
+TEST_P(DesignerControlTest, NamesTheInstalledHeader)
+{
+    EXPECT_EQ(widget->includeFile(), QString::fromLatin1(GetParam().IncludeFile));
+}
+
+// On a form: a child of it at once, with its fields and the defaults a control made in code has.
+TEST_P(DesignerControlTest, CreatesAControlWithItsFieldsOnTheForm)
+{
+    QWidget *created = widget->createWidget(&form);
+    auto *control = qobject_cast<TkzDateEdit *>(created);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(QString::fromLatin1(control->metaObject()->className()), widget->name());
+    EXPECT_EQ(control->parentWidget(), &form);
+    ASSERT_NE(control->YearEdit(), nullptr);
+    EXPECT_EQ(control->YearEdit()->parentWidget(), control);
+    ASSERT_NE(control->GengoCombo(), nullptr);
+    if (qobject_cast<TkzDateEditPicker *>(control))
+        EXPECT_NE(form.findChild<QToolButton *>(QStringLiteral("calendarButton")), nullptr);
+
+    const std::unique_ptr<TkzDateEdit> direct(GetParam().MakeDirectly(&form));
+    ExpectSameProperties(control, direct.get());
+}
+
+// Designer reads the default property values from a control it makes without a parent.
+TEST_P(DesignerControlTest, WithoutAParentCreatesAControlWithTheSameDefaults)
+{
+    const std::unique_ptr<QWidget> created(widget->createWidget(nullptr));
+    auto *control = qobject_cast<TkzDateEdit *>(created.get());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), nullptr);
+    EXPECT_NE(control->YearEdit(), nullptr);
+
+    const std::unique_ptr<TkzDateEdit> direct(GetParam().MakeDirectly(&form));
+    ExpectSameProperties(control, direct.get());
+}
+
+// A form loader at run time gets controls as code makes them.
+TEST_P(DesignerControlTest, UninitializedCreatesControlsForRunTime)
+{
+    ASSERT_FALSE(widget->isInitialized());
+    const std::unique_ptr<QWidget> created(widget->createWidget(&form));
+    EXPECT_FALSE(qobject_cast<TkzDateEdit *>(created.get())->ComponentState().testFlag(csDesigning));
+}
+
+// In Designer a property write never runs the input check: on an empty control that may not
+// be empty, turning off the era years shows no message box and throws nothing.
+TEST_P(DesignerControlTest, InitializedByDesignerCreatesControlsInTheDesignState)
+{
+    DesignerSession designer;
+    ASSERT_TRUE(designer.copied());
+    QDesignerCustomWidgetInterface *designerWidget = nullptr;
+    for (QDesignerCustomWidgetInterface *candidate : designer.builder.customWidgets()) {
+        if (candidate->name() == widget->name())
+            designerWidget = candidate;
+    }
+    ASSERT_NE(designerWidget, nullptr);
+    EXPECT_TRUE(designerWidget->isInitialized());
+    EXPECT_FALSE(widget->isInitialized());
+
+    for (QWidget *parent : {&form, static_cast<QWidget *>(nullptr)}) {
+        const std::unique_ptr<QWidget> created(designerWidget->createWidget(parent));
+        auto *control = qobject_cast<TkzDateEdit *>(created.get());
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->ComponentState().testFlag(csDesigning));
+
+        int messages = 0;
+        const auto previous = TApplication::SetMessageBoxHandler([&](const QString &, const QString &, int) {
+            ++messages;
+            return IDOK;
+        });
+        control->setCanEmpty(false);
+        EXPECT_NO_THROW(control->setGengo(false));
+        TApplication::SetMessageBoxHandler(previous);
+        EXPECT_EQ(messages, 0);
+        EXPECT_FALSE(control->Gengo());
+    }
+}
+
+// What the widget box drops on a form: one widget of the plugin's class with an object name.
+TEST_P(DesignerControlTest, DomXmlParsesAndNamesTheClass)
+{
+    QXmlStreamReader xml(widget->domXml());
+    ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
+    EXPECT_EQ(xml.name(), QStringLiteral("ui"));
+    int widgets = 0;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QStringLiteral("widget")) {
+            ++widgets;
+            EXPECT_EQ(xml.attributes().value(QStringLiteral("class")).toString(), widget->name());
+            EXPECT_FALSE(xml.attributes().value(QStringLiteral("name")).isEmpty());
+        }
+        xml.skipCurrentElement();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(widgets, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DesignerControlTest, ::testing::ValuesIn(controls),
+                         [](const auto &info) { return QString::fromLatin1(info.param.ClassName).section(u':', -1).toStdString(); });
