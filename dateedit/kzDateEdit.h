@@ -68,7 +68,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
-    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true DESIGNABLE false)
 
 public:
     // AOwner frees the control when it is destroyed, if nothing freed it before. The control

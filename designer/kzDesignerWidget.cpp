@@ -59,19 +59,11 @@ void TkzDesignerWidget::initialize(QDesignerFormEditorInterface *)
     FInitialized = true;
 }
 
-// Designer also makes each control without a parent, to read its default property values.
-// A control writes its defaults at its first parent, so such a one is given a parent for a
-// moment; a picker's calendar button goes with that parent.
+// Designer also makes each control without a parent, to read its default property values;
+// made as a Qt widget, such a control has them too.
 QWidget *TkzDesignerWidget::createWidget(QWidget *parent)
 {
-    TkzDateEdit *control = nullptr;
-    if (parent) {
-        control = FInfo.Create(parent);
-    } else {
-        QWidget firstParent;
-        control = FInfo.Create(&firstParent);
-        control->setParent(nullptr);
-    }
+    TkzDateEdit *control = FInfo.Create(parent);
     if (FInitialized)
         control->SetComponentState(control->ComponentState() | csDesigning);
     return control;

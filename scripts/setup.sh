@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
-# Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
 # Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
 # GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, the X client library
 # that sets the pop-up's window state, and the X server, window manager and input tools the
