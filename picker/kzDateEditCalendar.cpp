@@ -64,7 +64,12 @@ void TkzDateEditCalendar::Click()
     if (FCompo->d->FFlagCanClose)
         FCompo->d->FCalendarForm->hide();
     TCalendar::Click();
-    if (FCompo->d->FFlagCanClose)
+    if (!FCompo->d->FFlagCanClose)
+        return;
+    // A day is chosen when the click closed the pop-up; a click after arrow keys leaves it open.
+    if (FCompo->d->FCalendarForm->isVisible())
+        FCompo->DoCloseUpCalendar();
+    else
         FCompo->ChooseDay();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 
 #include <functional>
@@ -243,4 +244,37 @@ TEST_F(PickerTest, ThePopupIsAToolWindowOfTheHostsWindow)
     EXPECT_EQ(popup()->windowType(), Qt::Tool);
     ASSERT_NE(popup()->windowHandle(), nullptr);
     EXPECT_EQ(popup()->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// A day clicked or taken with Enter is chosen; moving through the grid only writes the
+// value, and Esc chooses nothing.
+TEST_F(PickerTest, ChoosingADayTellsDayChosenOnceAndTheValueOnce)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    QSignalSpy chosen(picker, &TkzDateEditPicker::dayChosen);
+    QSignalSpy changed(picker, &TkzDateEdit::dateTimeChanged);
+
+    QTest::keyClick(grid(), Qt::Key_Right);
+    EXPECT_EQ(chosen.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toDateTime().date(), QDate(2024, 5, 4));
+    QTest::keyClick(grid(), Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toDate(), QDate(2024, 5, 4));
+    EXPECT_EQ(changed.count(), 1);
+
+    press();
+    ASSERT_TRUE(popup()->isVisible());
+    // 2024-05-01 is a Wednesday: the 15th stands in row 3, column 3.
+    const QRect cell = QRect(3 * ((grid()->width() - 6) / 7 + 1), 3 * ((grid()->height() - 6) / 7 + 1), 5, 5);
+    QTest::mouseClick(grid(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).toDate(), QDate(2024, 5, 15));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(picker->date(), QDate(2024, 5, 15));
+
+    press();
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(chosen.count(), 2);
 }
