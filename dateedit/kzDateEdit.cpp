@@ -20,7 +20,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
-    connect(qApp, &QApplication::focusChanged, this, &TkzDateEdit::FocusChanged);
+    FollowApplicationFocus();
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -35,10 +35,10 @@ TkzDateEdit::TkzDateEdit(QWidget *parent)
 }
 
 // The children go in QWidget's destructor and may move the focus as they go; by then this
-// is no date edit any more, so it stops listening first.
+// is no date edit any more, so it leaves the focus first.
 TkzDateEdit::~TkzDateEdit()
 {
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    SetFocusInside(false);
 }
 
 void TkzDateEdit::SetParent(QWidget *AParent)

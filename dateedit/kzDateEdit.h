@@ -324,6 +324,9 @@ private:
     void ApplyEnabledColors();
     void ApplyEnabledColors(TkzDateEditField &Field);
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
+    static void FollowApplicationFocus();
+    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
+    void SetFocusInside(bool Inside);
     void FocusChanged(QWidget *Old, QWidget *Now);
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);

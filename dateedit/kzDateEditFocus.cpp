@@ -14,6 +14,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace kz {
 
@@ -232,6 +236,56 @@ void TkzDateEdit::focusInEvent(QFocusEvent *e)
         FocusField(nullptr);
 }
 
+namespace {
+
+// The date edits that have the focus, or had it when their window lost it: the only ones a
+// focus change can take it from.
+std::vector<TkzDateEdit *> &controlsWithFocus()
+{
+    static std::vector<TkzDateEdit *> controls;
+    return controls;
+}
+
+} // namespace
+
+// One connection serves every date edit of the application, so that a focus change costs
+// the same on a form of one control as on a form of a thousand.
+void TkzDateEdit::FollowApplicationFocus()
+{
+    static QPointer<QCoreApplication> followed;
+    if (followed == QCoreApplication::instance())
+        return;
+    followed = QCoreApplication::instance();
+    connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEdit::ApplicationFocusChanged);
+}
+
+// The control the focus enters hears of it first, then the ones it leaves, whose exit check
+// may take it back.
+void TkzDateEdit::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *control = qobject_cast<TkzDateEdit *>(widget)) {
+            control->FocusChanged(Old, Now);
+            break;
+        }
+    }
+    const std::vector<TkzDateEdit *> leaving = controlsWithFocus(); // the handlers change the list
+    for (TkzDateEdit *control : leaving) {
+        const std::vector<TkzDateEdit *> &now = controlsWithFocus();
+        if (std::find(now.begin(), now.end(), control) != now.end())
+            control->FocusChanged(Old, Now);
+    }
+}
+
+void TkzDateEdit::SetFocusInside(bool Inside)
+{
+    d->FFocusInside = Inside;
+    std::vector<TkzDateEdit *> &controls = controlsWithFocus();
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+    if (Inside)
+        controls.push_back(this);
+}
+
 // Entering and leaving the control as a whole. Focus that moves to another window (a
 // message box, the calendar pop-up) and back has not left it.
 void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
@@ -243,11 +297,11 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
         return;
     const bool inside = isAncestorOf(Now);
     if (inside && !d->FFocusInside) {
-        d->FFocusInside = true;
+        SetFocusInside(true);
         if (OnEnter)
             OnEnter(this);
     } else if (!inside && d->FFocusInside && Now->window() == window()) {
-        d->FFocusInside = false;
+        SetFocusInside(false);
         RunAbortable([this] {
             DoExit();
             emit editingFinished();
@@ -261,7 +315,7 @@ void TkzDateEdit::LeaveWhenDisabled()
 {
     if (isEnabled() || !d->FFocusInside)
         return;
-    d->FFocusInside = false;
+    SetFocusInside(false);
     RunAbortable([this] {
         DoExit();
         emit editingFinished();
