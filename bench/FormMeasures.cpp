@@ -114,8 +114,9 @@ public:
         showAndPaint(m_window.get());
         m_window->activateWindow();
         QApplication::processEvents();
+        m_control = m_window->findChild<QWidget *>();
         if (side == Side::Qt) {
-            m_dateEdit = m_window->findChild<QDateEdit *>();
+            m_dateEdit = qobject_cast<QDateEdit *>(m_control);
         } else {
             m_button = m_window->findChild<QToolButton *>(QStringLiteral("calendarButton"));
             if (!m_button)
@@ -146,17 +147,20 @@ public:
     QCalendarWidget *qtCalendar() const { return m_dateEdit->calendarWidget(); }
 
 private:
+    // The pop-up is a window among the control's children. (QApplication::topLevelWidgets
+    // would walk every widget the process ever held at once.)
     QWidget *shownPopup() const
     {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top != m_window.get() && top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed())
-                return top;
+        for (QWidget *child : m_control->findChildren<QWidget *>()) {
+            if (child->isWindow() && child->isVisible() && child->windowHandle() && child->windowHandle()->isExposed())
+                return child;
         }
         return nullptr;
     }
 
     Side m_side;
     std::unique_ptr<QWidget> m_window;
+    QWidget *m_control = nullptr;
     QDateEdit *m_dateEdit = nullptr;
     QToolButton *m_button = nullptr;
 };
