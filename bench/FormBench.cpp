@@ -5,8 +5,11 @@
 // are medians of the ratios within each repetition. Each form is built on a heap without
 // free space below its top (see FreshHeap), so its resident size is its own.
 //
-// --profile KIND runs one form of the first size, after a warm-up, inside profiledForm, for
-// callgrind's --toggle-collect.
+// Run in the Release build: cmake --preset release && cmake --build --preset release, then
+// build-release/bench/kzform_bench (--repetitions 2 --sizes 1,100,300 for a quick run).
+// --profile KIND runs one form of the first size, after a warm-up, inside profiledForm:
+//   valgrind --tool=callgrind --toggle-collect='*profiledForm*' \
+//       build-release/bench/kzform_bench --profile picker --sizes 100
 #include "ControlKinds.h"
 #include "FormMeasures.h"
 #include "Median.h"

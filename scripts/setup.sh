@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
-# GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, and the X server and
-# input tools the tests of the demonstration program drive it with. Installs only
-# what is missing and says what it installs; running it again changes nothing.
+# GoogleTest, Google Benchmark, valgrind for profiles, a Japanese font, the ja_JP.UTF-8
+# locale, and the X server and input tools the tests of the demonstration program drive it
+# with. Installs only what is missing and says what it installs; running it again changes
+# nothing.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     locales
     xvfb xdotool xclip python3-xlib python3-pil
     clang libclang-rt-14-dev
+    valgrind
 )
 
 as_root() {
