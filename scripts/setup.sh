@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
 # Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
-# GoogleTest, Google Benchmark, a Japanese font, the ja_JP.UTF-8 locale, the X client library
-# that sets the pop-up's window state, and the X server, window manager and input tools the
-# tests of the demonstration program drive it with. Installs only what is missing and says
-# what it installs; running it again changes nothing.
+# GoogleTest, Google Benchmark, valgrind for profiles, a Japanese font, the ja_JP.UTF-8
+# locale, the X client library that sets the pop-up's window state, and the X server, window
+# manager and input tools the tests of the demonstration program drive it with. Installs
+# only what is missing and says what it installs; running it again changes nothing.
 set -euo pipefail
 
 packages=(
@@ -17,6 +17,7 @@ packages=(
     libx11-dev libxcb1-dev
     xvfb openbox xdotool xclip python3-xlib python3-pil
     clang libclang-rt-14-dev
+    valgrind
 )
 
 as_root() {

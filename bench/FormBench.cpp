@@ -1,0 +1,242 @@
+// The cost of date edits on a form beside Qt's own QDateEdit with its calendar pop-up: create,
+// show and first paint of many controls on one window, its teardown, memory per control, the
+// pop-up's openings and the month grid's paints. Every kind runs once in each repetition, in
+// an order that rotates, so that the machine's drift falls on all of them alike; the ratios
+// are medians of the ratios within each repetition. Each form is built on a heap without
+// free space below its top (see FreshHeap), so its resident size is its own.
+//
+// Run in the Release build: cmake --preset release && cmake --build --preset release, then
+// build-release/bench/kzform_bench (--repetitions 2 --sizes 1,100,300 for a quick run).
+// --profile KIND runs one form of the first size, after a warm-up, inside profiledForm:
+//   valgrind --tool=callgrind --toggle-collect='*profiledForm*' \
+//       build-release/bench/kzform_bench --profile picker --sizes 100
+#include "ControlKinds.h"
+#include "FormMeasures.h"
+#include "Median.h"
+
+#include <kzDateEdit/platform/kzApplication.h>
+
+#include <QCommandLineParser>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+const int laterOpenings = 10;
+const int gridRounds = 40;
+
+// One figure over the repetitions, and its ratio to the yardstick's figure of the same
+// repetition.
+template<typename Figures>
+struct Series
+{
+    std::vector<Figures> runs;
+
+    template<typename Field>
+    double value(Field field) const
+    {
+        std::vector<double> values;
+        for (const Figures &run : runs)
+            values.push_back(run.*field);
+        return median(values);
+    }
+
+    template<typename Field>
+    double ratio(Field field, const Series &yardstick) const
+    {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            ratios.push_back(runs[i].*field / (yardstick.runs[i].*field));
+        return median(ratios);
+    }
+};
+
+struct Options
+{
+    int repetitions = 5;
+    std::vector<int> sizes{1, 100, 300, 1000, 3000};
+    bool profile = false;
+    ControlKind profiledKind = ControlKind::QtDateEdit;
+};
+
+bool parseOptions(const QApplication &app, Options &options)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Date edits on a form beside QDateEdit, offscreen."));
+    parser.addHelpOption();
+    const QCommandLineOption repetitions(QStringLiteral("repetitions"), QStringLiteral("Repetitions (default 5)."),
+                                         QStringLiteral("count"), QStringLiteral("5"));
+    const QCommandLineOption sizes(QStringLiteral("sizes"),
+                                   QStringLiteral("Controls per window, comma-separated (default 1,100,300,1000,3000)."),
+                                   QStringLiteral("list"), QStringLiteral("1,100,300,1000,3000"));
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("Run one form of the first size for a profiler: qdateedit, "
+                                                    "dateedit, dateedit-hms or picker."),
+                                     QStringLiteral("kind"));
+    parser.addOptions({repetitions, sizes, profile});
+    parser.process(app);
+
+    bool ok = false;
+    options.repetitions = parser.value(repetitions).toInt(&ok);
+    if (!ok || options.repetitions < 1)
+        return false;
+    options.sizes.clear();
+    for (const QString &size : parser.value(sizes).split(QLatin1Char(','))) {
+        options.sizes.push_back(size.toInt(&ok));
+        if (!ok || options.sizes.back() < 1)
+            return false;
+    }
+    options.profile = parser.isSet(profile);
+    return !options.profile || kindFromName(parser.value(profile), options.profiledKind);
+}
+
+[[gnu::noinline]] QWidget *profiledForm(ControlKind kind, int count, QSize cell)
+{
+    QWidget *window = createForm(kind, count, cell);
+    showAndPaint(window);
+    return window;
+}
+
+void runProfile(const Options &options)
+{
+    const QSize cell = controlCell(options.profiledKind);
+    const int count = options.sizes.front();
+    QWidget *warmUp = createForm(options.profiledKind, count, cell);
+    showAndPaint(warmUp);
+    delete warmUp;
+    delete profiledForm(options.profiledKind, count, cell);
+    std::printf("profiled: %s, %d controls\n", qPrintable(kindLabel(options.profiledKind)), count);
+}
+
+void printPaintCheck(const std::map<ControlKind, QSize> &cells)
+{
+    std::printf("Paint check (widgets with a paint event of the visible ones):\n");
+    for (ControlKind kind : allControlKinds) {
+        const PaintCount count = checkFormPaint(kind, 20, cells.at(kind));
+        std::printf("  20 x %-28s %4d of %4d\n", qPrintable(kindLabel(kind)), count.painted, count.visible);
+    }
+    for (Side side : {Side::Qt, Side::Kz}) {
+        const PaintCount count = checkPopupPaint(side);
+        std::printf("  pop-up of %-27s %4d of %4d; grid painted by a month step and a repaint: %s\n",
+                    side == Side::Qt ? "QDateEdit" : "TkzDateEditPicker", count.painted, count.visible,
+                    checkGridPaint(side) ? "yes" : "NO");
+    }
+}
+
+template<typename T>
+std::vector<T> rotated(std::vector<T> items, int by)
+{
+    std::rotate(items.begin(), items.begin() + by % items.size(), items.end());
+    return items;
+}
+
+using FormSeries = Series<FormFigures>;
+
+void printForms(const Options &options, std::map<std::pair<ControlKind, int>, FormSeries> &forms)
+{
+    std::printf("\nCreate + show + first paint, per control; memory less the backing store. Medians of %d "
+                "repetitions; x = ratio to QDateEdit.\n",
+                options.repetitions);
+    for (int size : options.sizes) {
+        std::printf("\nN = %d\n%-28s %9s %9s %9s %7s %9s %7s %9s %7s %9s %7s\n", size, "control", "create us",
+                    "paint us", "total us", "x", "teardn us", "x", "RSS KiB", "x", "heap KiB", "x");
+        const FormSeries &yardstick = forms[{ControlKind::QtDateEdit, size}];
+        for (ControlKind kind : allControlKinds) {
+            const FormSeries &series = forms[{kind, size}];
+            std::printf("%-28s %9.1f %9.1f %9.1f %7.2f %9.1f %7.2f %9.1f %7.2f %9.1f %7.2f\n",
+                        qPrintable(kindLabel(kind)), series.value(&FormFigures::createMicroseconds),
+                        series.value(&FormFigures::paintMicroseconds), series.value(&FormFigures::totalMicroseconds),
+                        series.ratio(&FormFigures::totalMicroseconds, yardstick),
+                        series.value(&FormFigures::teardownMicroseconds),
+                        series.ratio(&FormFigures::teardownMicroseconds, yardstick),
+                        series.value(&FormFigures::residentBytes) / 1024,
+                        series.ratio(&FormFigures::residentBytes, yardstick),
+                        series.value(&FormFigures::heapBytes) / 1024, series.ratio(&FormFigures::heapBytes, yardstick));
+        }
+    }
+}
+
+void printGrowth(std::map<std::pair<ControlKind, int>, FormSeries> &forms)
+{
+    std::printf("\nCost per control at N = 3000 over N = 300 (median of per-repetition ratios)\n%-28s %9s %9s\n",
+                "control", "total", "teardown");
+    for (ControlKind kind : allControlKinds) {
+        const FormSeries &large = forms[{kind, 3000}], &small = forms[{kind, 300}];
+        std::printf("%-28s %9.2f %9.2f\n", qPrintable(kindLabel(kind)), large.ratio(&FormFigures::totalMicroseconds, small),
+                    large.ratio(&FormFigures::teardownMicroseconds, small));
+    }
+}
+
+void printPopups(const Series<PopupFigures> &qt, const Series<PopupFigures> &kz, const Series<GridFigures> &qtGrid,
+                 const Series<GridFigures> &kzGrid)
+{
+    std::printf("\nPop-up and month grid, us; x = picker over QDateEdit's pop-up and its QCalendarWidget\n");
+    std::printf("%-28s %12s %12s %7s\n", "", "QDateEdit", "picker", "x");
+    const auto row = [](const char *name, const auto &qtSeries, const auto &kzSeries, auto field) {
+        std::printf("%-28s %12.1f %12.1f %7.2f\n", name, qtSeries.value(field), kzSeries.value(field),
+                    kzSeries.ratio(field, qtSeries));
+    };
+    row("pop-up, first opening", qt, kz, &PopupFigures::firstMicroseconds);
+    row("pop-up, later openings", qt, kz, &PopupFigures::laterMicroseconds);
+    row("grid repaint", qtGrid, kzGrid, &GridFigures::repaintMicroseconds);
+    row("month step", qtGrid, kzGrid, &GridFigures::monthStepMicroseconds);
+}
+
+void runBenchmark(const Options &options)
+{
+    std::map<ControlKind, QSize> cells;
+    for (ControlKind kind : allControlKinds)
+        cells[kind] = controlCell(kind);
+    printPaintCheck(cells);
+
+    // A warm-up round, not counted: first uses of fonts, styles and code pages.
+    for (ControlKind kind : allControlKinds)
+        measureForm(kind, 100, cells[kind]);
+    for (Side side : {Side::Qt, Side::Kz}) {
+        measurePopup(side, 1);
+        measureGrid(side, 2);
+    }
+
+    std::map<std::pair<ControlKind, int>, FormSeries> forms;
+    Series<PopupFigures> qtPopup, kzPopup;
+    Series<GridFigures> qtGrid, kzGrid;
+    const std::vector<ControlKind> kinds(std::begin(allControlKinds), std::end(allControlKinds));
+    for (int repetition = 0; repetition < options.repetitions; ++repetition) {
+        for (int size : options.sizes) {
+            for (ControlKind kind : rotated(kinds, repetition))
+                forms[{kind, size}].runs.push_back(measureForm(kind, size, cells[kind]));
+        }
+        for (Side side : rotated(std::vector<Side>{Side::Qt, Side::Kz}, repetition)) {
+            (side == Side::Qt ? qtPopup : kzPopup).runs.push_back(measurePopup(side, laterOpenings));
+            (side == Side::Qt ? qtGrid : kzGrid).runs.push_back(measureGrid(side, gridRounds));
+        }
+        std::fprintf(stderr, "repetition %d of %d done\n", repetition + 1, options.repetitions);
+    }
+
+    printForms(options, forms);
+    if (std::count(options.sizes.begin(), options.sizes.end(), 300) && std::count(options.sizes.begin(), options.sizes.end(), 3000))
+        printGrowth(forms);
+    printPopups(qtPopup, kzPopup, qtGrid, kzGrid);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kz::TApplication app(argc, argv);
+    Options options;
+    if (!parseOptions(app, options)) {
+        std::fprintf(stderr, "kzform_bench: bad option value; see --help\n");
+        return 2;
+    }
+    if (options.profile)
+        runProfile(options);
+    else
+        runBenchmark(options);
+    return 0;
+}

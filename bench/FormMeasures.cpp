@@ -1,0 +1,339 @@
+#include "FormMeasures.h"
+
+#include "Median.h"
+#include "ProcessMemory.h"
+
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/platform/kzCalendar.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBackingStore>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QDeadlineTimer>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+// Runs the event loop until done() holds; what never happens within ten seconds ends the
+// program, since every figure after it would be wrong.
+template<typename Predicate>
+void processEventsUntil(Predicate done, const char *what)
+{
+    QApplication::processEvents();
+    const QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            qFatal("%s did not happen", what);
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// Notices the paint event of one widget.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Records every widget of the application that gets a paint event while it lives.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    QSet<QObject *> painted;
+
+    PaintCount countIn(QWidget *top) const
+    {
+        PaintCount count;
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.append(top);
+        for (QWidget *widget : widgets) {
+            if (widget->isVisible() && !widget->visibleRegion().isEmpty()) {
+                ++count.visible;
+                count.painted += painted.contains(widget);
+            }
+        }
+        return count;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.insert(watched);
+        return false;
+    }
+};
+
+std::int64_t backingStoreBytes(QWidget *window)
+{
+    const QPaintDevice *device = window->backingStore()->paintDevice();
+    return std::int64_t(device->width()) * device->height() * device->depth() / 8;
+}
+
+void tearDown(QWidget *window)
+{
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A shown window with one control whose pop-up is opened by a click, as a user does.
+class PopupHost
+{
+public:
+    explicit PopupHost(Side side) : m_side(side), m_window(std::make_unique<QWidget>())
+    {
+        m_window->resize(400, 300);
+        addControl(side == Side::Qt ? ControlKind::QtDateEdit : ControlKind::Picker, m_window.get(), QPoint(20, 30));
+        showAndPaint(m_window.get());
+        m_window->activateWindow();
+        QApplication::processEvents();
+        m_control = m_window->findChild<QWidget *>();
+        if (side == Side::Qt) {
+            m_dateEdit = qobject_cast<QDateEdit *>(m_control);
+        } else {
+            m_button = m_window->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+            if (!m_button)
+                qFatal("the picker has no calendar button");
+        }
+    }
+
+    // Clicks the drop-down arrow or the calendar button and returns the pop-up once it is
+    // shown and painted.
+    QWidget *open()
+    {
+        if (m_side == Side::Qt)
+            QTest::mouseClick(m_dateEdit, Qt::LeftButton, {}, QPoint(m_dateEdit->width() - 5, m_dateEdit->height() / 2));
+        else
+            QTest::mouseClick(m_button, Qt::LeftButton);
+        QWidget *popup = nullptr;
+        processEventsUntil([&] { return (popup = shownPopup()) != nullptr; }, "the opening of the pop-up");
+        return popup;
+    }
+
+    void close(QWidget *popup)
+    {
+        popup->hide();
+        m_window->activateWindow();
+        QApplication::processEvents();
+    }
+
+    QCalendarWidget *qtCalendar() const { return m_dateEdit->calendarWidget(); }
+
+private:
+    // The pop-up is a window among the control's children. (QApplication::topLevelWidgets
+    // would walk every widget the process ever held at once.)
+    QWidget *shownPopup() const
+    {
+        for (QWidget *child : m_control->findChildren<QWidget *>()) {
+            if (child->isWindow() && child->isVisible() && child->windowHandle() && child->windowHandle()->isExposed())
+                return child;
+        }
+        return nullptr;
+    }
+
+    Side m_side;
+    std::unique_ptr<QWidget> m_window;
+    QWidget *m_control = nullptr;
+    QDateEdit *m_dateEdit = nullptr;
+    QToolButton *m_button = nullptr;
+};
+
+// The month grid of an open pop-up: the picker's grid or QCalendarWidget's table.
+class OpenGrid
+{
+public:
+    explicit OpenGrid(Side side) : m_side(side), m_host(side), m_popup(m_host.open())
+    {
+        if (side == Side::Qt) {
+            m_calendar = m_host.qtCalendar();
+            if (auto *view = m_calendar->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview")))
+                m_cells = view->viewport();
+        } else {
+            m_cells = m_kzGrid = m_popup->findChild<kz::TCalendar *>();
+        }
+        if (!m_cells)
+            qFatal("the pop-up has no month grid");
+    }
+
+    // Where the grid's cells are painted.
+    QWidget *cells() const { return m_cells; }
+
+    void showMarch2024()
+    {
+        if (m_side == Side::Qt)
+            m_calendar->setCurrentPage(2024, 3);
+        else
+            m_kzGrid->SetCalendarDate(kz::EncodeDate(2024, 3, 15));
+        QApplication::processEvents();
+    }
+
+    // One month forward, until its paint is done.
+    void nextMonth()
+    {
+        if (m_side == Side::Qt)
+            m_calendar->showNextMonth();
+        else
+            m_kzGrid->NextMonth();
+        QApplication::processEvents();
+    }
+
+    bool stillOpen() const { return m_popup->isVisible(); }
+
+private:
+    Side m_side;
+    PopupHost m_host;
+    QWidget *m_popup;
+    QCalendarWidget *m_calendar = nullptr;
+    kz::TCalendar *m_kzGrid = nullptr;
+    QWidget *m_cells = nullptr;
+};
+
+} // namespace
+
+QSize controlCell(ControlKind kind)
+{
+    const int margin = 2;
+    QWidget window;
+    addControl(kind, &window, QPoint(margin, margin));
+    showAndPaint(&window);
+    const QRect used = window.childrenRect();
+    return QSize(used.right() + 1 + margin, used.bottom() + 1 + margin);
+}
+
+QWidget *createForm(ControlKind kind, int count, QSize cell)
+{
+    const int columns = std::max(1, int(std::ceil(std::sqrt(double(count) * cell.height() / cell.width()))));
+    const int rows = (count + columns - 1) / columns;
+    auto *window = new QWidget;
+    window->resize(columns * cell.width(), rows * cell.height());
+    for (int i = 0; i < count; ++i)
+        addControl(kind, window, QPoint(i % columns * cell.width(), i / columns * cell.height()));
+    return window;
+}
+
+void showAndPaint(QWidget *window)
+{
+    PaintWatch watch(window);
+    window->show();
+    processEventsUntil([&] { return watch.painted; }, "the first paint of a window");
+}
+
+FormFigures measureForm(ControlKind kind, int count, QSize cell)
+{
+    const FreshHeap freshHeap;
+    const MemoryUse before = memoryUse();
+    const Clock::time_point start = Clock::now();
+    QWidget *window = createForm(kind, count, cell);
+    const Clock::time_point created = Clock::now();
+    showAndPaint(window);
+    const Clock::time_point painted = Clock::now();
+    const MemoryUse after = memoryUse();
+    const std::int64_t store = backingStoreBytes(window);
+    const Clock::time_point teardown = Clock::now();
+    tearDown(window);
+    const Clock::time_point gone = Clock::now();
+
+    FormFigures figures;
+    figures.createMicroseconds = microseconds(start, created) / count;
+    figures.paintMicroseconds = microseconds(created, painted) / count;
+    figures.totalMicroseconds = microseconds(start, painted) / count;
+    figures.teardownMicroseconds = microseconds(teardown, gone) / count;
+    figures.residentBytes = double(after.resident - before.resident - store) / count;
+    figures.heapBytes = double(after.heap - before.heap - store) / count;
+    return figures;
+}
+
+PopupFigures measurePopup(Side side, int laterOpenings)
+{
+    PopupHost host(side);
+    PopupFigures figures;
+    Clock::time_point start = Clock::now();
+    QWidget *popup = host.open();
+    figures.firstMicroseconds = microseconds(start, Clock::now());
+    host.close(popup);
+    std::vector<double> later;
+    for (int i = 0; i < laterOpenings; ++i) {
+        start = Clock::now();
+        popup = host.open();
+        later.push_back(microseconds(start, Clock::now()));
+        host.close(popup);
+    }
+    figures.laterMicroseconds = median(later);
+    return figures;
+}
+
+GridFigures measureGrid(Side side, int rounds)
+{
+    OpenGrid grid(side);
+    std::vector<double> repaints, steps;
+    for (int i = 0; i < rounds; ++i) {
+        const Clock::time_point start = Clock::now();
+        grid.cells()->repaint();
+        repaints.push_back(microseconds(start, Clock::now()));
+    }
+    grid.showMarch2024();
+    for (int i = 0; i < rounds; ++i) {
+        const Clock::time_point start = Clock::now();
+        grid.nextMonth();
+        steps.push_back(microseconds(start, Clock::now()));
+    }
+    if (!grid.stillOpen())
+        qFatal("the pop-up closed while its grid was measured");
+    return {median(repaints), median(steps)};
+}
+
+PaintCount checkFormPaint(ControlKind kind, int count, QSize cell)
+{
+    PaintRecorder recorder;
+    QWidget *window = createForm(kind, count, cell);
+    showAndPaint(window);
+    const PaintCount result = recorder.countIn(window);
+    tearDown(window);
+    return result;
+}
+
+PaintCount checkPopupPaint(Side side)
+{
+    PopupHost host(side);
+    PaintRecorder recorder;
+    return recorder.countIn(host.open());
+}
+
+bool checkGridPaint(Side side)
+{
+    OpenGrid grid(side);
+    grid.showMarch2024();
+    PaintRecorder recorder;
+    grid.nextMonth();
+    const bool stepped = recorder.painted.contains(grid.cells());
+    recorder.painted.clear();
+    grid.cells()->repaint();
+    return stepped && recorder.painted.contains(grid.cells());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ControlKinds.h"
+
+#include <QSize>
+
+class QWidget;
+
+// Figures per control of a form of many controls of one kind on one window.
+struct FormFigures
+{
+    double createMicroseconds = 0;   // constructing the controls on the hidden window
+    double paintMicroseconds = 0;    // showing the window until its first paint is done
+    double totalMicroseconds = 0;    // both
+    double teardownMicroseconds = 0; // deleting the window
+    double residentBytes = 0;        // after the first paint, the window's backing store left out
+    double heapBytes = 0;            // likewise, of malloc's memory
+};
+
+// The room one control takes on a form, its calendar button included.
+QSize controlCell(ControlKind kind);
+
+// A hidden window of count controls in rows of cells, about as wide as high.
+QWidget *createForm(ControlKind kind, int count, QSize cell);
+// Shows the window and returns once its first paint is done.
+void showAndPaint(QWidget *window);
+
+FormFigures measureForm(ControlKind kind, int count, QSize cell);
+
+// Qt's widget or ours: QDateEdit's calendar pop-up and its QCalendarWidget, or the picker's
+// pop-up and its month grid.
+enum class Side { Qt, Kz };
+
+struct PopupFigures
+{
+    double firstMicroseconds = 0; // the first click on a new control until the pop-up is painted
+    double laterMicroseconds = 0; // the median of the openings after it
+};
+
+PopupFigures measurePopup(Side side, int laterOpenings);
+
+struct GridFigures
+{
+    double repaintMicroseconds = 0;   // a synchronous repaint of the month grid
+    double monthStepMicroseconds = 0; // the next month, until its paint is done
+};
+
+GridFigures measureGrid(Side side, int rounds);
+
+// How many of the visible widgets got a paint event.
+struct PaintCount
+{
+    int painted = 0;
+    int visible = 0;
+};
+
+PaintCount checkFormPaint(ControlKind kind, int count, QSize cell);
+PaintCount checkPopupPaint(Side side);
+// Whether a month step and a repaint of the grid reach the grid's paint event.
+bool checkGridPaint(Side side);
