@@ -298,6 +298,7 @@ protected:
 
 private:
     friend class TkzDateEditField;
+    friend class TkzDateEditCombo;
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
 

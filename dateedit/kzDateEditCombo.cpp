@@ -24,6 +24,7 @@ void TkzDateEditCombo::showPopup()
         view()->installEventFilter(m_dateEdit);
         setItemDelegate(new TkzDateEditComboDelegate(m_dateEdit, this));
     }
+    m_dateEdit->ComboDropDown(this);
     QComboBox::showPopup();
 }
 

@@ -73,13 +73,6 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
                 handled = true;
             }
             break;
-        case QEvent::Show:
-            for (TkzFieldId id : {fiGengo, fiAmpm}) {
-                auto *combo = static_cast<QComboBox *>((*d)[id].ExistingWidget());
-                if (combo && Watched == combo->view())
-                    ComboDropDown(combo);
-            }
-            break;
         case QEvent::MouseButtonRelease:
             if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
                 if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)

@@ -4,6 +4,7 @@
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QMetaEnum>
 #include <QPointer>
@@ -245,4 +246,21 @@ TEST_F(DateEditTest, PublishedPropertiesAreQtProperties)
     EXPECT_EQ(QMetaEnum::fromType<TkzDateEditStyle>().keyCount(), 9);
     EXPECT_STREQ(QMetaEnum::fromType<TkzDateEditStyle>().valueToKey(desYearMonth), "desYearMonth");
     EXPECT_TRUE(QMetaEnum::fromType<TkzDateEditErrors>().isFlag());
+}
+
+// A control on a form that nobody opens builds no drop-down list, and no input its layout
+// hides; the first drop-down builds the list.
+TEST_F(DateEditTest, NothingIsBuiltBeforeItIsNeeded)
+{
+    edit->SetDateTime(EncodeDate(2024, 5, 3));
+    edit->GengoCombo()->setFocus();
+    window->repaint();
+    QApplication::processEvents();
+    EXPECT_TRUE(edit->findChildren<QAbstractItemView *>().isEmpty());
+    for (const char *hidden : {"ampmCombo", "hourEdit", "minuteEdit", "secondEdit", "hourLabel"})
+        EXPECT_EQ(edit->findChild<QWidget *>(QLatin1String(hidden)), nullptr) << hidden;
+
+    QTest::keyClick(edit->GengoCombo(), Qt::Key_Down); // drops the list down
+    EXPECT_EQ(edit->findChildren<QAbstractItemView *>().size(), 1);
+    edit->GengoCombo()->hidePopup();
 }
