@@ -3,6 +3,7 @@
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
+#include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
@@ -135,14 +136,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         setBackground(edit, d->FColor);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunAbortable([&] { FieldChange(edit); }); });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
-
-        TkzDateEditLabel *label = Field.ExistingLabel();
-        label->SetText(Field.Caption);
-        label->SetColor(0xE4E4E4); // light grey
-        label->setFocusPolicy(Qt::NoFocus);
-        label->SetDateEdit(this);
-        label->setGeometry(0, 0, 0, d->SingleHeight);
-        label->hide();
     }
     if (!isEnabled())
         ApplyEnabledColors(Field);
@@ -154,6 +147,20 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
+}
+
+// A caption's widget, asked for: it takes the place where the control painted the caption.
+void TkzDateEdit::SetupCaption(TkzDateEditField &Field)
+{
+    TkzDateEditLabel *label = Field.ExistingLabel();
+    label->SetText(Field.Caption);
+    label->SetColor(captionColor);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->SetDateEdit(this);
+    label->setFont(CaptionFont());
+    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, d->SingleHeight) : Field.CaptionRect);
+    label->setVisible(Field.CaptionShown);
+    update(Field.CaptionRect);
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const

@@ -280,6 +280,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
     // Creates the children and writes the defaults, at the first parent.
     virtual void CreateChildren();
@@ -303,6 +304,8 @@ private:
     friend class TkzDateEditComboPainter;
 
     void SetupField(TkzDateEditField &Field);
+    void SetupCaption(TkzDateEditField &Field);
+    QFont CaptionFont() const;
     void ArrangeControls(bool ClearFirst);
     void SetLabel(TkzDateEditField &Field, const QString &Value);
 

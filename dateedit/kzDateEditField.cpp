@@ -54,8 +54,6 @@ void TkzDateEditField::Create()
     } else {
         m_widget = new QLineEdit(m_owner);
         m_widget->setObjectName(name + QLatin1String("Edit"));
-        m_label = new TkzDateEditLabel(m_owner);
-        m_label->setObjectName(name + QLatin1String("Label"));
     }
     m_owner->SetupField(*this);
 }
@@ -79,7 +77,12 @@ QLineEdit *TkzDateEditField::Edit()
 
 TkzDateEditLabel *TkzDateEditField::Label()
 {
+    if (Kind().combo || m_label)
+        return m_label;
     Widget();
+    m_label = new TkzDateEditLabel(m_owner);
+    m_label->setObjectName(QLatin1String(Kind().name) + QLatin1String("Label"));
+    m_owner->SetupCaption(*this);
     return m_label;
 }
 

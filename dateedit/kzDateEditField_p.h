@@ -2,6 +2,7 @@
 
 #include "kzDateEditTypes.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -43,8 +44,9 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
 bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm);
 
 // One input of a date edit with its caption, and its part of the value as last shown. Its
-// widgets are created when a layout first shows it or someone asks for them; until then it
-// is empty and hidden. This is the only way the input check and the value access touch the
+// input is created when a layout first shows it or someone asks for it, its caption's
+// widget only when someone asks for it; until then the input is empty and hidden, and the
+// control paints the caption. This is the only way the input check and the value access touch the
 // children: text, own visibility, enabled flag, and for a combo box its items and index.
 class TkzDateEditField
 {
@@ -77,6 +79,10 @@ public:
 
     void ResetCaption();
     QString Caption;  // the caption property (LabelYear, ...)
+    // Where the layout put the caption; the control paints it there until someone asks for
+    // its widget (Label()), which then takes its place.
+    QRect CaptionRect;
+    bool CaptionShown = false;
     QString Str;      // the part of the committed value as last shown
     int Value = 0;
 

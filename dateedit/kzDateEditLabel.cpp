@@ -1,4 +1,5 @@
 #include "kzDateEditLabel.h"
+#include "kzDateEditLabel_p.h"
 
 #include "kzWindowSystem.h"
 
@@ -27,16 +28,23 @@ void TkzDateEditLabel::SetColor(TColor Color)
     update();
 }
 
+void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, TColor Color)
+{
+    Painter.fillRect(Rect, ToQColor(Color));
+    ws::DrawFlatEdge(Painter, Rect);
+    Painter.setPen(ToQColor(clBlack));
+    ws::DrawSingleLineText(Painter, Rect, Text);
+}
+
 void TkzDateEditLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(FColor));
-    if (!FkzDate)
+    if (!FkzDate) {
+        painter.fillRect(rect(), ToQColor(FColor));
         return;
+    }
     painter.setFont(font());
-    ws::DrawFlatEdge(painter, rect());
-    painter.setPen(ToQColor(clBlack));
-    ws::DrawSingleLineText(painter, rect(), FText);
+    paintCaption(painter, rect(), FText, FColor);
 }
 
 } // namespace kz

@@ -1,11 +1,14 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditLabel.h"
+#include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
 #include "kzWindowSystem.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -26,17 +29,32 @@ void showChild(QWidget *child, int left, int top, int width, int height)
     child->setVisible(true);
 }
 
-// The caption's font: the control's, without bold, italic, underline or strike-out.
-QFont captionFont(QFont font)
+} // namespace
+
+// The captions' font: the control's, without bold, italic, underline or strike-out.
+QFont TkzDateEdit::CaptionFont() const
 {
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    QFont captions = font();
+    captions.setBold(false);
+    captions.setItalic(false);
+    captions.setUnderline(false);
+    captions.setStrikeOut(false);
+    return captions;
 }
 
-} // namespace
+// The captions that have no widget of their own.
+void TkzDateEdit::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (!HasChildren())
+        return;
+    QPainter painter(this);
+    painter.setFont(CaptionFont());
+    for (const TkzDateEditField &field : d->Fields) {
+        if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect()))
+            paintCaption(painter, field.CaptionRect, field.Caption, captionColor);
+    }
+}
 
 // Sizes and places every child for the layout and fixes the control's size to what it
 // computes; nothing else changes that size. Fields follow their captions without overlap,
@@ -70,7 +88,7 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
         height = 2 * sh - d->FSpaceWidth;
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
-    const QFont labelFont = captionFont(font());
+    const QFont labelFont = CaptionFont();
     // The contents margins are room kept free around the fields (the picker's button).
     const QMargins margins = contentsMargins();
 
@@ -93,11 +111,13 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
             const bool fourDigits = field.Id() == fiYear && d->FYeardigit == yddigit4;
             field.Edit()->setMaxLength(fourDigits ? 4 : 2);
             width = ws::TextWidth(font(), fourDigits ? QStringLiteral("0000") : QStringLiteral("00")) + 12;
-            if (label->font() != labelFont)
+            if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }
         if (!shown) {
             hideChild(input, sh);
+            field.CaptionShown = false;
+            field.CaptionRect.setWidth(0);
             if (label)
                 hideChild(label, sh);
             continue;
@@ -105,13 +125,17 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
         const int top = timePart ? timeTop : 0;
         showChild(input, margins.left() + x, margins.top() + top, width, sh);
         x += width;
-        if (label) {
+        if (!field.Kind().combo) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
-            const int labelWidth = ws::TextWidth(font(), label->Text()) + 8;
-            showChild(label, margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
+            const int labelWidth = ws::TextWidth(font(), field.Caption) + 8;
+            field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
+            field.CaptionShown = true;
+            if (label)
+                showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
             x = labelLeft + labelWidth;
         }
     }
+    update();
     const int timeEnd = time ? x : 0;
     setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());

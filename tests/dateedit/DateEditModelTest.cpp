@@ -74,16 +74,20 @@ TEST(DateEditModel, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
     EXPECT_EQ(edit.ErrorKinds(), TkzDateEditErrors());
     EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
 
-    // The first parent creates the inputs that the layout shows; the others come into being
-    // when they are first asked for.
-    for (const char *name : {"gengoCombo", "yearEdit", "yearLabel", "monthEdit", "monthLabel", "dayEdit", "dayLabel"})
+    // The first parent creates the inputs that the layout shows; the other inputs, and the
+    // captions' widgets (the control paints its captions), come into being when they are
+    // first asked for.
+    for (const char *name : {"gengoCombo", "yearEdit", "monthEdit", "dayEdit"})
         EXPECT_NE(edit.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
-    for (const char *name : {"ampmCombo", "hourEdit", "hourLabel", "minuteEdit", "minuteLabel", "secondEdit", "secondLabel"})
+    for (const char *name : {"ampmCombo", "hourEdit", "minuteEdit", "secondEdit", "yearLabel", "hourLabel"})
         EXPECT_EQ(edit.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
     EXPECT_NE(edit.AmpmCombo(), nullptr);
     EXPECT_NE(edit.HourEdit(), nullptr);
-    EXPECT_NE(edit.MinuteLabel(), nullptr);
+    EXPECT_NE(edit.MinuteEdit(), nullptr);
     EXPECT_NE(edit.SecondEdit(), nullptr);
+    for (TkzDateEditLabel *label : {edit.YearLabel(), edit.MonthLabel(), edit.DayLabel(), edit.HourLabel(),
+                                    edit.MinuteLabel(), edit.SecondLabel()})
+        EXPECT_NE(label, nullptr);
     EXPECT_TRUE(edit.HourEdit()->isHidden());
 
     const struct
