@@ -1,5 +1,5 @@
-// Runs the README's snippet, taken from README.md at test time, in a plain QApplication on
-// the offscreen platform: the form it builds does what the README says it does.
+// Runs the README's snippets, taken from README.md at test time, in a plain QApplication on
+// the offscreen platform: the forms they build do what the README says they do.
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
@@ -18,16 +18,17 @@
 #include <memory>
 #include <vector>
 
-// The README's snippet.
+// The README's snippets: the Qt interface first, then the one with an owner.
 void AddDeliveryDate(QWidget *form);
+void AddDeliveryDateWithOwner(QWidget *form);
 
 namespace {
 
-// A shown, active form built by the snippet, with a recorder in place of message boxes.
-class ReadmeSnippetTest : public ::testing::Test
+// A shown, active form built by a snippet, with a recorder in place of message boxes.
+class SnippetFormTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void build(void (*addDeliveryDate)(QWidget *))
     {
         m_previousHandler = kz::TApplication::SetMessageBoxHandler([this](const QString &text, const QString &, int) {
             messages.push_back(text);
@@ -35,7 +36,7 @@ protected:
         });
         form = std::make_unique<QWidget>();
         form->resize(400, 200);
-        AddDeliveryDate(form.get());
+        addDeliveryDate(form.get());
         picker = form->findChild<kz::TkzDateEditPicker *>(QString(), Qt::FindDirectChildrenOnly);
         save = form->findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
         saved = form->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
@@ -47,11 +48,15 @@ protected:
 
     void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
 
+    // Replaces the field's text with keys; an empty text deletes it.
     void type(QLineEdit *field, const char *text)
     {
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, QString::fromUtf8(text));
+        if (*text)
+            QTest::keyClicks(field, QString::fromUtf8(text));
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
     }
 
     void typeDate(const char *era, const char *year, const char *month, const char *day)
@@ -63,6 +68,11 @@ protected:
         type(picker->DayEdit(), day);
     }
 
+    QToolButton *calendarButton() const
+    {
+        return form->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
+    }
+
     std::unique_ptr<QWidget> form;
     kz::TkzDateEditPicker *picker = nullptr;
     QPushButton *save = nullptr;
@@ -72,6 +82,78 @@ protected:
 private:
     kz::TMessageBoxHandler m_previousHandler;
 };
+
+// The first snippet: the Qt interface, in which nothing shows a message box.
+class QtSnippetTest : public SnippetFormTest
+{
+protected:
+    void SetUp() override { build(AddDeliveryDate); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(messages.empty());
+        SnippetFormTest::TearDown();
+    }
+};
+
+// The second snippet: an owner, SetParent, and a read that tells the user.
+class ReadmeSnippetTest : public SnippetFormTest
+{
+protected:
+    void SetUp() override { build(AddDeliveryDateWithOwner); }
+};
+
+TEST_F(QtSnippetTest, ThePickerIsAChildOfTheFormWithItsFieldsAtOnce)
+{
+    EXPECT_EQ(picker->parentWidget(), form.get());
+    EXPECT_EQ(picker->EditStyle(), kz::desYearMonthDay);
+    EXPECT_EQ(picker->pos(), QPoint(20, 40));
+    EXPECT_TRUE(picker->YearEdit()->isVisible());
+    ASSERT_NE(calendarButton(), nullptr);
+    EXPECT_TRUE(calendarButton()->isVisible());
+
+    QPointer<kz::TkzDateEditPicker> freed = picker;
+    form.reset();
+    EXPECT_TRUE(freed.isNull());
+}
+
+// The button's slot reads date() and validate(): a valid date, a wrong one and none, with no
+// message box and the focus left where the user put it.
+TEST_F(QtSnippetTest, TheButtonSavesWhatIsTypedOrSaysWhatIsWrong)
+{
+    const struct
+    {
+        const char *name, *era, *year, *month, *day;
+        QString saved;
+    } rows[] = {
+        {"a valid date", "令和", "8", "2", "28", QStringLiteral("2026年2月28日")},
+        {"30 February", "令和", "8", "2", "30", QStringLiteral("日付を確かめてください")},
+        {"month 13", "西暦", "2024", "13", "1", QStringLiteral("日付を確かめてください")},
+        {"a day missing", "平成", "31", "4", "", QStringLiteral("日付を確かめてください")},
+        {"nothing typed", "", "", "", "", QStringLiteral("未定")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        typeDate(row.era, row.year, row.month, row.day);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(saved->text(), row.saved);
+        EXPECT_EQ(QApplication::focusWidget(), save);
+    }
+}
+
+TEST_F(QtSnippetTest, AChosenDayMovesTheFocusOnToTheButton)
+{
+    picker->setDate(QDate(2024, 5, 3));
+    QTest::mousePress(calendarButton(), Qt::LeftButton);
+    QTest::mouseRelease(calendarButton(), Qt::LeftButton);
+    auto *grid = picker->findChild<kz::TkzDateEditCalendar *>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(form->focusWidget(), save);
+
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(saved->text(), QStringLiteral("2024年5月3日"));
+}
 
 TEST_F(ReadmeSnippetTest, ThePickerStandsWhereItWasMovedWithItsButtonBesideIt)
 {
