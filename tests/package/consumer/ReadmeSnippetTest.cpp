@@ -70,7 +70,7 @@ protected:
 
     QToolButton *calendarButton() const
     {
-        return form->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
+        return form->findChild<QToolButton *>(QStringLiteral("calendarButton"));
     }
 
     std::unique_ptr<QWidget> form;
@@ -110,6 +110,7 @@ TEST_F(QtSnippetTest, ThePickerIsAChildOfTheFormWithItsFieldsAtOnce)
     EXPECT_TRUE(picker->YearEdit()->isVisible());
     ASSERT_NE(calendarButton(), nullptr);
     EXPECT_TRUE(calendarButton()->isVisible());
+    EXPECT_EQ(calendarButton()->parentWidget(), picker); // in the picker's rectangle, for Qt's layouts
 
     QPointer<kz::TkzDateEditPicker> freed = picker;
     form.reset();
@@ -159,10 +160,10 @@ TEST_F(ReadmeSnippetTest, ThePickerStandsWhereItWasMovedWithItsButtonBesideIt)
 {
     EXPECT_EQ(picker->EditStyle(), kz::desYearMonthDay);
     EXPECT_EQ(picker->pos(), QPoint(20, 40));
-    auto *button = picker->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
+    auto *button = form->findChild<QToolButton *>(QStringLiteral("calendarButton"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry().right(), picker->width() - 1); // at the right end of the picker
-    EXPECT_EQ(button->height(), picker->height());
+    EXPECT_EQ(button->x(), picker->x() + picker->width());
+    EXPECT_EQ(button->y(), picker->y() - 1);
 
     QPointer<kz::TkzDateEditPicker> freed = picker;
     form.reset();
