@@ -80,6 +80,8 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
         FCompo->d->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
     }
     TCalendar::KeyDown(Key, Shift);
+    if (!FCompo->d->FCalendarForm->isVisible())
+        FCompo->ReturnFocus();
 }
 
 // Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
