@@ -1,5 +1,6 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditAccessible_p.h"
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
@@ -20,6 +21,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
+    QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
     connect(qApp, &QApplication::focusChanged, this, &TkzDateEdit::FocusChanged);
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
@@ -48,6 +50,8 @@ bool TkzDateEdit::event(QEvent *e)
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
+    else if (e->type() == QEvent::Show)
+        NameFields();
     return result;
 }
 
@@ -114,6 +118,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
                 emit edited();
             });
         });
+        connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
         if (Field.Id() == fiGengo) {
             combo->addItem(QStringLiteral("西暦"));
             for (const TEra &era : EraList()) {
@@ -130,7 +135,10 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(Field.Id() == fiYear && d->FYeardigit == yddigit4 ? 4 : 2);
         setBackground(edit, d->FColor);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunAbortable([&] { FieldChange(edit); }); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            NotifyDescription();
+            RunAbortable([&] { FieldChange(edit); });
+        });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
 
         TkzDateEditLabel *label = Field.ExistingLabel();
@@ -151,6 +159,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
+    NameFields();
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const

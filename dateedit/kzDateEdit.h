@@ -293,6 +293,7 @@ private:
     friend class TkzDateEditField;
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
+    friend class TkzDateEditAccessible;
 
     void SetupField(TkzDateEditField &Field);
     void ArrangeControls(bool ClearFirst);
@@ -320,6 +321,9 @@ private:
     void FocusChanged(QWidget *Old, QWidget *Now);
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    QString AccessibleControlName() const;
+    void NameFields();
+    void NotifyDescription();
 
     // An input check's message box is open, or its field is taking the focus back.
     static inline bool s_inputErrorActive = false;

@@ -56,6 +56,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             // The input's own handling first (a line edit selects on Tab), then ours.
             Watched->event(Event);
             handled = true;
+            NameFields();
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:
@@ -70,9 +71,10 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::Show:
+            // Only a built list can be showing; asking an unbuilt one for its view builds it.
             for (TkzFieldId id : {fiGengo, fiAmpm}) {
-                auto *combo = static_cast<QComboBox *>((*d)[id].ExistingWidget());
-                if (combo && Watched == combo->view())
+                auto *combo = static_cast<TkzDateEditCombo *>((*d)[id].ExistingWidget());
+                if (combo && combo->ListPrepared() && Watched == combo->view())
                     ComboDropDown(combo);
             }
             break;

@@ -124,6 +124,7 @@ void TkzDateEditPicker::CreateChildren()
 
     d->FbtnCalendarIcon = new QToolButton(parentWidget());
     d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
+    d->FbtnCalendarIcon->setAccessibleName(QStringLiteral("カレンダーを開く"));
     d->FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
     d->FbtnCalendarIcon->setIcon(calendarGlyph());
     d->FbtnCalendarIcon->setIconSize(QSize(16, 16));
