@@ -306,6 +306,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     d->FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
     d->FCalendar->setFont(withPointSize(formFont, 10));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
+    d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
 
     const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption, int width, int left) {
         button = new QToolButton(form);

@@ -1,9 +1,12 @@
 #include "kzCalendar.h"
 
 #include "kzAbort.h"
+#include "kzCalendarAccessible_p.h"
 
 #include <kzDateEdit/calendar/kzException.h>
 
+#include <QAccessible>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -25,6 +28,7 @@ TCalendar::TCalendar(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(calendarAccessibleFactory); // once: it is ignored when installed
     ShowDate(static_cast<TDateTime>(Trunc(Now())));
 }
 
@@ -91,6 +95,21 @@ QString TCalendar::CellText(int ACol, int ARow) const
     }
     const int day = (ARow - 1) * 7 + ACol - FMonthOffset + 1; // [-5, 42]
     return day >= 1 && day <= FDaysInMonth ? QString::number(day) : QString();
+}
+
+QString TCalendar::CellName(int ACol, int ARow) const
+{
+    if (ARow == 0) {
+        const int weekday = (FStartOfWeek + ACol) % 7;
+        return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::LongFormat);
+    }
+    const int day = CellText(ACol, ARow).toInt();
+    return day == 0 ? QString() : QLocale::system().toString(QDate(Year(), Month(), day), QLocale::LongFormat);
+}
+
+QString TCalendar::CellDescription(int, int) const
+{
+    return {};
 }
 
 void TCalendar::PrevMonth()
