@@ -220,13 +220,20 @@ void TCalendar::ShowDate(TDateTime Value)
 {
     quint16 year, month, day;
     DecodeDate(Value, year, month, day);
+    const int offset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
+    const bool otherCells = year != Year() || month != Month() || offset != FMonthOffset;
     FCalendarDate = Value;
-    FMonthOffset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
+    FMonthOffset = offset;
     FDaysInMonth = DaysInAMonth(year, month);
     const int index = FMonthOffset + day - 1; // [0, 36], counted from the first week row
     FCol = index % 7;
     FRow = index / 7 + 1;
     update();
+    if (otherCells) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+    NotifyCurrentCell();
 }
 
 // Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it.
@@ -246,6 +253,24 @@ void TCalendar::MoveCurrent(int ACol, int ARow)
     FCol = ACol;
     FRow = ARow;
     update();
+    NotifyCurrentCell();
+}
+
+// The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
+void TCalendar::NotifyCurrentCell()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(FRow * gridSize + FCol);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Qt tells of the grid taking the focus once this returns; the current day follows it.
+void TCalendar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &TCalendar::NotifyCurrentCell, Qt::QueuedConnection);
 }
 
 // The cell a navigation key aims at, kept inside the week rows; false for other keys.

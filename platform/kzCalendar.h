@@ -114,6 +114,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     friend class TCalendarCellAccessible;
@@ -126,6 +127,7 @@ private:
     int RowHeight() const;
     QRect CellRect(int ACol, int ARow) const;
     void PaintCells();
+    void NotifyCurrentCell();
 
     TDateTime FCalendarDate = 0;
     int FStartOfWeek = 0;
