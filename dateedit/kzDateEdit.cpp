@@ -159,7 +159,8 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
-    NameFields();
+    if (isVisible()) // a hidden control names its inputs when it is shown
+        NameFields();
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const
