@@ -1,5 +1,6 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditAccessible_p.h"
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
@@ -21,6 +22,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
+    QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
     FollowApplicationFocus();
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
@@ -52,6 +54,8 @@ bool TkzDateEdit::event(QEvent *e)
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
+    else if (e->type() == QEvent::Show)
+        NameFields();
     return result;
 }
 
@@ -118,6 +122,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
                 emit edited();
             });
         });
+        connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
         if (Field.Id() == fiGengo) {
             combo->addItem(QStringLiteral("西暦"));
             for (const TEra &era : EraList()) {
@@ -134,7 +139,10 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(Field.Id() == fiYear && d->FYeardigit == yddigit4 ? 4 : 2);
         setBackground(edit, d->FColor);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { RunAbortable([&] { FieldChange(edit); }); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            NotifyDescription();
+            RunAbortable([&] { FieldChange(edit); });
+        });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
     if (!isEnabled())
@@ -147,6 +155,8 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
+    if (isVisible()) // a hidden control names its inputs when it is shown
+        NameFields();
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.

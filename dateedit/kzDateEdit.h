@@ -302,6 +302,7 @@ private:
     friend class TkzDateEditCombo;
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
+    friend class TkzDateEditAccessible;
 
     void SetupField(TkzDateEditField &Field);
     void SetupCaption(TkzDateEditField &Field);
@@ -334,6 +335,9 @@ private:
     void FocusChanged(QWidget *Old, QWidget *Now);
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    QString AccessibleControlName() const;
+    void NameFields();
+    void NotifyDescription();
 
     // An input check's message box is open, or its field is taking the focus back.
     static inline bool s_inputErrorActive = false;

@@ -17,6 +17,8 @@ public:
     void showPopup() override;
     // The list is open.
     bool ListShown() const;
+    // The list has been built, at the first drop-down.
+    bool ListPrepared() const { return m_listPrepared; }
 
 private:
     TkzDateEdit *m_dateEdit;

@@ -168,6 +168,7 @@ void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
     Field.Caption = Value;
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Value);
+    NameFields();
     ArrangeControls(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
+#include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
 
@@ -85,6 +86,8 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
         FCompo->d->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
     }
     TCalendar::KeyDown(Key, Shift);
+    if (!FCompo->d->FCalendarForm->isVisible())
+        FCompo->ReturnFocus();
 }
 
 // Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
@@ -112,6 +115,28 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
             Canvas().setPen(ToQColor(clRed));
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
+{
+    const int day = ARow > 0 ? StrToIntDef(CellText(ACol, ARow), 0) : 0;
+    if (day == 0)
+        return TCalendar::CellName(ACol, ARow);
+    const QString pattern = FCompo->Gengo() ? QStringLiteral("gggE年M月D日") : QStringLiteral("YYYY年M月D日");
+    return FormatDateTime(pattern, EncodeDate(Year(), Month(), day)) + u' ' + TCalendar::CellName(ACol, 0);
+}
+
+// A year whose holidays cannot be computed describes no day.
+QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
+{
+    const int day = ARow > 0 ? StrToIntDef(CellText(ACol, ARow), 0) : 0;
+    QString name;
+    try {
+        if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
+            return name;
+    } catch (const EConvertError &) {
+    }
+    return {};
 }
 
 // Hovering a holiday shows its name.

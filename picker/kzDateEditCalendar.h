@@ -19,6 +19,11 @@ public:
     // AOwner is the picker that builds the pop-up.
     TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *parent);
 
+    // A day is read as "2019年5月1日 水曜日", its year as the picker shows years (era years
+    // with Gengo, where the locale has eras), and described by its holiday's name.
+    QString CellName(int ACol, int ARow) const override;
+    QString CellDescription(int ACol, int ARow) const override;
+
 protected:
     void Change() override;
     void Click() override;

@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QResource>
 #include <QScreen>
@@ -128,6 +130,7 @@ void TkzDateEditPicker::CreateChildren()
 
     d->FbtnCalendarIcon = new QToolButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
     d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
+    d->FbtnCalendarIcon->setAccessibleName(QStringLiteral("カレンダーを開く"));
     d->FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
     d->FbtnCalendarIcon->setIcon(calendarGlyph());
     d->FbtnCalendarIcon->setIconSize(QSize(16, 16));
@@ -195,6 +198,20 @@ void TkzDateEditPicker::ClosePopupSilently()
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched->parent() == d->FCalendarForm && qobject_cast<QToolButton *>(Watched)) {
+        // Space presses a button as in every Qt button; Enter does too, and Esc closes the
+        // pop-up as it does in the grid.
+        const int key = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(Event)->key() : 0;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QToolButton *>(Watched)->click();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            QCoreApplication::sendEvent(d->FCalendar, Event);
+            return true;
+        }
+        return false;
+    }
     if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
         return false;
@@ -223,6 +240,22 @@ void TkzDateEditPicker::CalendarIconMouseDown()
         DoCloseUpCalendar();
         return;
     }
+    DropDownCalendar();
+}
+
+void TkzDateEditPicker::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
+{
+    TkzDateEdit::FieldKeyDown(Sender, Key, Shift);
+    const bool dropDown = (Key == VK_F4 && !Shift) || (Key == VK_DOWN && Shift == ssAlt);
+    if (dropDown && qobject_cast<QLineEdit *>(Sender)) {
+        Key = 0;
+        DropDownCalendar();
+    }
+}
+
+// Opens the pop-up below the edit (above it where the screen ends), on the edit's value.
+void TkzDateEditPicker::DropDownCalendar()
+{
     // The input check runs before anything is shown: when it refuses the fields, its
     // message stands over the form and no pop-up opens.
     const TDateTime value = DateTime();
@@ -283,6 +316,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     d->FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
     d->FCalendar->setFont(withPointSize(formFont, 10));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
+    d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
 
     const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption, int width, int left) {
         button = new QToolButton(form);
@@ -290,7 +324,8 @@ void TkzDateEditPicker::CreateCalendarForm()
         button->setGeometry(client(left, buttonTop, width, buttonHeight));
         button->setText(caption);
         button->setFont(withPointSize(formFont, 9));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus in the grid
+        button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, button] {
             RunAbortable([&] { NavButtonClick(button); });
         });
@@ -301,12 +336,23 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
     addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+    // Tab goes from the grid through the buttons left to right, and back to the grid.
+    QWidget *const chain[] = {d->FCalendar, d->FbtnPrevYear, d->FbtnPrevMonth, d->FbtnToday, d->FbtnNextMonth, d->FbtnNextYear};
+    for (int i = 1; i < 6; ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     QPalette colours = form->palette();
     colours.setColor(QPalette::Window, d->FCalendar->palette().color(QPalette::Base));
     form->setPalette(colours);
     form->setAutoFillBackground(true);
     form->installEventFilter(this);
+}
+
+// After the pop-up closed by a key the picker's window takes the activation back, and with it
+// the focus returns to the input it was opened from, or to where a close-up handler moved it.
+void TkzDateEditPicker::ReturnFocus()
+{
+    activateWindow();
 }
 
 void TkzDateEditPicker::NavButtonClick(QObject *Sender)

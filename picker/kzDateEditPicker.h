@@ -61,6 +61,9 @@ Q_SIGNALS:
 
 protected:
     void CreateChildren() override;
+    // F4 and Alt+Down in a numeric field drop the calendar down, as they drop a combo box's
+    // list; the era and AM/PM boxes keep them for their own lists.
+    void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
     void changeEvent(QEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
@@ -72,6 +75,8 @@ private:
 
     void PlaceCalendarButton();
     void CalendarIconMouseDown();
+    void DropDownCalendar();
+    void ReturnFocus();
     void CreateCalendarForm();
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();

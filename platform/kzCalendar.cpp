@@ -1,9 +1,12 @@
 #include "kzCalendar.h"
 
 #include "kzAbort.h"
+#include "kzCalendarAccessible_p.h"
 
 #include <kzDateEdit/calendar/kzException.h>
 
+#include <QAccessible>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -25,6 +28,7 @@ TCalendar::TCalendar(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(calendarAccessibleFactory); // once: it is ignored when installed
     ShowDate(static_cast<TDateTime>(Trunc(Now())));
 }
 
@@ -91,6 +95,21 @@ QString TCalendar::CellText(int ACol, int ARow) const
     }
     const int day = (ARow - 1) * 7 + ACol - FMonthOffset + 1; // [-5, 42]
     return day >= 1 && day <= FDaysInMonth ? QString::number(day) : QString();
+}
+
+QString TCalendar::CellName(int ACol, int ARow) const
+{
+    if (ARow == 0) {
+        const int weekday = (FStartOfWeek + ACol) % 7;
+        return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::LongFormat);
+    }
+    const int day = CellText(ACol, ARow).toInt();
+    return day == 0 ? QString() : QLocale::system().toString(QDate(Year(), Month(), day), QLocale::LongFormat);
+}
+
+QString TCalendar::CellDescription(int, int) const
+{
+    return {};
 }
 
 void TCalendar::PrevMonth()
@@ -201,13 +220,20 @@ void TCalendar::ShowDate(TDateTime Value)
 {
     quint16 year, month, day;
     DecodeDate(Value, year, month, day);
+    const int offset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
+    const bool otherCells = year != Year() || month != Month() || offset != FMonthOffset;
     FCalendarDate = Value;
-    FMonthOffset = (DayOfWeek(EncodeDate(year, month, 1)) - 1 - FStartOfWeek + 7) % 7;
+    FMonthOffset = offset;
     FDaysInMonth = DaysInAMonth(year, month);
     const int index = FMonthOffset + day - 1; // [0, 36], counted from the first week row
     FCol = index % 7;
     FRow = index / 7 + 1;
     update();
+    if (otherCells) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+    NotifyCurrentCell();
 }
 
 // Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it.
@@ -227,6 +253,24 @@ void TCalendar::MoveCurrent(int ACol, int ARow)
     FCol = ACol;
     FRow = ARow;
     update();
+    NotifyCurrentCell();
+}
+
+// The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
+void TCalendar::NotifyCurrentCell()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(FRow * gridSize + FCol);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Qt tells of the grid taking the focus once this returns; the current day follows it.
+void TCalendar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &TCalendar::NotifyCurrentCell, Qt::QueuedConnection);
 }
 
 // The cell a navigation key aims at, kept inside the week rows; false for other keys.

@@ -68,6 +68,10 @@ public:
     // Row 0: the short weekday name of the column. Rows 1-6: the day number, or empty for
     // a cell outside the month. Empty outside the grid.
     QString CellText(int ACol, int ARow) const;
+    // What a screen reader reads for a cell: the weekday's full name in the header row, the
+    // date written out for a day, nothing for an empty cell; and a description, none here.
+    virtual QString CellName(int ACol, int ARow) const;
+    virtual QString CellDescription(int ACol, int ARow) const;
 
     // One month or year back or forward at 00:00, keeping the day or taking the last day of
     // a shorter month. From 29 February a year step first writes Day 28, a change of its own.
@@ -110,8 +114,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    friend class TCalendarCellAccessible;
+
     void ShowDate(TDateTime Value);
     void MoveToMonth(int AYear, int AMonth);
     void MoveCurrent(int ACol, int ARow);
@@ -120,6 +127,7 @@ private:
     int RowHeight() const;
     QRect CellRect(int ACol, int ARow) const;
     void PaintCells();
+    void NotifyCurrentCell();
 
     TDateTime FCalendarDate = 0;
     int FStartOfWeek = 0;

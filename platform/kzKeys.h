@@ -28,6 +28,7 @@ inline constexpr quint16 VK_DOWN = 0x28;
 inline constexpr quint16 VK_INSERT = 0x2D;
 inline constexpr quint16 VK_DELETE = 0x2E;
 inline constexpr quint16 VK_F1 = 0x70; // VK_F1 ... VK_F24 follow one another
+inline constexpr quint16 VK_F4 = VK_F1 + 3;
 
 // The modifier keys held with a key.
 enum TShiftStateFlag {

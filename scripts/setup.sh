@@ -2,9 +2,11 @@
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
 # Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
 # GoogleTest, Google Benchmark, valgrind for profiles, a Japanese font, the ja_JP.UTF-8
-# locale, the X client library that sets the pop-up's window state, and the X server, window
-# manager and input tools the tests of the demonstration program drive it with. Installs
-# only what is missing and says what it installs; running it again changes nothing.
+# locale, the X client library that sets the pop-up's window state, the X server, window
+# manager and input tools the tests of the demonstration program drive it with, and the
+# accessibility bus and its Python client through which a test reads the program as a screen
+# reader does. Installs only what is missing and says what it installs; running it again
+# changes nothing.
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,7 @@ packages=(
     locales
     libx11-dev libxcb1-dev
     xvfb openbox xdotool xclip python3-xlib python3-pil
+    dbus-daemon at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
     valgrind
 )

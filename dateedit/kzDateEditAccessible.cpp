@@ -1,0 +1,191 @@
+#include "kzDateEditAccessible_p.h"
+
+#include "kzDateEdit.h"
+#include "kzDateEditCombo_p.h"
+#include "kzDateEdit_p.h"
+
+#include <QAbstractItemView>
+
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace kz {
+
+namespace {
+
+// What a screen reader calls an input after the control's name: the caption the field shows,
+// or its usual one when that is blank; the boxes have none, so they have a name of their own.
+QString spokenCaption(const TkzDateEditField &field)
+{
+    if (field.Id() == fiGengo)
+        return QStringLiteral("元号");
+    if (field.Id() == fiAmpm)
+        return QStringLiteral("午前午後");
+    const QString caption = field.Caption.trimmed();
+    return caption.isEmpty() ? QString::fromUtf16(field.Kind().caption) : caption;
+}
+
+} // namespace
+
+TkzDateEditAccessible::TkzDateEditAccessible(TkzDateEdit *dateEdit)
+    : QAccessibleWidget(dateEdit, QAccessible::Grouping)
+{
+}
+
+TkzDateEdit *TkzDateEditAccessible::dateEdit() const
+{
+    return static_cast<TkzDateEdit *>(widget());
+}
+
+QString TkzDateEditAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+        return writtenValue();
+    return QAccessibleWidget::text(t);
+}
+
+QWidgetList TkzDateEditAccessible::shownInputs() const
+{
+    QWidgetList inputs;
+    for (const TkzDateEditField &field : dateEdit()->d->Fields) {
+        if (field.IsShown())
+            inputs.append(field.ExistingWidget());
+    }
+    return inputs;
+}
+
+int TkzDateEditAccessible::childCount() const
+{
+    return static_cast<int>(shownInputs().size());
+}
+
+QAccessibleInterface *TkzDateEditAccessible::child(int index) const
+{
+    const QWidgetList inputs = shownInputs();
+    return index >= 0 && index < inputs.size() ? QAccessible::queryAccessibleInterface(inputs[index]) : nullptr;
+}
+
+int TkzDateEditAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child ? static_cast<int>(shownInputs().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+}
+
+// The value the fields show, as far as the layout shows it: "令和6年5月3日 午後2時5分9秒".
+// Era years as the display writes them when Gengo is on and the locale has eras; nothing
+// while the fields hold no valid value.
+QString TkzDateEditAccessible::writtenValue() const
+{
+    const TkzDateEditPrivate &d = *dateEdit()->d;
+    const QDateTime shown = dateEdit()->dateTime();
+    if (!shown.isValid())
+        return {};
+    QStringList parts;
+    if (d.Fields[fiYear].IsShown()) {
+        QString pattern = d.FGengo ? QStringLiteral("gggE年") : QStringLiteral("YYYY年");
+        if (d.Fields[fiMonth].IsShown())
+            pattern += QStringLiteral("M月");
+        if (d.Fields[fiDay].IsShown())
+            pattern += QStringLiteral("D日");
+        parts.append(FormatDateTime(pattern, FromQDateTime(shown)));
+    }
+    if (d.Fields[fiHour].IsShown()) {
+        const QTime time = shown.time();
+        QString written = d.FEditAmpm ? (time.hour() < 12 ? QStringLiteral("午前%1時") : QStringLiteral("午後%1時")).arg(time.hour() % 12)
+                                      : QStringLiteral("%1時").arg(time.hour());
+        if (d.Fields[fiMinute].IsShown())
+            written += QStringLiteral("%1分").arg(time.minute());
+        if (d.Fields[fiSecond].IsShown())
+            written += QStringLiteral("%1秒").arg(time.second());
+        parts.append(written);
+    }
+    return parts.join(u' ');
+}
+
+TkzDateEditComboAccessible::TkzDateEditComboAccessible(QComboBox *combo)
+    : QAccessibleWidget(combo, QAccessible::ComboBox)
+{
+}
+
+QComboBox *TkzDateEditComboAccessible::combo() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+QString TkzDateEditComboAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(t);
+}
+
+int TkzDateEditComboAccessible::childCount() const
+{
+    return static_cast<const TkzDateEditCombo *>(combo())->ListPrepared() ? 1 : 0;
+}
+
+QAccessibleInterface *TkzDateEditComboAccessible::child(int index) const
+{
+    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+}
+
+int TkzDateEditComboAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return childCount() == 1 && child && child->object() == combo()->view() ? 0 : -1;
+}
+
+QStringList TkzDateEditComboAccessible::actionNames() const
+{
+    return QAccessibleWidget::actionNames() << showMenuAction();
+}
+
+void TkzDateEditComboAccessible::doAction(const QString &actionName)
+{
+    if (actionName == showMenuAction())
+        combo()->showPopup();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QAccessibleInterface *dateEditAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("kz::TkzDateEdit"))
+        return new TkzDateEditAccessible(static_cast<TkzDateEdit *>(object));
+    if (auto *combo = dynamic_cast<TkzDateEditCombo *>(object); combo && className == QLatin1String("QComboBox"))
+        return new TkzDateEditComboAccessible(combo);
+    return nullptr;
+}
+
+// The control's name as Qt's accessibility names a widget: its accessible name, or else the
+// text of a label whose buddy it is, without the mnemonic's ampersand.
+QString TkzDateEdit::AccessibleControlName() const
+{
+    if (!accessibleName().isEmpty() || !parentWidget())
+        return accessibleName();
+    for (const QLabel *label : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == this)
+            return label->text().replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    }
+    return {};
+}
+
+// Each input is named by the control's name and its caption ("生年月日 年"). The names are
+// written when an input is made, a caption changes, the control is shown and an input takes
+// the focus, which is when a screen reader reads them.
+void TkzDateEdit::NameFields()
+{
+    const QString control = AccessibleControlName();
+    for (const TkzDateEditField &field : d->Fields) {
+        if (QWidget *input = field.ExistingWidget())
+            input->setAccessibleName(control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field));
+    }
+}
+
+// The description, the value written out, follows every change of a field.
+void TkzDateEdit::NotifyDescription()
+{
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace kz

@@ -1,0 +1,142 @@
+#include "DateEditFixture.h"
+
+#include <kzDateEdit/calendar/kzQDateTime.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLabel>
+
+using namespace kz;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// The names of the control's accessible children, in order.
+QStringList childNames(QAccessibleInterface *control)
+{
+    QStringList names;
+    for (int i = 0; i < control->childCount(); ++i)
+        names.append(control->child(i)->text(QAccessible::Name));
+    return names;
+}
+
+} // namespace
+
+TEST_F(DateEditTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
+{
+    auto *label = new QLabel(QStringLiteral("生年月日(&B)"), window.get());
+    label->setBuddy(edit);
+    edit->SetDateTime(at(2024, 5, 3));
+    QAccessibleInterface *control = accessible(edit);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), QAccessible::Grouping);
+    EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("生年月日(B)"));
+
+    // Names are written when the control is shown or an input takes the focus.
+    edit->YearEdit()->setFocus();
+    EXPECT_EQ(childNames(control), (QStringList{QStringLiteral("生年月日(B) 元号"), QStringLiteral("生年月日(B) 年"),
+                                                QStringLiteral("生年月日(B) 月"), QStringLiteral("生年月日(B) 日")}));
+    QAccessibleInterface *year = control->child(1);
+    EXPECT_EQ(year->object(), edit->YearEdit());
+    EXPECT_EQ(year->parent(), control);
+    EXPECT_EQ(control->indexOfChild(year), 1);
+    EXPECT_EQ(year->text(QAccessible::Value), QStringLiteral("6"));
+    EXPECT_EQ(control->child(0)->text(QAccessible::Value), QStringLiteral("令和"));
+    EXPECT_TRUE(year->state().focused);
+    // The era box's list is its child once the box has built it, at its first drop-down.
+    QAccessibleInterface *eras = control->child(0);
+    EXPECT_EQ(eras->role(), QAccessible::ComboBox);
+    EXPECT_EQ(eras->childCount(), 0);
+    eras->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    ASSERT_EQ(eras->childCount(), 1);
+    EXPECT_EQ(eras->child(0)->object(), edit->GengoCombo()->view());
+    edit->GengoCombo()->hidePopup();
+
+    // The control's own accessible name wins over the label, and a caption change renames.
+    edit->setAccessibleName(QStringLiteral("納品日"));
+    edit->SetLabelYear(QStringLiteral("年度"));
+    EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("納品日"));
+    EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("納品日 年度"));
+    EXPECT_EQ(nameOf(edit->DayEdit()), QStringLiteral("納品日 日"));
+}
+
+TEST_F(DateEditTest, EveryShownInputOfEveryLayoutHasANameWithoutBuildingWhatIsHidden)
+{
+    edit->SetEditAmpm(true);
+    edit->SetLabelMonth(QString()); // a blank caption: the input keeps its usual name
+    const TkzDateEditStyle styles[] = {desYearMonthDayHMS, desYearMonthDayHM, desYearMonthDayH, desYearMonthDay,
+                                       desYearMonth,       desYear,           desHourMinuteSecond, desHourMinute,
+                                       desHour};
+    for (TkzDateEditStyle style : styles) {
+        SCOPED_TRACE(static_cast<int>(style));
+        auto form = std::make_unique<QWidget>();
+        auto *control = new TkzDateEdit(form.get());
+        control->SetEditAmpm(true);
+        control->SetEditStyle(style);
+        control->SetLabelMonth(QString());
+        form->show();
+        const qsizetype made = control->findChildren<QWidget *>().size();
+        QAccessibleInterface *group = accessible(control);
+        ASSERT_GT(group->childCount(), 0);
+        for (int i = 0; i < group->childCount(); ++i) {
+            EXPECT_FALSE(group->child(i)->text(QAccessible::Name).isEmpty());
+            EXPECT_FALSE(static_cast<QWidget *>(group->child(i)->object())->isHidden());
+        }
+        // Naming made no hidden input and no combo box list.
+        EXPECT_EQ(control->findChildren<QWidget *>().size(), made);
+        EXPECT_TRUE(control->findChildren<QAbstractItemView *>().isEmpty());
+    }
+    edit->SetEditStyle(desYearMonthDayHMS);
+    EXPECT_EQ(nameOf(edit->MonthEdit()), QStringLiteral("月"));
+    EXPECT_EQ(nameOf(edit->AmpmCombo()), QStringLiteral("午前午後"));
+    EXPECT_EQ(nameOf(edit->SecondEdit()), QStringLiteral("秒"));
+}
+
+TEST_F(DateEditTest, TheDescriptionIsTheShownValueWrittenOut)
+{
+    const struct
+    {
+        const char *name;
+        TkzDateEditStyle style;
+        bool gengo, ampm;
+        TDateTime value;
+        const char16_t *expected;
+    } rows[] = {
+        {"an era date", desYearMonthDay, true, false, at(2024, 5, 3), u"令和6年5月3日"},
+        {"the first day of an era", desYearMonthDay, true, false, at(2019, 5, 1), u"令和1年5月1日"},
+        {"a Gregorian date", desYearMonthDay, false, false, at(2024, 5, 3), u"2024年5月3日"},
+        {"year and month", desYearMonth, true, false, at(1989, 1, 7), u"昭和64年1月"},
+        {"the time with AM/PM", desYearMonthDayHMS, true, true, at(2024, 5, 3, 14, 5, 9), u"令和6年5月3日 午後2時5分9秒"},
+        {"the time in 24 hours", desYearMonthDayHM, false, false, at(2024, 5, 3, 9, 30), u"2024年5月3日 9時30分"},
+        {"a time alone", desHour, false, true, at(1899, 12, 30, 0, 0), u"午前0時"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetEditStyle(row.style);
+        edit->SetEditAmpm(row.ampm);
+        edit->setDateTime(ToQDateTime(row.value));
+        edit->SetGengo(row.gengo);
+        EXPECT_EQ(accessible(edit)->text(QAccessible::Description), QString::fromUtf16(row.expected));
+    }
+
+    // What the fields show, checked silently: nothing for an invalid or empty control.
+    edit->SetEditStyle(desYearMonthDay);
+    edit->SetGengo(false);
+    setFields({u"2024", u"4", u"31"});
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), QString());
+    EXPECT_TRUE(messages.empty());
+    edit->SetEditEmpty();
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), QString());
+    // A description the host gives stays.
+    edit->setAccessibleDescription(QStringLiteral("配達希望日"));
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), QStringLiteral("配達希望日"));
+}
