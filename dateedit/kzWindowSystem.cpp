@@ -30,15 +30,20 @@ struct MeasuredFont
     QHash<QString, int> widths;
 };
 
+// Never destroyed, since the application may outlive the other static objects; emptied
+// with the application, before the fonts' engines go.
+std::deque<MeasuredFont> &measuredFonts()
+{
+    static auto *const fonts = [] {
+        qAddPostRoutine([] { measuredFonts().clear(); });
+        return new std::deque<MeasuredFont>;
+    }();
+    return *fonts;
+}
+
 MeasuredFont &measured(const QFont &font)
 {
-    // Emptied with the application, before the fonts' engines go.
-    static std::deque<MeasuredFont> fonts;
-    static const bool emptiedAtExit = [] {
-        qAddPostRoutine([] { fonts.clear(); });
-        return true;
-    }();
-    Q_UNUSED(emptiedAtExit);
+    std::deque<MeasuredFont> &fonts = measuredFonts();
     for (MeasuredFont &entry : fonts) {
         if (entry.font == font)
             return entry;

@@ -55,17 +55,16 @@ QIcon decodeCalendarGlyph()
     return icon;
 }
 
-// Decoded once for every picker of the process; let go with the application, before the
-// pixmaps' platform goes.
+// Decoded once for every picker of the application, and let go with it, before the pixmaps'
+// platform goes (not by a static destructor, since the application may outlive those).
 const QIcon &calendarGlyph()
 {
-    static QIcon glyph = decodeCalendarGlyph();
-    static const bool releasedAtExit = [] {
-        qAddPostRoutine([] { glyph = QIcon(); });
-        return true;
-    }();
-    Q_UNUSED(releasedAtExit);
-    return glyph;
+    static QIcon *glyph = nullptr;
+    if (!glyph) {
+        glyph = new QIcon(decodeCalendarGlyph());
+        qAddPostRoutine([] { delete std::exchange(glyph, nullptr); });
+    }
+    return *glyph;
 }
 
 // The screen whose area is nearest to a point.
