@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResource>
 #include <QScreen>
 #include <QToolButton>
@@ -135,7 +137,6 @@ void TkzDateEditPicker::CreateChildren()
     d->FbtnCalendarIcon->setIconSize(QSize(16, 16));
     d->FbtnCalendarIcon->installEventFilter(this);
     connect(d->FbtnCalendarIcon, &QObject::destroyed, this, [this] { d->FbtnCalendarIcon = nullptr; });
-    setAutoFillBackground(true); // the picker paints its own background
     PlaceCalendarButton();
 
     SetDateTime(Now());
@@ -149,6 +150,18 @@ void TkzDateEditPicker::PlaceCalendarButton()
         d->FbtnCalendarIcon->setGeometry(width() - calendarButtonWidth, 0, calendarButtonWidth, height());
     else
         d->FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
+}
+
+// The picker paints its own background, not its parent's. It does so in its paint event
+// rather than as an opaque widget: on a form of many pickers, Qt's painting would otherwise
+// cut every opaque sibling out of the region of every other one.
+void TkzDateEditPicker::paintEvent(QPaintEvent *e)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(e->rect(), palette().brush(backgroundRole()));
+    }
+    TkzDateEdit::paintEvent(e);
 }
 
 void TkzDateEditPicker::moveEvent(QMoveEvent *e)

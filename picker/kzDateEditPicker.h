@@ -67,6 +67,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
