@@ -293,6 +293,7 @@ private:
     friend class TkzDateEditField;
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
+    friend class TkzDateEditPaste;
 
     void SetupField(TkzDateEditField &Field);
     void ArrangeControls(bool ClearFirst);

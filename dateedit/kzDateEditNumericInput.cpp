@@ -1,5 +1,7 @@
 #include "kzDateEditNumericInput_p.h"
 
+#include "kzDateEditPaste_p.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -54,6 +56,12 @@ bool takeInputMethod(QLineEdit *field, QInputMethodEvent *input)
 bool takeDrop(QLineEdit *field, QDropEvent *drop)
 {
     const QString text = drop->mimeData()->text();
+    // A whole date is copied, so that a document it is dragged from keeps it.
+    if (TkzDateEditPaste::SpreadDateTime(field, text)) {
+        drop->setDropAction(drop->possibleActions().testFlag(Qt::CopyAction) ? Qt::CopyAction : drop->proposedAction());
+        drop->accept();
+        return true;
+    }
     const QString digits = numericText(text);
     if (digits == text)
         return false;
@@ -116,7 +124,10 @@ QString numericText(QStringView text)
 
 void pasteNumeric(QLineEdit *field, QClipboard::Mode mode)
 {
-    const QString digits = numericText(QGuiApplication::clipboard()->text(mode));
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (TkzDateEditPaste::SpreadDateTime(field, text))
+        return;
+    const QString digits = numericText(text);
     if (!digits.isEmpty())
         field->insert(digits);
 }

@@ -19,13 +19,15 @@ QChar asciiDigit(QChar c);
 // The digits of text, as a numeric field takes them.
 QString numericText(QStringView text);
 
-// Pastes the clipboard (or the X11 selection) into a numeric field: its digits replace the
-// selection, up to the field's maximum length.
+// Pastes the clipboard (or the X11 selection) into a numeric field: a whole date and time
+// goes into every field of the layout (kzDateEditPaste_p.h); of any other text, its digits
+// replace the selection, up to the field's maximum length.
 void pasteNumeric(QLineEdit *field, QClipboard::Mode mode);
 
 // Takes the ways other than plain typing by which text reaches a numeric field: keys with
 // Ctrl, Alt or Meta, the paste keys, an input method's commit, a drop, the context menu's
-// Paste and the middle button. Returns true when it delivered the event itself.
+// Paste and the middle button. A drop spreads a whole date as a paste does. Returns true
+// when it delivered the event itself.
 bool takeNumericInput(QLineEdit *field, QEvent *event);
 
 } // namespace kz
