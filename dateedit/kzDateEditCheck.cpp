@@ -1,6 +1,7 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditMessages_p.h"
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
@@ -118,7 +119,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 
     // Item 0 is 西暦; item i is the i-th era of the list.
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
-    int fullYear = fieldValue(year, 0);
+    int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
     if (eraIndex >= 1)
         fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
     else if (d->FYeardigit == yddigit2)

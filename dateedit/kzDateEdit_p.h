@@ -46,6 +46,7 @@ public:
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
     bool FGengo = false;
+    bool FGannen = false;
     TDateTime FBaseDate = 0;
     bool FCanEmpty = false;
     bool FIsEmpty = false;

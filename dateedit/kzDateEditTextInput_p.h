@@ -6,10 +6,15 @@ class QLineEdit;
 
 namespace kz {
 
-// A whole date and time pasted or dropped into a numeric field of a date edit.
-class TkzDateEditPaste
+// What a numeric field takes beyond digits: a whole date and time pasted or dropped into it,
+// and 元 in the year field.
+class TkzDateEditTextInput
 {
 public:
+    // The field is the year field of a date edit whose era box shows an era: 元 (year 1)
+    // gets in, whichever way it comes.
+    static bool TakesGannen(const QLineEdit *field);
+
     // When text names one date (and time) that the layout can hold, it goes into every input
     // the layout shows: the era box as Gengo shows it (else 西暦 and the Gregorian year), the
     // date, and the time where the layout has one (午前/午後 with the AM/PM box). Inputs the

@@ -1,5 +1,6 @@
-#include "kzDateEditPaste_p.h"
+#include "kzDateEditTextInput_p.h"
 
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 #include "kzPastedDateTime_p.h"
 
@@ -25,7 +26,16 @@ struct FieldValues
 
 } // namespace
 
-bool TkzDateEditPaste::SpreadDateTime(QLineEdit *field, QStringView text)
+bool TkzDateEditTextInput::TakesGannen(const QLineEdit *field)
+{
+    auto *edit = qobject_cast<const TkzDateEdit *>(field->parentWidget());
+    if (!edit || !edit->HasChildren())
+        return false;
+    const TkzDateEditPrivate &f = *edit->d;
+    return field == f.Fields[fiYear].ExistingWidget() && f.Fields[fiGengo].IsShown() && f.Fields[fiGengo].ItemIndex() >= 1;
+}
+
+bool TkzDateEditTextInput::SpreadDateTime(QLineEdit *field, QStringView text)
 {
     auto *edit = qobject_cast<TkzDateEdit *>(field->parentWidget());
     if (!edit || !edit->HasChildren())
@@ -47,7 +57,8 @@ bool TkzDateEditPaste::SpreadDateTime(QLineEdit *field, QStringView text)
         const int eraIndex = era ? f[fiGengo].IndexOf(era->Name) : -1;
         if (eraIndex >= 1) {
             values.eraIndex = eraIndex;
-            values.texts[fiYear] = IntToStr(date.year() - era->FirstYear + 1);
+            const int eraYear = date.year() - era->FirstYear + 1;
+            values.texts[fiYear] = f.FGannen && eraYear == 1 ? QString(gannen) : IntToStr(eraYear);
         } else {
             values.eraIndex = 0; // 西暦
             const QString year = IntToStr(date.year());
