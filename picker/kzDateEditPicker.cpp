@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 #include "kzDateEditPicker_p.h"
+#include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include "kzWindowSystem.h"
@@ -291,6 +292,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
     addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+    new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
 
     QPalette colours = form->palette();
     colours.setColor(QPalette::Window, d->FCalendar->palette().color(QPalette::Base));
