@@ -196,9 +196,9 @@ int dayHour(int hour, HalfDay half)
     case HalfDay::Afternoon:
         return hour <= 11 ? hour + 12 : -1;
     case HalfDay::Am:
-        return hour <= 12 ? hour % 12 : -1;
+        return hour >= 1 && hour <= 12 ? hour % 12 : -1;
     case HalfDay::Pm:
-        return hour <= 12 ? hour % 12 + 12 : -1;
+        return hour >= 1 && hour <= 12 ? hour % 12 + 12 : -1;
     }
     return -1;
 }

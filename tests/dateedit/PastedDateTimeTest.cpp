@@ -110,6 +110,7 @@ TEST(PastedDateTime, WhatEachTextNames)
         {"one-digit minute after a colon", u"10:5", noEras, {}, {}},
         {"午後 12", u"午後12時", noEras, {}, {}},
         {"PM 13", u"13:00 PM", noEras, {}, {}},
+        {"AM 0", u"0:30 AM", noEras, {}, {}},
         {"two half-day marks", u"午後3:00 PM", noEras, {}, {}},
         {"時 and 秒 without 分", u"10時20", noEras, {}, {}},
         {"a number alone", u"2024", noEras, {}, {}},
