@@ -17,7 +17,9 @@ class TkzDateEditPickerPrivate;
 // into the edit at once, so the pop-up needs no OK or Cancel.
 //
 // The button stands right of the edit on the edit's parent, created with the first parent.
-// The pop-up is built at the first press of the button and only shown and hidden after.
+// The pop-up is built at the first press of the button and only shown and hidden after. A
+// click on its month caption (or Enter on it) opens a list of the years by era, "昭和51年
+// (1976)", from which a year is chosen.
 class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
 {
     Q_OBJECT
