@@ -292,6 +292,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
     addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+    // The caption's list of years, a child of the pop-up that it serves by itself.
     new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
 
     QPalette colours = form->palette();
