@@ -58,6 +58,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE setCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
+    Q_PROPERTY(bool Gannen READ Gannen WRITE setGannen)
     Q_PROPERTY(QColor DisableColor READ disableColor WRITE setDisableColor)
     Q_PROPERTY(QColor DisableFontColor READ disableFontColor WRITE setDisableFontColor)
     Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE setDropDownKey)
@@ -118,6 +119,11 @@ public:
     // the input check.
     bool Gengo() const;
     void SetGengo(bool Value);
+    // Year 1 of an era shows as 元 (元年) in the year field; default off, and kept from before
+    // the first parent. Either way the year field takes 元 for year 1 while an era is
+    // selected, and every read gives 1.
+    bool Gannen() const;
+    void SetGannen(bool Value);
     bool DropDownKey() const;
     void SetDropDownKey(bool Value);
     bool EnterNext() const;
@@ -234,6 +240,7 @@ public:
     void setAutoSelect(bool Value);
     void setCanEmpty(bool Value);
     void setGengo(bool Value);
+    void setGannen(bool Value);
     QColor disableColor() const;
     void setDisableColor(const QColor &Value);
     QColor disableFontColor() const;
@@ -303,6 +310,7 @@ private:
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
     friend class TkzDateEditAccessible;
+    friend class TkzDateEditTextInput;
 
     void SetupField(TkzDateEditField &Field);
     void SetupCaption(TkzDateEditField &Field);

@@ -1,6 +1,7 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditMessages_p.h"
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
@@ -51,16 +52,6 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
     }
 }
 
-// The century of a two-digit year. While the field still shows the two digits of the year
-// last shown, that year's century, so that a value nobody touched reads back unchanged;
-// typed digits are in the current century.
-int twoDigitCentury(const QString &yearText, const QString &shownYear)
-{
-    if (!shownYear.isEmpty() && yearText == shownYear.right(2))
-        return StrToInt(shownYear) / 100 * 100;
-    return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
-}
-
 // The date at the time of day. Before 30 December 1899 the day number is negative and
 // names its day toward zero, so the time is subtracted to keep date and time as entered.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
@@ -70,6 +61,15 @@ TDateTime composeDateTime(TDateTime date, TDateTime time)
 }
 
 } // namespace
+
+// While the field still shows the two digits of the year last shown, that year's century,
+// so that a value nobody touched reads back unchanged; typed digits are in the current century.
+int twoDigitCentury(const QString &yearText, const QString &shownYear)
+{
+    if (!shownYear.isEmpty() && yearText == shownYear.right(2))
+        return StrToInt(shownYear) / 100 * 100;
+    return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+}
 
 // Reads the fields as the input check does and says what it finds, changing nothing. The
 // first problem found is the one reported.
@@ -119,7 +119,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 
     // Item 0 is 西暦; item i is the i-th era of the list.
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
-    int fullYear = fieldValue(year, 0);
+    int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
     if (eraIndex >= 1)
         fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
     else if (d->FYeardigit == yddigit2)

@@ -1,5 +1,6 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
@@ -52,7 +53,7 @@ void TkzDateEdit::DisplayDatePart()
                 break;
             }
         }
-        year.SetText(IntToStr(d->FGengoYear));
+        year.SetText(d->FGannen && d->FGengoYear == 1 ? QString(gannen) : IntToStr(d->FGengoYear));
     } else {
         gengo.SetItemIndex(0);
         year.Str = IntToStr(year.Value);

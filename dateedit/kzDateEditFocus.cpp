@@ -3,6 +3,7 @@
 #include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditNumericInput_p.h"
+#include "kzDateEditTextInput_p.h"
 #include "kzDateEdit_p.h"
 #include "kzWindowSystem.h"
 
@@ -125,8 +126,8 @@ void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
         return;
     }
     const bool control = Key == u'\b' || Key == QChar(27);
-    if (qobject_cast<QLineEdit *>(Sender)) {
-        if (!isNumeric(Key) && !control)
+    if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
+        if (!isNumeric(Key) && !control && !(Key == gannen && TkzDateEditTextInput::TakesGannen(field)))
             Key = QChar();
     } else if (qobject_cast<QComboBox *>(Sender)) {
         if (!control)

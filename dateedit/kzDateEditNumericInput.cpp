@@ -1,5 +1,7 @@
 #include "kzDateEditNumericInput_p.h"
 
+#include "kzDateEditTextInput_p.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -13,6 +15,11 @@
 namespace kz {
 
 namespace {
+
+QString fieldText(const QLineEdit *field, QStringView text)
+{
+    return numericText(text, TkzDateEditTextInput::TakesGannen(field));
+}
 
 // The field handles the replacement in place of the original event; the original reports
 // whether the field took it, so that an ignored key still goes on to the parent.
@@ -32,7 +39,7 @@ bool takeKey(QLineEdit *field, QKeyEvent *key)
     // Keys without these modifiers are typed characters, which the key filter has taken.
     if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    const QString digits = numericText(key->text());
+    const QString digits = fieldText(field, key->text());
     if (digits == key->text())
         return false;
     // The same key with only its digits as text: shortcuts such as Ctrl+C still match.
@@ -43,7 +50,7 @@ bool takeKey(QLineEdit *field, QKeyEvent *key)
 
 bool takeInputMethod(QLineEdit *field, QInputMethodEvent *input)
 {
-    const QString digits = numericText(input->commitString());
+    const QString digits = fieldText(field, input->commitString());
     if (digits == input->commitString())
         return false;
     QInputMethodEvent digitsOnly(input->preeditString(), input->attributes());
@@ -54,7 +61,13 @@ bool takeInputMethod(QLineEdit *field, QInputMethodEvent *input)
 bool takeDrop(QLineEdit *field, QDropEvent *drop)
 {
     const QString text = drop->mimeData()->text();
-    const QString digits = numericText(text);
+    // A whole date is copied, so that a document it is dragged from keeps it.
+    if (TkzDateEditTextInput::SpreadDateTime(field, text)) {
+        drop->setDropAction(drop->possibleActions().testFlag(Qt::CopyAction) ? Qt::CopyAction : drop->proposedAction());
+        drop->accept();
+        return true;
+    }
+    const QString digits = fieldText(field, text);
     if (digits == text)
         return false;
     // A drop that brings no digit is refused, so that a move leaves its source as it was.
@@ -103,12 +116,12 @@ QChar asciiDigit(QChar c)
     return c;
 }
 
-QString numericText(QStringView text)
+QString numericText(QStringView text, bool takesGannen)
 {
     QString digits;
     for (const QChar c : text) {
         const QChar digit = asciiDigit(c);
-        if (digit >= u'0' && digit <= u'9')
+        if ((digit >= u'0' && digit <= u'9') || (takesGannen && digit == gannen))
             digits += digit;
     }
     return digits;
@@ -116,7 +129,10 @@ QString numericText(QStringView text)
 
 void pasteNumeric(QLineEdit *field, QClipboard::Mode mode)
 {
-    const QString digits = numericText(QGuiApplication::clipboard()->text(mode));
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (TkzDateEditTextInput::SpreadDateTime(field, text))
+        return;
+    const QString digits = fieldText(field, text);
     if (!digits.isEmpty())
         field->insert(digits);
 }

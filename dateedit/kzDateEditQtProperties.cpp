@@ -19,6 +19,7 @@ void TkzDateEdit::setSpaceWidth(int Value) { SetSpaceWidth(Value); }
 void TkzDateEdit::setYeardigit(TkzYeardigitSet Value) { SetYeardigit(Value); }
 void TkzDateEdit::setAutoSelect(bool Value) { SetAutoSelect(Value); }
 void TkzDateEdit::setCanEmpty(bool Value) { SetCanEmpty(Value); }
+void TkzDateEdit::setGannen(bool Value) { SetGannen(Value); }
 QColor TkzDateEdit::disableColor() const { return ToQColor(DisableColor()); }
 void TkzDateEdit::setDisableColor(const QColor &Value) { SetDisableColor(FromQColor(Value)); }
 QColor TkzDateEdit::disableFontColor() const { return ToQColor(DisableFontColor()); }

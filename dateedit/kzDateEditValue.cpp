@@ -1,8 +1,10 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditMessages_p.h"
+#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
+#include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzException.h>
 
 namespace kz {
@@ -78,6 +80,26 @@ int TkzDateEdit::Day() { return NoPartToRead() ? 0 : (*d)[fiDay].Value; }
 int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : (*d)[fiHour].Value; }
 int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : (*d)[fiMinute].Value; }
 int TkzDateEdit::Second() { return NoPartToRead() ? 0 : (*d)[fiSecond].Value; }
+
+bool TkzDateEdit::Gannen() const
+{
+    return d->FGannen;
+}
+
+// Only the year field changes: 1 and 元 read the same, so what else was typed stays.
+void TkzDateEdit::SetGannen(bool Value)
+{
+    if (d->FGannen == Value)
+        return;
+    d->FGannen = Value;
+    TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear];
+    if (!HasChildren() || d->FComponentState.testFlag(csReading) || !gengo.IsShown() || gengo.ItemIndex() < 1)
+        return;
+    if (Value && StrToIntDef(Trim(year.Text()), 0) == 1)
+        year.SetText(QString(gannen));
+    else if (!Value && Trim(year.Text()) == gannen)
+        year.SetText(QStringLiteral("1"));
+}
 
 void TkzDateEdit::SetGengo(bool Value)
 {

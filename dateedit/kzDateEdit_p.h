@@ -26,6 +26,9 @@ struct TkzCheckOutcome
     TDateTime value = 0;
 };
 
+// The century that the input check gives a two-digit year text, with the year last shown.
+int twoDigitCentury(const QString &yearText, const QString &shownYear);
+
 // The state of a date edit.
 class TkzDateEditPrivate
 {
@@ -43,6 +46,7 @@ public:
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
     bool FGengo = false;
+    bool FGannen = false;
     TDateTime FBaseDate = 0;
     bool FCanEmpty = false;
     bool FIsEmpty = false;

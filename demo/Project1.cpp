@@ -1,6 +1,7 @@
 // The demonstration program: one form with a button and a picker.
 #include "Unit1.h"
 
+#include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QFont>
@@ -8,6 +9,8 @@
 int main(int argc, char **argv)
 {
     kz::TApplication application(argc, argv);
+    // A Japanese business program keeps its era entry on a desktop set to another language.
+    kz::UseJapaneseEras();
     // The form's font by another name: a Japanese Gothic font of this system.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});

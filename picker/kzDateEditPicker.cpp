@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 #include "kzDateEditPicker_p.h"
+#include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include "kzWindowSystem.h"
@@ -348,9 +349,13 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
     addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
-    // Tab goes from the grid through the buttons left to right, and back to the grid.
-    QWidget *const chain[] = {d->FCalendar, d->FbtnPrevYear, d->FbtnPrevMonth, d->FbtnToday, d->FbtnNextMonth, d->FbtnNextYear};
-    for (int i = 1; i < 6; ++i)
+    // The caption's list of years, a child of the pop-up that it serves by itself.
+    new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
+    // Tab goes from the grid through the buttons left to right and the month caption (which
+    // opens the year list), and back to the grid.
+    QWidget *const chain[] = {d->FCalendar,    d->FbtnPrevYear,  d->FbtnPrevMonth, d->FbtnToday,
+                              d->FbtnNextMonth, d->FbtnNextYear, d->FlblMonth};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     QPalette colours = form->palette();

@@ -16,7 +16,9 @@ class TkzDateEditPickerPrivate;
 // the previous and next year and month and for today. Every date the grid shows is written
 // into the edit at once, so the pop-up needs no OK or Cancel.
 //
-// The pop-up is built at the first press of the button and only shown and hidden after.
+// The pop-up is built at the first press of the button and only shown and hidden after. A
+// click on its month caption (or Enter on it) opens a list of the years by era, "昭和51年
+// (1976)", from which a year is chosen.
 //
 // Made as a Qt widget, new TkzDateEditPicker(form) is a child of the form with its fields,
 // its calendar button and every default at once; the button is a child of the picker, in

@@ -220,7 +220,7 @@ def run(program, locale, screenshot_path, window_manager):
         if window_manager:
             run_managed(session, form, glyph)
         else:
-            run_unmanaged(session, form, glyph, locale, screenshot_path)
+            run_unmanaged(session, form, glyph, screenshot_path)
 
         session.ask_to_close(form)
         code = session.program.wait(timeout=20)
@@ -264,7 +264,7 @@ def check_popup_window(session, form, popup, opening):
     check(True, "the pop-up has the focus (%s)" % opening)
 
 
-def run_unmanaged(session, form, glyph, locale, screenshot_path):
+def run_unmanaged(session, form, glyph, screenshot_path):
     """Without a window manager: the fields, the era list, a refused opening, a day picked in
     the pop-up and Enter, as a user goes through them."""
     fx, fy, fw, fh = session.geometry(form)
@@ -276,24 +276,21 @@ def run_unmanaged(session, form, glyph, locale, screenshot_path):
     session.click(fx + 45, fy + 20)  # Button1: nothing happens, and it has the focus
     check(session.visible_window("^Form1$") == form, "a click on Button1 does nothing")
     session.keys("Tab", "Tab")
-    expected_year = str(era_year_today()) if locale == "ja" else str(today.year)
-    session.expect_field(expected_year, "the year field shows today's " + ("era year" if locale == "ja" else "year"))
+    # The program asks for the Japanese eras, so the C locale shows them too.
+    session.expect_field(str(era_year_today()), "the year field shows today's era year")
     session.keys("Tab")
     session.expect_field(str(today.month), "the month field shows this month")
     session.keys("Tab")
     session.expect_field(str(today.day), "the day field shows today")
     refused_opening(session, form, glyph, str(today.day))
 
-    # The era box's list: the eras of the locale, or 西暦 alone.
+    # The era box's list: 西暦 and the Japanese eras, whatever LC_TIME says.
     session.keys("shift+Tab", "shift+Tab", "shift+Tab")
     before = set(session.top_level_windows())
     session.keys("Down")
     lists = wait_for("the era list", lambda: set(session.top_level_windows()) - before - {form})
     list_height = max(session.geometry(w)[3] for w in lists)
-    if locale == "ja":
-        check(list_height > 60, "the era list holds 西暦 and the five eras (%d pixels)" % list_height)
-    else:
-        check(list_height < 40, "the era list holds 西暦 alone (%d pixels)" % list_height)
+    check(list_height > 60, "the era list holds 西暦 and the five eras (%d pixels)" % list_height)
     session.keys("Escape")
     wait_for("the era list to close", lambda: not (set(session.top_level_windows()) & lists))
 

@@ -49,6 +49,7 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"DialogCaption", QStringLiteral("受付日の入力")},
         {"TabStop", false},
         {"Color", QColor(0xff, 0xf0, 0xe0)},
+        {"Gannen", true},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
     };

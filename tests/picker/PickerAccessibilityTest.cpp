@@ -133,7 +133,8 @@ TEST_F(PickerTest, EveryFocusablePartOfAPickerHasAName)
         ++focusable;
         EXPECT_FALSE(accessible(part)->text(QAccessible::Name).isEmpty()) << part->objectName().toStdString();
     }
-    EXPECT_EQ(focusable, 4 + 1 + 5); // the era box and three fields, the grid, the five buttons
+    // The era box and three fields, the grid, the five buttons and the month caption.
+    EXPECT_EQ(focusable, 4 + 1 + 5 + 1);
 
     QAccessibleInterface *calendarButton = accessible(button);
     EXPECT_EQ(calendarButton->role(), QAccessible::Button);

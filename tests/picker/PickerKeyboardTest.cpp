@@ -103,13 +103,13 @@ TEST_F(PickerKeyboardTest, KeysTheFieldsAlreadyUseOpenNothing)
 TEST_F(PickerKeyboardTest, TabGoesThroughTheFiveButtonsAndBackToTheGrid)
 {
     openFrom(picker->DayEdit());
-    const char *forward[] = {"prevYearButton", "prevMonthButton", "todayButton", "nextMonthButton", "nextYearButton",
-                             "calendarGrid"};
+    const char *forward[] = {"prevYearButton", "prevMonthButton", "todayButton", "nextMonthButton",
+                             "nextYearButton", "monthCaption",    "calendarGrid"};
     for (const char *name : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(focusName(), QLatin1String(name));
     }
-    for (int i = 4; i >= 0; --i) {
+    for (int i = 5; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusName(), QLatin1String(forward[i]));
     }
@@ -134,6 +134,7 @@ TEST_F(PickerKeyboardTest, AYearAMonthAndADayChosenWithTheKeyboardAlone)
     EXPECT_EQ(grid()->CalendarDate(), EncodeDate(2025, 6, 3));
     EXPECT_TRUE(popup()->isVisible()); // a button leaves the pop-up open
     key(Qt::Key_Tab);
+    key(Qt::Key_Tab); // the month caption
     key(Qt::Key_Tab);
     ASSERT_EQ(focusName(), QStringLiteral("calendarGrid"));
     key(Qt::Key_Right);
