@@ -212,4 +212,11 @@ TEraDate EraDateOf(TDateTime Date)
     return {QString(), year};
 }
 
+QString EraYearText(TDateTime Date, bool Gannen)
+{
+    const TEraDate era = EraDateOf(Date);
+    const QString year = Gannen && !era.Name.isEmpty() && era.Year == 1 ? QStringLiteral("元") : QString::number(era.Year);
+    return era.Name + year + u'年';
+}
+
 } // namespace kz

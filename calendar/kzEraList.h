@@ -45,4 +45,9 @@ struct TEraDate
 };
 KZCALENDAR_EXPORT TEraDate EraDateOf(TDateTime Date);
 
+// The year of a date as the era calendar writes it: the era's name, its year and "年"
+// ("令和6年"), year 1 as "元年" with Gannen ("令和元年"); before the first era, or with an
+// empty list, the Gregorian year ("1872年"). Raises EConvertError as EraDateOf does.
+KZCALENDAR_EXPORT QString EraYearText(TDateTime Date, bool Gannen);
+
 } // namespace kz

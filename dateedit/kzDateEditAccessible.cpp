@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 
+#include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
@@ -84,12 +85,13 @@ QString TkzDateEditAccessible::writtenValue() const
         return {};
     QStringList parts;
     if (d.Fields[fiYear].IsShown()) {
-        QString pattern = d.FGengo ? QStringLiteral("gggE年") : QStringLiteral("YYYY年");
+        const TDateTime value = FromQDateTime(shown);
+        QString written = d.FGengo ? EraYearText(value, d.FGannen) : FormatDateTime(QStringLiteral("YYYY年"), value);
         if (d.Fields[fiMonth].IsShown())
-            pattern += QStringLiteral("M月");
+            written += FormatDateTime(QStringLiteral("M月"), value);
         if (d.Fields[fiDay].IsShown())
-            pattern += QStringLiteral("D日");
-        parts.append(FormatDateTime(pattern, FromQDateTime(shown)));
+            written += FormatDateTime(QStringLiteral("D日"), value);
+        parts.append(written);
     }
     if (d.Fields[fiHour].IsShown()) {
         const QTime time = shown.time();

@@ -6,6 +6,7 @@
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzException.h>
+#include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
 
@@ -122,8 +123,9 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
     const int day = ARow > 0 ? StrToIntDef(CellText(ACol, ARow), 0) : 0;
     if (day == 0)
         return TCalendar::CellName(ACol, ARow);
-    const QString pattern = FCompo->Gengo() ? QStringLiteral("gggE年M月D日") : QStringLiteral("YYYY年M月D日");
-    return FormatDateTime(pattern, EncodeDate(Year(), Month(), day)) + u' ' + TCalendar::CellName(ACol, 0);
+    const TDateTime date = EncodeDate(Year(), Month(), day);
+    const QString year = FCompo->Gengo() ? EraYearText(date, FCompo->Gannen()) : FormatDateTime(QStringLiteral("YYYY年"), date);
+    return year + FormatDateTime(QStringLiteral("M月D日"), date) + u' ' + TCalendar::CellName(ACol, 0);
 }
 
 // A year whose holidays cannot be computed describes no day.

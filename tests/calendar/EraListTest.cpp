@@ -96,6 +96,22 @@ TEST(EraList, EraNameAndYearOfADate)
     expectEraNamesAndYears();
 }
 
+TEST(EraList, EraYearTextWritesYearOneAsGannenWhenAsked)
+{
+    const struct
+    {
+        TDateTime date;
+        bool gannen;
+        const char16_t *expected;
+    } rows[] = {
+        {EncodeDate(2019, 5, 1), true, u"令和元年"},   {EncodeDate(2019, 5, 1), false, u"令和1年"},
+        {EncodeDate(2019, 4, 30), true, u"平成31年"},  {EncodeDate(1989, 1, 8), true, u"平成元年"},
+        {EncodeDate(1872, 12, 31), true, u"1872年"},  {EncodeDate(2024, 5, 3), true, u"令和6年"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(EraYearText(row.date, row.gannen), QString::fromUtf16(row.expected)) << row.date;
+}
+
 TEST(JapaneseErasFromTheLocaleData, UnderTheCLocale)
 {
     assertTheCLocale();

@@ -81,17 +81,19 @@ TEST_F(PickerTest, DayNamesFollowTheEraSettingAsTheFieldsDo)
     const struct
     {
         const char *name;
-        bool gengo;
+        bool gengo, gannen;
         TDateTime date;
         const char16_t *expected;
     } rows[] = {
-        {"Gengo on, the first day of 令和", true, EncodeDate(2019, 5, 1), u"令和1年5月1日 水曜日"},
-        {"Gengo on, the last day of 平成", true, EncodeDate(2019, 4, 30), u"平成31年4月30日 火曜日"},
-        {"Gengo off", false, EncodeDate(2019, 4, 30), u"2019年4月30日 火曜日"},
+        {"Gengo on, the first day of 令和", true, false, EncodeDate(2019, 5, 1), u"令和1年5月1日 水曜日"},
+        {"Gengo and Gannen on, the first day of 令和", true, true, EncodeDate(2019, 5, 1), u"令和元年5月1日 水曜日"},
+        {"Gengo on, the last day of 平成", true, true, EncodeDate(2019, 4, 30), u"平成31年4月30日 火曜日"},
+        {"Gengo off", false, true, EncodeDate(2019, 4, 30), u"2019年4月30日 火曜日"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         picker->SetGengo(row.gengo);
+        picker->SetGannen(row.gannen);
         openOn(row.date);
         QAccessibleInterface *grid = accessible(this->grid());
         EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), QString::fromUtf16(row.expected));
