@@ -3,9 +3,6 @@
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
-class QLabel;
-class QToolButton;
-
 namespace kz {
 
 class TkzDateEditCalendar;
