@@ -17,8 +17,8 @@ namespace kz {
 // its date() and time() still show the value and FromQDateTime gives the value back.
 KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
 
-// The value of the date and time that DateTime shows, to the millisecond, whatever its time
-// spec: a UTC 23:30 gives 23:30 of its own day. The time of day is added to the day number,
+// The value of the date and time that DateTime shows, to the millisecond, whether it is
+// local, UTC or in another zone: a UTC 23:30 gives 23:30 of its own day. The time of day is added to the day number,
 // or subtracted before day 0, so that the value decodes to the same fields. NaN for a
 // QDateTime without a date (a default-constructed one) and for a date outside
 // 0001-01-01 ... 9999-12-31: every routine that decodes raises EConvertError for it, and
