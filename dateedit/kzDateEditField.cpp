@@ -8,10 +8,20 @@
 
 namespace kz {
 
+bool layoutHasDate(TkzDateEditStyle style)
+{
+    return style <= desYear;
+}
+
+bool layoutHasTime(TkzDateEditStyle style)
+{
+    return style <= desYearMonthDayH || style >= desHourMinuteSecond;
+}
+
 bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm)
 {
-    const bool date = style <= desYear;
-    const bool time = style <= desYearMonthDayH || style >= desHourMinuteSecond;
+    const bool date = layoutHasDate(style);
+    const bool time = layoutHasTime(style);
     switch (id) {
     case fiGengo:
         return date && editGengo;

@@ -40,6 +40,9 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
     {"second", false, u"秒", derSecondEmpty},
 }};
 
+// Whether a layout has a date part, and a time part.
+bool layoutHasDate(TkzDateEditStyle style);
+bool layoutHasTime(TkzDateEditStyle style);
 // Whether a layout shows the input.
 bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm);
 

@@ -80,8 +80,8 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
         (*d)[fiDay].SetText(QStringLiteral("1"));
     }
 
-    const bool date = style <= desYear;
-    const bool time = style <= desYearMonthDayH || style >= desHourMinuteSecond;
+    const bool date = layoutHasDate(style);
+    const bool time = layoutHasTime(style);
     const bool twoRows = date && time && d->FSpaceWidth < 0;
     const int timeTop = twoRows ? sh - d->FSpaceWidth : 0;
     if (twoRows)

@@ -16,16 +16,6 @@ QDateTime shownDateTime(TDateTime value)
     return value < kz::BaseDate ? QDateTime() : ToQDateTime(value);
 }
 
-bool showsDate(TkzDateEditStyle style)
-{
-    return style <= desYear;
-}
-
-bool showsTime(TkzDateEditStyle style)
-{
-    return style <= desYearMonthDayH || style >= desHourMinuteSecond;
-}
-
 } // namespace
 
 QDateTime TkzDateEdit::dateTime() const
@@ -38,12 +28,12 @@ QDateTime TkzDateEdit::dateTime() const
 
 QDate TkzDateEdit::date() const
 {
-    return showsDate(d->FEditStyle) ? dateTime().date() : QDate();
+    return layoutHasDate(d->FEditStyle) ? dateTime().date() : QDate();
 }
 
 QTime TkzDateEdit::time() const
 {
-    return showsTime(d->FEditStyle) ? dateTime().time() : QTime();
+    return layoutHasTime(d->FEditStyle) ? dateTime().time() : QTime();
 }
 
 TkzDateEditErrors TkzDateEdit::validate() const
