@@ -212,11 +212,15 @@ TEraDate EraDateOf(TDateTime Date)
     return {QString(), year};
 }
 
+QString EraYearNumber(int EraYear, bool Gannen)
+{
+    return Gannen && EraYear == 1 ? QStringLiteral("元") : QString::number(EraYear);
+}
+
 QString EraYearText(TDateTime Date, bool Gannen)
 {
     const TEraDate era = EraDateOf(Date);
-    const QString year = Gannen && !era.Name.isEmpty() && era.Year == 1 ? QStringLiteral("元") : QString::number(era.Year);
-    return era.Name + year + u'年';
+    return era.Name + EraYearNumber(era.Year, Gannen && !era.Name.isEmpty()) + u'年';
 }
 
 } // namespace kz

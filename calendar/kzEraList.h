@@ -45,6 +45,9 @@ struct TEraDate
 };
 KZCALENDAR_EXPORT TEraDate EraDateOf(TDateTime Date);
 
+// An era year as it is written: its number, or "元" for year 1 with Gannen (元年).
+KZCALENDAR_EXPORT QString EraYearNumber(int EraYear, bool Gannen);
+
 // The year of a date as the era calendar writes it: the era's name, its year and "年"
 // ("令和6年"), year 1 as "元年" with Gannen ("令和元年"); before the first era, or with an
 // empty list, the Gregorian year ("1872年"). Raises EConvertError as EraDateOf does.

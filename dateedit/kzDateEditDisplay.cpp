@@ -1,6 +1,5 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
@@ -53,7 +52,7 @@ void TkzDateEdit::DisplayDatePart()
                 break;
             }
         }
-        year.SetText(d->FGannen && d->FGengoYear == 1 ? QString(gannen) : IntToStr(d->FGengoYear));
+        year.SetText(EraYearNumber(d->FGengoYear, d->FGannen));
     } else {
         gengo.SetItemIndex(0);
         year.Str = IntToStr(year.Value);

@@ -58,7 +58,7 @@ bool TkzDateEditTextInput::SpreadDateTime(QLineEdit *field, QStringView text)
         if (eraIndex >= 1) {
             values.eraIndex = eraIndex;
             const int eraYear = date.year() - era->FirstYear + 1;
-            values.texts[fiYear] = f.FGannen && eraYear == 1 ? QString(gannen) : IntToStr(eraYear);
+            values.texts[fiYear] = EraYearNumber(eraYear, f.FGannen);
         } else {
             values.eraIndex = 0; // 西暦
             const QString year = IntToStr(date.year());

@@ -108,7 +108,7 @@ void TkzDateEditYearList::Fill()
         const int eraLast = i + 1 < eras.size() ? yearOf(eras[i + 1].FirstDay - 1) : last;
         for (int year = std::max(m_minYear, yearOf(era.FirstDay)); year <= std::min(last, eraLast); ++year) {
             const int eraYear = year - era.FirstYear + 1;
-            const QString shown = gannen && eraYear == 1 ? QStringLiteral("元") : QString::number(eraYear);
+            const QString shown = EraYearNumber(eraYear, gannen);
             add(QStringLiteral("%1%2年 (%3)").arg(era.Name, shown).arg(year), year, static_cast<int>(i));
         }
     }
