@@ -341,6 +341,7 @@ private:
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
     void SetFocusInside(bool Inside);
     void FocusChanged(QWidget *Old, QWidget *Now);
+    void LeaveControl();
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
     QString AccessibleControlName() const;

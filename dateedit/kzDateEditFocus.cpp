@@ -296,25 +296,26 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
         if (OnEnter)
             OnEnter(this);
     } else if (!inside && d->FFocusInside && Now->window() == window()) {
-        SetFocusInside(false);
-        RunAbortable([this] {
-            DoExit();
-            emit editingFinished();
-        });
+        LeaveControl();
     }
+}
+
+// The focus has left the control as a whole.
+void TkzDateEdit::LeaveControl()
+{
+    SetFocusInside(false);
+    RunAbortable([this] {
+        DoExit();
+        emit editingFinished();
+    });
 }
 
 // Disabling the control takes the focus from its field without a new focus widget: the
 // focus has left the control.
 void TkzDateEdit::LeaveWhenDisabled()
 {
-    if (isEnabled() || !d->FFocusInside)
-        return;
-    SetFocusInside(false);
-    RunAbortable([this] {
-        DoExit();
-        emit editingFinished();
-    });
+    if (!isEnabled() && d->FFocusInside)
+        LeaveControl();
 }
 
 void TkzDateEdit::DoExit()
