@@ -1,6 +1,8 @@
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/calendar/kzException.h>
 
+#include "UndecodableValues.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -140,14 +142,7 @@ TEST(DateTime, MillisecondsRoundHalfToEven)
 
 TEST(DateTime, UndecodableValuesRaise)
 {
-    const TDateTime rows[] = {std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(),
-                              1e300,
-                              2958466,      // 10000-01-01
-                              -693594,      // 0000-12-31
-                              2958465.9999999999};
-    for (const TDateTime value : rows) {
+    for (const TDateTime value : undecodableValues) {
         quint16 a, b, c, d;
         EXPECT_THROW(DecodeDate(value, a, b, c), EConvertError) << value;
         EXPECT_THROW(DecodeTime(value, a, b, c, d), EConvertError) << value;

@@ -2,6 +2,8 @@
 #include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
+#include "UndecodableValues.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,14 +143,7 @@ TEST(QDateTimeConversion, NoTimeZoneShift)
 
 TEST(QDateTimeConversion, ValuesWithoutADate)
 {
-    const TDateTime undecodable[] = {std::numeric_limits<double>::quiet_NaN(),
-                                     std::numeric_limits<double>::infinity(),
-                                     -std::numeric_limits<double>::infinity(),
-                                     1e300,
-                                     2958466,  // 10000-01-01
-                                     -693594,  // 0000-12-31
-                                     2958465.9999999999};
-    for (const TDateTime value : undecodable) {
+    for (const TDateTime value : undecodableValues) {
         const QDateTime converted = ToQDateTime(value);
         EXPECT_FALSE(converted.isValid()) << value;
         EXPECT_FALSE(converted.date().isValid()) << value;
