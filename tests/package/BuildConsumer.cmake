@@ -8,7 +8,7 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 set(consumer_options)
 
-if(DEFINED README)
+if(README)
     # The README's snippets as they stand today, never a copy that could drift from them.
     kz_readme_snippets("${README}" cpp
         "${WORK_DIR}/readme/DeliveryDate.cpp"
