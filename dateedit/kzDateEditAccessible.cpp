@@ -178,8 +178,12 @@ void TkzDateEdit::NameFields()
 {
     const QString control = AccessibleControlName();
     for (const TkzDateEditField &field : d->Fields) {
-        if (QWidget *input = field.ExistingWidget())
-            input->setAccessibleName(control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field));
+        QWidget *input = field.ExistingWidget();
+        if (!input)
+            continue;
+        const QString name = control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
+        if (input->accessibleName() != name) // no name-change event for a name that stays
+            input->setAccessibleName(name);
     }
 }
 
