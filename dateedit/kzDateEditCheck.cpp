@@ -156,7 +156,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
         dateValue = *encoded;
         if (fullYear <= 1872)
             return fail(derBeforeBaseDate, messages::beforeBaseDate(), &f[fiYear]);
-        if (fullYear >= 2088 && d->FGengo)
+        if (fullYear >= firstYearWithoutGengo && d->FGengo)
             return fail(derChangeGengo, messages::eraLimit(), &f[fiYear]);
         nothing = false;
     }

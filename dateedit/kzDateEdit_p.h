@@ -10,6 +10,9 @@
 
 namespace kz {
 
+// With Gengo, the input check refuses the years from this one on.
+inline constexpr int firstYearWithoutGengo = 2088;
+
 // What the input check finds in the fields.
 struct TkzCheckOutcome
 {

@@ -1,5 +1,7 @@
 #include "kzDateEditYearList_p.h"
 
+#include "kzDateEdit_p.h"
+
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/platform/kzAbort.h>
@@ -15,8 +17,8 @@ namespace kz {
 
 namespace {
 
-// While Gengo is on, the date edit refuses years from 2088 on.
-constexpr int lastYearWithGengo = 2087;
+// While Gengo is on, the date edit refuses the years after this one.
+constexpr int lastYearWithGengo = firstYearWithoutGengo - 1;
 
 enum ItemRole { yearRole = Qt::UserRole, eraRole }; // eraRole: the index in EraList, -1 for none
 
