@@ -7,7 +7,8 @@
 //
 // Run in the Release build: cmake --preset release && cmake --build --preset release, then
 // build-release/bench/kzform_bench (--repetitions 2 --sizes 1,100,300 for a quick run).
-// --profile KIND runs one form of the first size, after a warm-up, inside profiledForm:
+// --profile KIND runs one form of the first size, after a warm-up, inside profiledForm, and
+// tears it down inside profiledTeardown:
 //   valgrind --tool=callgrind --toggle-collect='*profiledForm*' \
 //       build-release/bench/kzform_bench --profile picker --sizes 100
 #include "ControlKinds.h"
@@ -101,6 +102,11 @@ bool parseOptions(const QApplication &app, Options &options)
     return window;
 }
 
+[[gnu::noinline]] void profiledTeardown(QWidget *window)
+{
+    tearDown(window);
+}
+
 void runProfile(const Options &options)
 {
     const QSize cell = controlCell(options.profiledKind);
@@ -108,7 +114,7 @@ void runProfile(const Options &options)
     QWidget *warmUp = createForm(options.profiledKind, count, cell);
     showAndPaint(warmUp);
     delete warmUp;
-    delete profiledForm(options.profiledKind, count, cell);
+    profiledTeardown(profiledForm(options.profiledKind, count, cell));
     std::printf("profiled: %s, %d controls\n", qPrintable(kindLabel(options.profiledKind)), count);
 }
 

@@ -97,11 +97,6 @@ std::int64_t backingStoreBytes(QWidget *window)
     return std::int64_t(device->width()) * device->height() * device->depth() / 8;
 }
 
-void tearDown(QWidget *window)
-{
-    delete window;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A shown window with one control whose pop-up is opened by a click, as a user does.
 class PopupHost
@@ -243,6 +238,12 @@ void showAndPaint(QWidget *window)
     PaintWatch watch(window);
     window->show();
     processEventsUntil([&] { return watch.painted; }, "the first paint of a window");
+}
+
+void tearDown(QWidget *window)
+{
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 FormFigures measureForm(ControlKind kind, int count, QSize cell)

@@ -24,6 +24,8 @@ QSize controlCell(ControlKind kind);
 QWidget *createForm(ControlKind kind, int count, QSize cell);
 // Shows the window and returns once its first paint is done.
 void showAndPaint(QWidget *window);
+// Deletes the window and whatever its deletion left for later.
+void tearDown(QWidget *window);
 
 FormFigures measureForm(ControlKind kind, int count, QSize cell);
 

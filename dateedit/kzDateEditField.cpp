@@ -3,8 +3,7 @@
 #include "kzDateEdit.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
-
-#include <QLineEdit>
+#include "kzDateEditLineEdit_p.h"
 
 namespace kz {
 
@@ -62,7 +61,7 @@ void TkzDateEditField::Create()
         m_widget = new TkzDateEditCombo(m_owner);
         m_widget->setObjectName(name + QLatin1String("Combo"));
     } else {
-        m_widget = new QLineEdit(m_owner);
+        m_widget = new TkzDateEditLineEdit(m_owner);
         m_widget->setObjectName(name + QLatin1String("Edit"));
     }
     m_owner->SetupField(*this);

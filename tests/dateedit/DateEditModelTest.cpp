@@ -268,3 +268,46 @@ TEST_F(DateEditTest, NothingIsBuiltBeforeItIsNeeded)
     EXPECT_EQ(edit->findChildren<QAbstractItemView *>().size(), 1);
     edit->GengoCombo()->hidePopup();
 }
+
+namespace {
+
+// Counts the queued calls delivered to the objects it watches.
+class QueuedCallCounter : public QObject
+{
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        calls += event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
+
+} // namespace
+
+// Activating a window queues nothing for a numeric field without a selection (a form of
+// many date edits would otherwise queue three calls per control each time); a field with a
+// selection but without the focus still loses its selection, as every QLineEdit does.
+TEST_F(DateEditTest, ActivatingTheWindowQueuesNothingForTheFields)
+{
+    edit->SetDateTime(EncodeDate(2024, 5, 3));
+    button->setFocus();
+    edit->MonthEdit()->setSelection(0, 1);
+    QueuedCallCounter counter;
+    for (QLineEdit *field : {edit->YearEdit(), edit->MonthEdit(), edit->DayEdit()})
+        field->installEventFilter(&counter);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::processEvents();
+
+    EXPECT_EQ(counter.calls, 1); // the month field's, which clears its selection
+    EXPECT_FALSE(edit->MonthEdit()->hasSelectedText());
+    EXPECT_EQ(edit->MonthEdit()->text(), QStringLiteral("5"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace kz {
+
+// A numeric field of a date edit: a QLineEdit that queues nothing when its window is
+// activated unless there is a selection to clear.
+class TkzDateEditLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent *e) override;
+};
+
+} // namespace kz
