@@ -8,16 +8,30 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <map>
+
 namespace kz {
 
 namespace {
+
+// The brush of a colour, one for every input of every date edit that shows it: a form of
+// many date edits would otherwise hold a brush per role, state and input. The few colours a
+// program uses are kept; should it use many, the list starts over.
+QBrush sharedBrush(TColor color)
+{
+    static std::map<TColor, QBrush> brushes;
+    if (brushes.size() >= 32)
+        brushes.clear();
+    return brushes.try_emplace(color, ToQColor(color)).first->second;
+}
 
 // One colour for several roles of the input's palette, in every state.
 void setRoles(QWidget *input, std::initializer_list<QPalette::ColorRole> roles, TColor color)
 {
     QPalette palette = input->palette();
+    const QBrush brush = sharedBrush(color);
     for (const QPalette::ColorRole role : roles)
-        palette.setColor(role, ToQColor(color));
+        palette.setBrush(role, brush);
     input->setPalette(palette);
 }
 
