@@ -2,6 +2,7 @@
 
 #include "kzDateEdit.h"
 #include "kzDateEditCombo_p.h"
+#include "kzDateEditLabel.h"
 #include "kzDateEdit_p.h"
 
 #include <QAbstractItemView>
@@ -48,30 +49,38 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QWidgetList TkzDateEditAccessible::shownInputs() const
+// The inputs the layout shows, then every other shown child widget but the captions' (the
+// calendar button of a picker made as a Qt widget).
+QWidgetList TkzDateEditAccessible::shownChildren() const
 {
-    QWidgetList inputs;
+    QWidgetList shown, captions;
     for (const TkzDateEditField &field : dateEdit()->d->Fields) {
         if (field.IsShown())
-            inputs.append(field.ExistingWidget());
+            shown.append(field.ExistingWidget());
+        captions.append(field.ExistingLabel());
     }
-    return inputs;
+    for (QObject *object : dateEdit()->children()) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget && !widget->isWindow() && !widget->isHidden() && !shown.contains(widget) && !captions.contains(widget))
+            shown.append(widget);
+    }
+    return shown;
 }
 
 int TkzDateEditAccessible::childCount() const
 {
-    return static_cast<int>(shownInputs().size());
+    return static_cast<int>(shownChildren().size());
 }
 
 QAccessibleInterface *TkzDateEditAccessible::child(int index) const
 {
-    const QWidgetList inputs = shownInputs();
-    return index >= 0 && index < inputs.size() ? QAccessible::queryAccessibleInterface(inputs[index]) : nullptr;
+    const QWidgetList children = shownChildren();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
 }
 
 int TkzDateEditAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return child ? static_cast<int>(shownInputs().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    return child ? static_cast<int>(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
 }
 
 // The value the fields show, as far as the layout shows it: "令和6年5月3日 午後2時5分9秒".

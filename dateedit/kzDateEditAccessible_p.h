@@ -10,8 +10,9 @@ class TkzDateEdit;
 
 // A date edit as a screen reader sees it: a group named as Qt names any widget (its
 // accessible name, or the text of a label whose buddy it is) and described by the value its
-// fields show, written out. Its children are the inputs the layout shows; their captions are
-// part of the inputs' names, not elements of their own.
+// fields show, written out. Its children are the inputs the layout shows, and the calendar
+// button of a picker that holds it; the captions are part of the inputs' names, not
+// elements of their own.
 class TkzDateEditAccessible : public QAccessibleWidget
 {
 public:
@@ -24,7 +25,7 @@ public:
 
 private:
     TkzDateEdit *dateEdit() const;
-    QWidgetList shownInputs() const;
+    QWidgetList shownChildren() const;
     QString writtenValue() const;
 };
 

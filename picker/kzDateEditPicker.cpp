@@ -89,6 +89,28 @@ QScreen *screenNearest(const QPoint &point)
     return nearest;
 }
 
+// The calendar button. A mouse press opens the pop-up, through the picker's event filter, as
+// soon as it comes; a click from elsewhere, as an assistive technology's press, opens it too.
+class CalendarButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+    // The click being emitted ends a mouse press, which has done its work already.
+    bool ClickedByMouse() const { return m_mouseRelease; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        m_mouseRelease = true;
+        QToolButton::mouseReleaseEvent(e);
+        m_mouseRelease = false;
+    }
+
+private:
+    bool m_mouseRelease = false;
+};
+
 QFont withPointSize(QFont font, int size)
 {
     font.setPointSize(size);
@@ -130,14 +152,19 @@ void TkzDateEditPicker::CreateChildren()
         setContentsMargins(0, 0, calendarButtonWidth, 0); // the fields leave the button its room
     TkzDateEdit::CreateChildren();
 
-    d->FbtnCalendarIcon = new QToolButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
+    auto *button = new CalendarButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
+    d->FbtnCalendarIcon = button;
     d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
     d->FbtnCalendarIcon->setAccessibleName(QStringLiteral("カレンダーを開く"));
     d->FbtnCalendarIcon->setFocusPolicy(Qt::NoFocus);
     d->FbtnCalendarIcon->setIcon(calendarGlyph());
     d->FbtnCalendarIcon->setIconSize(QSize(16, 16));
     d->FbtnCalendarIcon->installEventFilter(this);
-    connect(d->FbtnCalendarIcon, &QObject::destroyed, this, [this] { d->FbtnCalendarIcon = nullptr; });
+    connect(button, &QObject::destroyed, this, [this] { d->FbtnCalendarIcon = nullptr; });
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        if (!button->ClickedByMouse())
+            RunAbortable([this] { CalendarIconMouseDown(); });
+    });
     PlaceCalendarButton();
 
     SetDateTime(Now());

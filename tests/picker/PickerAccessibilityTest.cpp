@@ -144,3 +144,33 @@ TEST_F(PickerTest, EveryFocusablePartOfAPickerHasAName)
     EXPECT_EQ(accessible(navButton("prevYearButton"))->text(QAccessible::Name), QStringLiteral("前年"));
     EXPECT_EQ(accessible(navButton("todayButton"))->text(QAccessible::Name), QStringLiteral("今日"));
 }
+
+// A picker made as a Qt widget holds its calendar button: a screen reader finds it among the
+// picker's children, after the inputs, and its press opens and closes the pop-up as a click
+// does; the owner-made picker's button is its form's child and stays out of the picker's.
+TEST(PickerAccessibility, TheButtonOfAQtMadePickerIsAmongItsChildren)
+{
+    QWidget form;
+    auto *picker = new TkzDateEditPicker(&form);
+    form.show();
+    QAccessibleInterface *control = accessible(picker);
+    ASSERT_EQ(control->childCount(), 5); // era box, year, month, day, button
+    QAccessibleInterface *button = control->child(4);
+    EXPECT_EQ(button->object(), picker->findChild<QToolButton *>(QStringLiteral("calendarButton")));
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("カレンダーを開く"));
+    EXPECT_EQ(button->parent(), control);
+    EXPECT_EQ(control->indexOfChild(button), 4);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const auto popup = [picker] { return picker->findChild<QWidget *>(QStringLiteral("calendarForm")); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup() && popup()->isVisible(); }));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // and closes it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup()->isVisible(); }));
+
+    QWidget ownerForm;
+    TkzDateEditPicker owned(static_cast<QObject *>(&ownerForm));
+    owned.SetParent(&ownerForm);
+    ownerForm.show();
+    EXPECT_EQ(accessible(&owned)->childCount(), 4);
+}
