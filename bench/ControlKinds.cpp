@@ -3,7 +3,10 @@
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -18,7 +21,25 @@ const KindNames kindNames[] = {
     {ControlKind::DateEdit, "dateedit", "TkzDateEdit default"},
     {ControlKind::DateEditEightFields, "dateedit-hms", "TkzDateEdit HMS+AM/PM"},
     {ControlKind::Picker, "picker", "TkzDateEditPicker default"},
+    {ControlKind::PlainParts, "parts", "Qt parts alone (date edit)"},
+    {ControlKind::PlainPartsWithButton, "parts-button", "Qt parts alone (picker)"},
 };
+
+void addPlainParts(QWidget *window, QPoint position, bool button)
+{
+    auto *control = new QWidget(window);
+    control->setGeometry(QRect(position, QSize(button ? 228 : 200, 22)));
+    auto *eras = new QComboBox(control);
+    eras->addItems({QStringLiteral("西暦"), QStringLiteral("明治"), QStringLiteral("大正"), QStringLiteral("昭和"),
+                    QStringLiteral("平成"), QStringLiteral("令和")});
+    eras->setCurrentIndex(5);
+    eras->setGeometry(0, 0, 56, 22);
+    const struct { const char *text; int left, width; } fields[] = {{"6", 60, 36}, {"3", 112, 28}, {"15", 156, 28}};
+    for (const auto &field : fields)
+        (new QLineEdit(QLatin1String(field.text), control))->setGeometry(field.left, 0, field.width, 22);
+    if (button)
+        (new QToolButton(control))->setGeometry(200, 0, 28, 22);
+}
 
 } // namespace
 
@@ -48,6 +69,10 @@ void addControl(ControlKind kind, QWidget *window, QPoint position)
         auto *edit = new QDateEdit(QDate(2024, 3, 15), window);
         edit->setCalendarPopup(true);
         edit->move(position);
+        return;
+    }
+    if (kind == ControlKind::PlainParts || kind == ControlKind::PlainPartsWithButton) {
+        addPlainParts(window, position, kind == ControlKind::PlainPartsWithButton);
         return;
     }
     kz::TkzDateEdit *edit =

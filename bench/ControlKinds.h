@@ -11,14 +11,21 @@ enum class ControlKind {
     DateEdit,            // TkzDateEdit, default layout
     DateEditEightFields, // TkzDateEdit, desYearMonthDayHMS with the AM/PM box
     Picker,              // TkzDateEditPicker, default layout
+    // The Qt widgets of the default layout alone, as plain as Qt makes them, in a plain
+    // widget: an era box and three line edits; and with a tool button, as in the picker. What
+    // any control built of these widgets costs at least.
+    PlainParts,
+    PlainPartsWithButton,
 };
 
-inline constexpr ControlKind allControlKinds[] = {ControlKind::QtDateEdit, ControlKind::DateEdit,
-                                                  ControlKind::DateEditEightFields, ControlKind::Picker};
+inline constexpr ControlKind allControlKinds[] = {ControlKind::QtDateEdit,          ControlKind::DateEdit,
+                                                  ControlKind::DateEditEightFields, ControlKind::Picker,
+                                                  ControlKind::PlainParts,          ControlKind::PlainPartsWithButton};
 
 // The label of the kind in the report.
 QString kindLabel(ControlKind kind);
-// Finds the kind by its name on the command line (qdateedit, dateedit, dateedit-hms, picker).
+// Finds the kind by its name on the command line (qdateedit, dateedit, dateedit-hms, picker,
+// parts, parts-button).
 bool kindFromName(const QString &name, ControlKind &kind);
 
 // Creates one control of the kind on the window at the position, showing 15 March 2024
