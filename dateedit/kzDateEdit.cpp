@@ -54,8 +54,8 @@ bool TkzDateEdit::event(QEvent *e)
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
-    else if (e->type() == QEvent::Show)
-        NameFields();
+    else if (e->type() == QEvent::Show && QAccessible::isActive())
+        NameFields(); // an assistive technology may read any shown input at once
     return result;
 }
 

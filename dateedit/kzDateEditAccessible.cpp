@@ -50,9 +50,11 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
 }
 
 // The inputs the layout shows, then every other shown child widget but the captions' (the
-// calendar button of a picker made as a Qt widget).
+// calendar button of a picker made as a Qt widget). A client that looks at them gets the
+// inputs named.
 QWidgetList TkzDateEditAccessible::shownChildren() const
 {
+    dateEdit()->NameFields();
     QWidgetList shown, captions;
     for (const TkzDateEditField &field : dateEdit()->d->Fields) {
         if (field.IsShown())
@@ -181,8 +183,11 @@ QString TkzDateEdit::AccessibleControlName() const
 }
 
 // Each input is named by the control's name and its caption ("生年月日 年"). The names are
-// written when an input is made, a caption changes, the control is shown and an input takes
-// the focus, which is when a screen reader reads them.
+// written when an input is made while the control is shown, a caption changes, an input takes
+// the focus and a client asks the control's interface for its inputs, which is when a screen
+// reader reads them; while an assistive technology is active, also when the control is shown.
+// Not at every showing otherwise: finding the label whose buddy the control is looks at every
+// sibling, and a form of many date edits would look at all of them for each control.
 void TkzDateEdit::NameFields()
 {
     const QString control = AccessibleControlName();
