@@ -28,6 +28,15 @@ void TkzDateEditCombo::showPopup()
     QComboBox::showPopup();
 }
 
+// QComboBox's first showing asks the parent's layout to look at its size hint again. A date
+// edit has no layout, so the request would only be posted and ignored; and every posted
+// request is compared with all the events still waiting, which on a form of many date edits
+// made its showing grow with the square of their number.
+void TkzDateEditCombo::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+}
+
 bool TkzDateEditCombo::ListShown() const
 {
     return m_listPrepared && view()->isVisible();

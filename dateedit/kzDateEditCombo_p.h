@@ -15,6 +15,8 @@ public:
     explicit TkzDateEditCombo(TkzDateEdit *dateEdit);
 
     void showPopup() override;
+    // The date edit places its boxes itself, so showing tells no layout of a new size hint.
+    void showEvent(QShowEvent *e) override;
     // The list is open.
     bool ListShown() const;
     // The list has been built, at the first drop-down.

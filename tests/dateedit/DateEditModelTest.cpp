@@ -271,18 +271,22 @@ TEST_F(DateEditTest, NothingIsBuiltBeforeItIsNeeded)
 
 namespace {
 
-// Counts the queued calls delivered to the objects it watches.
-class QueuedCallCounter : public QObject
+// Counts the events of one type delivered to the objects it watches.
+class EventCounter : public QObject
 {
 public:
-    int calls = 0;
+    explicit EventCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        calls += event->type() == QEvent::MetaCall;
+        count += event->type() == m_type;
         return false;
     }
+
+private:
+    QEvent::Type m_type;
 };
 
 } // namespace
@@ -295,9 +299,9 @@ TEST_F(DateEditTest, ActivatingTheWindowQueuesNothingForTheFields)
     edit->SetDateTime(EncodeDate(2024, 5, 3));
     button->setFocus();
     edit->MonthEdit()->setSelection(0, 1);
-    QueuedCallCounter counter;
+    EventCounter queuedCalls(QEvent::MetaCall);
     for (QLineEdit *field : {edit->YearEdit(), edit->MonthEdit(), edit->DayEdit()})
-        field->installEventFilter(&counter);
+        field->installEventFilter(&queuedCalls);
 
     QWidget other;
     other.show();
@@ -307,7 +311,25 @@ TEST_F(DateEditTest, ActivatingTheWindowQueuesNothingForTheFields)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QApplication::processEvents();
 
-    EXPECT_EQ(counter.calls, 1); // the month field's, which clears its selection
+    EXPECT_EQ(queuedCalls.count, 1); // the month field's, which clears its selection
     EXPECT_FALSE(edit->MonthEdit()->hasSelectedText());
     EXPECT_EQ(edit->MonthEdit()->text(), QStringLiteral("5"));
+}
+
+// Showing a date edit posts it no layout request: it has no layout, and on a form of many
+// date edits each posted request is compared with every event still waiting.
+TEST(DateEditModel, ShowingPostsTheControlNoLayoutRequest)
+{
+    QWidget form;
+    auto *edit = new TkzDateEdit(&form);
+    edit->SetEditAmpm(true);
+    edit->SetEditStyle(desYearMonthDayHMS);
+    EventCounter layoutRequests(QEvent::LayoutRequest);
+    edit->installEventFilter(&layoutRequests);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(layoutRequests.count, 0);
+    EXPECT_TRUE(edit->GengoCombo()->isVisible());
+    EXPECT_TRUE(edit->AmpmCombo()->isVisible());
+    EXPECT_GT(edit->GengoCombo()->sizeHint().width(), 0);
 }
