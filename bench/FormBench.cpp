@@ -76,7 +76,7 @@ bool parseOptions(const QApplication &app, Options &options)
                                    QStringLiteral("list"), QStringLiteral("1,100,300,1000,3000"));
     const QCommandLineOption profile(QStringLiteral("profile"),
                                      QStringLiteral("Run one form of the first size for a profiler: qdateedit, "
-                                                    "dateedit, dateedit-hms or picker."),
+                                                    "dateedit, dateedit-hms, picker, parts or parts-button."),
                                      QStringLiteral("kind"));
     parser.addOptions({repetitions, sizes, profile});
     parser.process(app);
