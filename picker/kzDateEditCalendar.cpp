@@ -110,7 +110,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
     if (ACol == saturdayColumn)
         Canvas().setPen(ToQColor(saturdayBlue));
     if (!AState.testFlag(gdFixed)) {
-        const int day = StrToIntDef(CellText(ACol, ARow), 0);
+        const int day = CellDay(ACol, ARow);
         QString name;
         if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
             Canvas().setPen(ToQColor(clRed));
@@ -120,7 +120,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
 {
-    const int day = ARow > 0 ? StrToIntDef(CellText(ACol, ARow), 0) : 0;
+    const int day = CellDay(ACol, ARow);
     if (day == 0)
         return TCalendar::CellName(ACol, ARow);
     const TDateTime date = EncodeDate(Year(), Month(), day);
@@ -131,7 +131,7 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
 // A year whose holidays cannot be computed describes no day.
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    const int day = ARow > 0 ? StrToIntDef(CellText(ACol, ARow), 0) : 0;
+    const int day = CellDay(ACol, ARow);
     QString name;
     try {
         if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
@@ -149,7 +149,7 @@ bool TkzDateEditCalendar::event(QEvent *e)
     const auto *help = static_cast<QHelpEvent *>(e);
     int col = 0, row = 0;
     QString name;
-    const int day = MouseToCell(help->pos(), col, row) && row > 0 ? StrToIntDef(CellText(col, row), 0) : 0;
+    const int day = MouseToCell(help->pos(), col, row) ? CellDay(col, row) : 0;
     if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
         QToolTip::showText(help->globalPos(), name, this);
     else

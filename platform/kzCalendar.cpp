@@ -93,8 +93,16 @@ QString TCalendar::CellText(int ACol, int ARow) const
         const int weekday = (FStartOfWeek + ACol) % 7; // 0 = Sunday; Qt counts 1 = Monday ... 7 = Sunday
         return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
     }
+    const int day = CellDay(ACol, ARow);
+    return day != 0 ? QString::number(day) : QString();
+}
+
+int TCalendar::CellDay(int ACol, int ARow) const
+{
+    if (ACol < 0 || ACol >= gridSize || ARow < 1 || ARow >= gridSize)
+        return 0;
     const int day = (ARow - 1) * 7 + ACol - FMonthOffset + 1; // [-5, 42]
-    return day >= 1 && day <= FDaysInMonth ? QString::number(day) : QString();
+    return day >= 1 && day <= FDaysInMonth ? day : 0;
 }
 
 QString TCalendar::CellName(int ACol, int ARow) const
@@ -103,7 +111,7 @@ QString TCalendar::CellName(int ACol, int ARow) const
         const int weekday = (FStartOfWeek + ACol) % 7;
         return QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::LongFormat);
     }
-    const int day = CellText(ACol, ARow).toInt();
+    const int day = CellDay(ACol, ARow);
     return day == 0 ? QString() : QLocale::system().toString(QDate(Year(), Month(), day), QLocale::LongFormat);
 }
 
@@ -142,9 +150,8 @@ void TCalendar::Click()
 {
     if (OnClick)
         OnClick(this);
-    const QString text = CellText(FCol, FRow);
-    if (!text.isEmpty())
-        SetDay(text.toInt());
+    if (const int day = CellDay(FCol, FRow))
+        SetDay(day);
 }
 
 void TCalendar::Change()
@@ -248,7 +255,7 @@ void TCalendar::MoveToMonth(int AYear, int AMonth)
 // Empty cells cannot become the current cell.
 void TCalendar::MoveCurrent(int ACol, int ARow)
 {
-    if (CellText(ACol, ARow).isEmpty())
+    if (CellDay(ACol, ARow) == 0)
         return;
     FCol = ACol;
     FRow = ARow;

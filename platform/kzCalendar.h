@@ -68,6 +68,9 @@ public:
     // Row 0: the short weekday name of the column. Rows 1-6: the day number, or empty for
     // a cell outside the month. Empty outside the grid.
     QString CellText(int ACol, int ARow) const;
+    // The day of the month in a cell of rows 1-6; 0 in the header row, in a cell outside the
+    // month and outside the grid.
+    int CellDay(int ACol, int ARow) const;
     // What a screen reader reads for a cell: the weekday's full name in the header row, the
     // date written out for a day, nothing for an empty cell; and a description, none here.
     virtual QString CellName(int ACol, int ARow) const;

@@ -180,7 +180,7 @@ QAccessible::State TCalendarCellAccessible::state() const
     if (!m_grid)
         return state;
     state.invisible = !m_grid->isVisible();
-    if (m_row > 0 && !m_grid->CellText(m_col, m_row).isEmpty()) {
+    if (m_grid->CellDay(m_col, m_row) != 0) {
         state.selectable = true;
         state.focusable = true;
         state.selected = isCurrent();
