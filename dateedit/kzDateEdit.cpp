@@ -137,7 +137,7 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
     } else {
         auto *edit = static_cast<QLineEdit *>(input);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setMaxLength(Field.Id() == fiYear && d->FYeardigit == yddigit4 ? 4 : 2);
+        edit->setMaxLength(d->Digits(Field.Id()));
         setBackground(edit, d->FColor);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             NotifyDescription();

@@ -108,9 +108,11 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
         if (field.Kind().combo) {
             width = ws::TextWidth(font(), QStringLiteral("0000")) + 27;
         } else {
-            const bool fourDigits = field.Id() == fiYear && d->FYeardigit == yddigit4;
-            field.Edit()->setMaxLength(fourDigits ? 4 : 2);
-            width = ws::TextWidth(font(), fourDigits ? QStringLiteral("0000") : QStringLiteral("00")) + 12;
+            // Setting the length rewrites the text, which would drop its undo history.
+            const int digits = d->Digits(field.Id());
+            if (field.Edit()->maxLength() != digits)
+                field.Edit()->setMaxLength(digits);
+            width = ws::TextWidth(font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }

@@ -42,6 +42,8 @@ public:
     }
 
     TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
+    // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
+    int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
 
     std::array<TkzDateEditField, fieldCount> Fields;
     bool HasChildren = false;
