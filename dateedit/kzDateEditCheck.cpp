@@ -181,6 +181,7 @@ bool TkzDateEdit::CheckDateTime()
     case TkzCheckOutcome::Error:
         d->FErrorKinds = outcome.errors;
         InputError(outcome.message, outcome.focus);
+        [[fallthrough]];
     case TkzCheckOutcome::Nothing:
         return true;
     case TkzCheckOutcome::Value:

@@ -50,7 +50,7 @@ void TkzDateEdit::setDateTime(const QDateTime &dateTime)
         SetEditEmpty();
         return;
     }
-    if (dateTime.date() < QDate(1873, 1, 1) || dateTime.date().year() > 9999) {
+    if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999) {
         d->FErrorKinds = derSetDateTimeError;
         return;
     }
