@@ -1,14 +1,11 @@
 #include "DateEditFixture.h"
+#include "FieldInputEvents.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
 
 using namespace kz;
 
@@ -23,32 +20,6 @@ void typeEachCharacter(QLineEdit *field, const QString &text, Qt::KeyboardModifi
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, modifiers, QString(c));
         QApplication::sendEvent(field, &release);
     }
-}
-
-void pasteFromContextMenu(QLineEdit *field)
-{
-    const QPoint at = field->rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-    QApplication::sendEvent(field, &request);
-    auto *menu = field->findChild<QMenu *>();
-    ASSERT_TRUE(menu);
-    const QList<QAction *> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [](const QAction *action) { return action->text().startsWith(u"&Paste"); });
-    ASSERT_NE(paste, actions.end());
-    (*paste)->trigger();
-    delete menu;
-}
-
-void drop(QLineEdit *field, const QString &text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = field->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &dropped);
 }
 
 void commitFromInputMethod(QLineEdit *field, const QString &text)
@@ -88,7 +59,7 @@ TEST_F(DateEditTest, NumericFieldsTakeOnlyDigitsByEveryPath)
              QApplication::clipboard()->setText(t);
              pasteFromContextMenu(f);
          }},
-        {"dropped", [](QLineEdit *f, const QString &t) { drop(f, t); }},
+        {"dropped", [](QLineEdit *f, const QString &t) { dropText(f, t); }},
         {"an input method's commit", [](QLineEdit *f, const QString &t) { commitFromInputMethod(f, t); }},
     };
     const struct
@@ -142,14 +113,7 @@ TEST_F(DateEditTest, ShortcutsStillWorkInNumericFields)
 // A drop that brings no digit is refused, so a move leaves its source as it was.
 TEST_F(DateEditTest, ADropWithoutDigitsIsRefused)
 {
-    QMimeData data;
-    data.setText(QStringLiteral("ab"));
     QLineEdit *day = edit->DayEdit();
-    const QPoint at = day->rect().center();
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(day, &enter);
-    QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(day, &dropped);
-    EXPECT_FALSE(dropped.isAccepted());
+    EXPECT_FALSE(dropText(day, QStringLiteral("ab"), Qt::MoveAction).accepted);
     EXPECT_EQ(day->text(), u"");
 }

@@ -1,11 +1,8 @@
 #include "DateEditFixture.h"
+#include "FieldInputEvents.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QMenu>
-#include <QMimeData>
 
 #include <optional>
 
@@ -122,27 +119,12 @@ TEST_F(DateEditTest, EveryPasteWaySpreadsADate)
          }},
         {"the context menu's Paste", [&](QLineEdit *f) {
              QApplication::clipboard()->setText(text);
-             const QPoint at = f->rect().center();
-             QContextMenuEvent request(QContextMenuEvent::Mouse, at, f->mapToGlobal(at));
-             QApplication::sendEvent(f, &request);
-             auto *menu = f->findChild<QMenu *>();
-             ASSERT_TRUE(menu);
-             for (QAction *action : menu->actions()) {
-                 if (action->text().startsWith(u"&Paste"))
-                     action->trigger();
-             }
-             delete menu;
+             pasteFromContextMenu(f);
          }},
         {"a drop", [&](QLineEdit *f) {
-             QMimeData data;
-             data.setText(text);
-             const QPoint at = f->rect().center();
-             QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(f, &enter);
-             QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(f, &dropped);
-             EXPECT_TRUE(dropped.isAccepted());
-             EXPECT_EQ(dropped.dropAction(), Qt::CopyAction); // the source keeps its text
+             const DropOutcome dropped = dropText(f, text);
+             EXPECT_TRUE(dropped.accepted);
+             EXPECT_EQ(dropped.action, Qt::CopyAction); // the source keeps its text
          }},
     };
     int editedSignals = 0;
