@@ -1,0 +1,173 @@
+// An order-entry form as a Qt program builds one, for the tests that drive the controls in a
+// real X server: a group box of mapped date fields with mnemonic labels, a note field, and a
+// scrolling list of pickers. It reads one command a line from its standard input and answers
+// each with one line, so that the test can ask what a person cannot see from outside.
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/picker/kzDateEditPicker.h>
+
+#include <QApplication>
+#include <QDataWidgetMapper>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSocketNotifier>
+#include <QStandardItemModel>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int listedPickers = 40;
+
+// The object names of a widget and of the date edit it belongs to, "-" for none.
+QString focusDescription()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *control = focus;
+    while (control && !qobject_cast<kz::TkzDateEdit *>(control))
+        control = control->parentWidget();
+    const auto name = [](QWidget *w) { return w ? w->objectName() : QStringLiteral("-"); };
+    return name(focus) + u' ' + name(control);
+}
+
+QString modelRow(const QAbstractItemModel &model)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QVariant value = model.index(0, column).data(Qt::EditRole);
+        cells << QString::fromLatin1(value.typeName() ? value.typeName() : "null") + u'=' + value.toString();
+    }
+    return cells.join(QStringLiteral(" | "));
+}
+
+class OrderEntry : public QWidget
+{
+public:
+    OrderEntry()
+    {
+        setObjectName(QStringLiteral("orderEntry"));
+        setWindowTitle(QStringLiteral("OrderEntry"));
+
+        auto *group = new QGroupBox(QStringLiteral("受注"), this);
+        group->setObjectName(QStringLiteral("orderGroup"));
+        auto *form = new QFormLayout(group);
+        auto *orderDate = new kz::TkzDateEdit(group);
+        orderDate->setObjectName(QStringLiteral("orderDate"));
+        auto *delivery = new kz::TkzDateEditPicker(group);
+        delivery->setObjectName(QStringLiteral("deliveryPicker"));
+        delivery->setEditStyle(kz::desYearMonthDay);
+        auto *note = new QLineEdit(group);
+        note->setObjectName(QStringLiteral("noteEdit"));
+        addRow(form, QStringLiteral("受注日(&O)"), orderDate);
+        addRow(form, QStringLiteral("納期(&L)"), delivery);
+        addRow(form, QStringLiteral("備考(&N)"), note);
+
+        m_model.setColumnCount(3);
+        m_model.setRowCount(1);
+        m_mapper.setModel(&m_model);
+        m_mapper.addMapping(orderDate, 0);
+        m_mapper.addMapping(delivery, 1);
+        m_mapper.addMapping(note, 2);
+        m_mapper.toFirst();
+
+        auto *list = new QWidget;
+        auto *rows = new QVBoxLayout(list);
+        for (int i = 0; i < listedPickers; ++i) {
+            auto *picker = new kz::TkzDateEditPicker(list);
+            picker->setObjectName(QStringLiteral("listPicker%1").arg(i));
+            rows->addWidget(picker);
+        }
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("pickerList"));
+        scroll->setWidget(list);
+        scroll->setFixedHeight(300);
+
+        auto *layout = new QHBoxLayout(this);
+        layout->addWidget(group, 0, Qt::AlignTop);
+        layout->addWidget(scroll, 0, Qt::AlignTop);
+    }
+
+    // Commands: "focus" (the focus widget and its date edit), "model" (the mapped row, each
+    // cell's type and text), "geometry NAME" (a widget's place on the screen), "enable NAME
+    // 0|1", "popup NAME" (whether a picker's pop-up is shown), "date NAME" (a control's date).
+    // A NAME is a path of object names, "deliveryPicker/yearEdit".
+    QString answer(const QString &line)
+    {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        const QString command = words.value(0);
+        QWidget *named = words.size() > 1 ? widgetAt(words[1]) : nullptr;
+        if (command == u"focus")
+            return focusDescription();
+        if (command == u"model")
+            return modelRow(m_model);
+        if (!named)
+            return QStringLiteral("unknown ") + line;
+        if (command == u"geometry") {
+            const QRect area(named->mapToGlobal(QPoint(0, 0)), named->size());
+            return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+        }
+        if (command == u"enable") {
+            named->setEnabled(words.value(2) == u"1");
+            return QStringLiteral("enabled %1").arg(named->isEnabled());
+        }
+        auto *control = qobject_cast<kz::TkzDateEdit *>(named);
+        if (command == u"popup" && control) {
+            const auto *popup = control->findChild<QWidget *>(QStringLiteral("calendarForm"));
+            return popup && popup->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        }
+        if (command == u"date" && control)
+            return control->date().toString(Qt::ISODate);
+        return QStringLiteral("unknown ") + line;
+    }
+
+private:
+    QWidget *widgetAt(const QString &path)
+    {
+        QWidget *widget = this;
+        for (const QString &name : path.split(u'/')) {
+            widget = widget->findChild<QWidget *>(name);
+            if (!widget)
+                break;
+        }
+        return widget;
+    }
+
+    static void addRow(QFormLayout *form, const QString &caption, QWidget *field)
+    {
+        auto *label = new QLabel(caption);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+
+    QStandardItemModel m_model;
+    QDataWidgetMapper m_mapper;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    kz::UseJapaneseEras();
+    OrderEntry window;
+    window.show();
+
+    QTextStream input(stdin);
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &window, [&] {
+        const QString line = input.readLine();
+        if (line.isNull()) { // the test has gone
+            QApplication::quit();
+            return;
+        }
+        std::fputs(qPrintable(window.answer(line) + u'\n'), stdout);
+        std::fflush(stdout);
+    });
+    return application.exec();
+}
