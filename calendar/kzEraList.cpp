@@ -47,10 +47,10 @@ public:
     // The era entries, each "direction:offset:start:end:name:format".
     QStringList eraEntries() const
     {
-        const auto count = reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, m_locale));
+        const std::uint32_t count = langinfoWord(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, m_locale));
         const char *entry = nl_langinfo_l(ERA, m_locale);
         QStringList entries;
-        for (std::uintptr_t i = 0; i < count && entry && *entry; ++i) {
+        for (std::uint32_t i = 0; i < count && entry && *entry; ++i) {
             entries.append(decode(entry));
             entry += std::strlen(entry) + 1;
         }
@@ -171,6 +171,13 @@ QList<TEra> japaneseEras()
 }
 
 } // namespace
+
+std::uint32_t langinfoWord(const char *value)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
 
 void setJapaneseEraLocale(const char *name)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 using namespace kz;
@@ -130,6 +131,18 @@ TEST(JapaneseErasWithoutTheLocaleData, UnderTheCLocale)
     UseJapaneseEras();
     expectTheFiveModernEras();
     expectEraNamesAndYears();
+}
+
+// glibc writes the number into the first four bytes of a pointer's storage and leaves the
+// others as they were.
+TEST(EraList, NumericLocaleItemIsTheWordGlibcWrites)
+{
+    for (const std::uint32_t count : {0u, 11u, 0xFFFFFFFFu}) {
+        const char *value;
+        std::memset(&value, 0xA5, sizeof value);
+        std::memcpy(&value, &count, sizeof count);
+        EXPECT_EQ(langinfoWord(value), count);
+    }
 }
 
 // Runs with LC_TIME=C as its own test.
