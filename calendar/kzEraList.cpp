@@ -12,6 +12,7 @@
 #include <cwchar>
 #include <langinfo.h>
 #include <locale.h>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -161,8 +162,20 @@ QList<TEra> builtInJapaneseEras()
 }
 
 const char *japaneseEraLocale = "ja_JP.UTF-8";
+
+// Whether the Japanese eras were asked for, and whether the list has been read: one lock
+// orders UseJapaneseEras against the first read, from whichever threads they come.
+std::mutex eraChoiceLock;
 bool japaneseErasWanted = false;
 bool eraListRead = false;
+
+// Marks the list as read, and tells whether it is to hold the Japanese eras.
+bool takeEraChoice()
+{
+    const std::lock_guard<std::mutex> lock(eraChoiceLock);
+    eraListRead = true;
+    return japaneseErasWanted;
+}
 
 QList<TEra> japaneseEras()
 {
@@ -186,17 +199,20 @@ void setJapaneseEraLocale(const char *name)
 
 void UseJapaneseEras()
 {
-    if (eraListRead)
-        qWarning("kz::UseJapaneseEras: the era list has been read already and stays as it is");
-    japaneseErasWanted = true;
+    {
+        const std::lock_guard<std::mutex> lock(eraChoiceLock);
+        if (!eraListRead) {
+            japaneseErasWanted = true;
+            return;
+        }
+    }
+    qWarning("kz::UseJapaneseEras: the era list has been read already and stays as it is");
 }
 
+// The first call reads the list; calls from other threads meanwhile wait for it.
 const QList<TEra> &EraList()
 {
-    static const QList<TEra> list = [] {
-        eraListRead = true;
-        return japaneseErasWanted ? japaneseEras() : readEraList("");
-    }();
+    static const QList<TEra> list = takeEraChoice() ? japaneseEras() : readEraList("");
     return list;
 }
 

@@ -1,0 +1,122 @@
+// The calendar functions that may be called from any thread, called from eight at once while
+// one of them asks for the Japanese eras at the first read of the era list. Each round runs
+// in a fresh process, where the list has not been read yet.
+#include "kzPastedDateTime_p.h"
+
+#include <kzDateEdit/calendar/kzAge.h>
+#include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace kz;
+
+namespace {
+
+constexpr int threadCount = 8;
+constexpr int rounds = 50;
+
+std::atomic<bool> warned = false;
+
+void noteWarning(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtWarningMsg)
+        warned = true;
+}
+
+// Every answer the calendar gives for the days of 2019, the year of the change to 令和.
+QString everyAnswer()
+{
+    QString answers;
+    const TDateTime birthday = EncodeDate(1960, 2, 29);
+    for (TDateTime day = EncodeDate(2019, 1, 1); day < EncodeDate(2020, 1, 1); day += 1) {
+        QString holiday;
+        IsHoliday(day, holiday);
+        quint16 year = 0, month = 0, dayOfMonth = 0;
+        DecodeDate(day, year, month, dayOfMonth);
+        int age = 0, months = 0;
+        GetAge(birthday, day, 0, age, months);
+        const QString written = FormatDateTime(QStringLiteral("ggge年m月d日"), day + 0.5);
+        const auto pasted = ParsePastedDateTime(written + QStringLiteral(" 午後0:00"), EraList());
+        const bool readBack = pasted && FromQDateTime(QDateTime(pasted->Date, pasted->Time)) == day + 0.5
+                              && ToQDateTime(day + 0.5) == QDateTime(pasted->Date, pasted->Time);
+        answers += QStringLiteral("%1 %2 %3/%4/%5 %6 %7.%8 %9 %10\n")
+                       .arg(written, holiday)
+                       .arg(year)
+                       .arg(month)
+                       .arg(dayOfMonth)
+                       .arg(DayOfWeek(day))
+                       .arg(age)
+                       .arg(months)
+                       .arg(EraYearText(day, true))
+                       .arg(readBack);
+    }
+    return answers;
+}
+
+// One round, in the process that runs it: what went wrong, or nothing.
+QString raceOnce()
+{
+    qInstallMessageHandler(noteWarning);
+    std::latch start(threadCount);
+    std::vector<QString> answers(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            if (i == 0)
+                UseJapaneseEras();
+            else
+                EraList();
+            answers[i] = everyAnswer();
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+
+    // The call took effect, or it came after the first read and said so.
+    if (EraList().isEmpty() != warned)
+        return QStringLiteral("the era list is %1 and UseJapaneseEras %2 warned")
+            .arg(EraList().isEmpty() ? u"empty" : u"Japanese", warned ? u"" : u"never");
+    const QString alone = everyAnswer();
+    for (int i = 0; i < threadCount; ++i) {
+        if (answers[i] != alone)
+            return QStringLiteral("thread %1 got other answers than one thread alone").arg(i);
+    }
+    if (!EraList().isEmpty() && !alone.contains(QStringLiteral("令和1年5月1日")))
+        return QStringLiteral("the Japanese eras give no 令和1年5月1日");
+    return {};
+}
+
+} // namespace
+
+// Each round runs the test again in a process of its own (a fork would share this one's
+// sanitizer state), which the variable tells to race once.
+TEST(ThreadSafety, CalendarFunctionsAgreeAcrossThreadsAtTheFirstReadOfTheEras)
+{
+    if (qEnvironmentVariableIsSet("KZ_THREAD_ROUND")) {
+        const QString failure = raceOnce();
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string round = "KZ_THREAD_ROUND=1 '" + self
+                              + "' --gtest_filter=ThreadSafety.CalendarFunctionsAgreeAcrossThreadsAtTheFirstReadOfTheEras"
+                                " > /dev/null";
+    for (int i = 0; i < rounds; ++i)
+        ASSERT_EQ(std::system(round.c_str()), 0) << "round " << i << " failed; run it alone to see why";
+}
