@@ -5,6 +5,8 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread.
+
 // The time from Date1 (a date of birth, say) to Date2 in whole years (gAge) and the whole
 // months beyond them (gMonth, 0-11). With AgeType 0 a month is complete on the day whose
 // day number reaches that of Date1; with any other value one day earlier, and the last day

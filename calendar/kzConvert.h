@@ -6,6 +6,8 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread.
+
 // Integer syntax: optional leading spaces (U+0020 only), an optional "+" or "-", then
 // decimal digits 0-9, or one of the prefixes "$", "x", "X", "0x", "0X" followed by
 // hexadecimal digits of either case. Nothing may follow the digits. A decimal number must

@@ -7,6 +7,8 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread.
+
 // Whether Date is a public holiday in Japan: a national holiday (from the holiday law of
 // 20 July 1948 on), a one-off ceremonial day, a substitute holiday (振替休日) or a
 // citizens' holiday (国民の休日). Name is emptied first and receives the holiday's name

@@ -6,6 +6,8 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread.
+
 // A date and time: the integral part counts days from 30 December 1899 (day 0) in the
 // proleptic Gregorian calendar, the fraction is the time of day. A negative value names
 // its day by the integral part cut toward zero and its time by the absolute fraction,

@@ -8,6 +8,10 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread: the first read of the era
+// list, from whichever thread, is the one that reads it, and UseJapaneseEras is ordered
+// against it.
+
 struct TEra
 {
     QString Name;       // as the era combo box lists it and "ggg" gives it
@@ -28,7 +32,8 @@ KZCALENDAR_EXPORT const QList<TEra> &EraList();
 // 1926-12-25), 平成 (1989, from 1989-01-08) and 令和 (2019, from 2019-05-01). The era names
 // and years of FormatDateTime ("ggg", "e") and of the date edit follow the list. Call it
 // before the first control is created: after the list has been read, a call changes nothing
-// and gives a warning.
+// and gives a warning. Called on one thread while another reads the list for the first
+// time, it either takes effect for every thread or gives that warning.
 KZCALENDAR_EXPORT void UseJapaneseEras();
 
 // The era a date falls in: the one whose first day is the latest not after the date's day.

@@ -7,6 +7,9 @@
 
 namespace kz {
 
+// FormatDateTime may be called from any thread; FormatSettings only from the GUI thread,
+// on which the date edit writes it.
+
 // The process-wide format settings. The date edit sets ShortDateFormat to "YYYY/MM/DD"
 // when it is first given a parent, and never restores it; other code of the process that
 // formats or parses short dates through these settings sees that format.

@@ -7,6 +7,8 @@
 
 namespace kz {
 
+// Every function of this header may be called from any thread.
+
 // A TDateTime and a QDateTime name the same date and time when the QDateTime's date() and
 // time() show it: both ways the date and time are local, and no time zone shifts them.
 

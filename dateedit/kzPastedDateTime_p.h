@@ -20,6 +20,8 @@ struct TPastedDateTime
     QTime Time;
 };
 
+// May be called from any thread.
+//
 // Reads a text copied from a sheet, a mail or a document as one date and time, or nullopt
 // when it is no such text. Accepted, with white space around it and the full-width forms of
 // every digit, letter and separator:
