@@ -86,7 +86,9 @@ public:
 
     // --- Layout (defaults: desYearMonthDay, era box on, AM/PM box off, captions 年 月 日 時 分 秒,
     // SpaceWidth 7 pixels between date and time, a negative value puts the time on a second
-    // row; four-digit years).
+    // row; four-digit years). A value outside its enumeration is refused: the property keeps
+    // its value and a warning says so. SpaceWidth is clamped to -4096 ... 4096 pixels, and a
+    // caption is cut to its first 32 characters.
     TkzDateEditStyle EditStyle() const;
     void SetEditStyle(TkzDateEditStyle Value); // empties the control
     bool EditGengo() const;
@@ -133,7 +135,7 @@ public:
     bool DisplayError() const;
     void SetDisplayError(bool Value);
     QString DialogCaption() const;
-    void SetDialogCaption(const QString &Value);
+    void SetDialogCaption(const QString &Value); // cut to its first 128 characters
     bool TabStop() const;
     // Whether the fields take part in the tab order while the control does not have the
     // focus; while it has, they always do. The control itself never takes the focus.
@@ -213,9 +215,9 @@ public:
     QTime time() const; // invalid in a layout without a time
     // The error kinds that a read would find now; none for a valid or allowed-empty control.
     TkzDateEditErrors validate() const;
-    // An invalid value empties the control. A value before 1873 or after 9999 is refused,
-    // as SetDateTime refuses what it cannot show, but without a message box: ErrorKinds
-    // becomes derSetDateTimeError and the control keeps its value.
+    // An invalid value empties the control. A value before 1873 or after 9999, or with Gengo
+    // one from 2088 on, is refused, as SetDateTime refuses what it cannot show, but without a
+    // message box: ErrorKinds becomes derSetDateTimeError and the control keeps its value.
     void setDateTime(const QDateTime &dateTime);
     // Keeps the time of day of the value (midnight for an empty control).
     void setDate(const QDate &date);

@@ -156,7 +156,7 @@ QSize TkzDateEdit::minimumSizeHint() const
 
 void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
 {
-    if (d->FEditStyle == Value)
+    if (d->FEditStyle == Value || !isMember(Value, "SetEditStyle"))
         return;
     d->FEditStyle = Value;
     if (!d->FComponentState.testFlag(csReading)) {
@@ -167,15 +167,16 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
 
 void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
 {
-    Field.Caption = Value;
+    Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
-        label->SetText(Value);
+        label->SetText(Field.Caption);
     NameFields();
     ArrangeControls(false);
 }
 
 void TkzDateEdit::SetSpaceWidth(int Value)
 {
+    Value = std::clamp(Value, -maxSpaceWidth, maxSpaceWidth);
     if (d->FSpaceWidth == Value)
         return;
     d->FSpaceWidth = Value;
@@ -206,7 +207,7 @@ void TkzDateEdit::SetEditAmpm(bool Value)
 
 void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
 {
-    if (d->FYeardigit == Value)
+    if (d->FYeardigit == Value || !isMember(Value, "SetYeardigit"))
         return;
     d->FYeardigit = Value;
     ArrangeControls(false);

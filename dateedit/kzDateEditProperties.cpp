@@ -38,7 +38,7 @@ void TkzDateEdit::SetExitCheck(bool Value) { d->FExitCheck = Value; }
 bool TkzDateEdit::DisplayError() const { return d->FDisplayError; }
 void TkzDateEdit::SetDisplayError(bool Value) { d->FDisplayError = Value; }
 QString TkzDateEdit::DialogCaption() const { return d->FDialogCaption; }
-void TkzDateEdit::SetDialogCaption(const QString &Value) { d->FDialogCaption = Value; }
+void TkzDateEdit::SetDialogCaption(const QString &Value) { d->FDialogCaption = cutText(Value, maxDialogCaptionLength); }
 bool TkzDateEdit::TabStop() const { return d->FTabStop; }
 
 TColor TkzDateEdit::Color() const { return d->FColor; }
@@ -52,6 +52,13 @@ TkzDateEditErrors TkzDateEdit::ErrorKinds() const { return d->FErrorKinds; }
 bool TkzDateEdit::Focused() const { return d->FFocused; }
 TComponentState TkzDateEdit::ComponentState() const { return d->FComponentState; }
 void TkzDateEdit::SetComponentState(TComponentState State) { d->FComponentState = State; }
+
+QString cutText(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+}
 
 // The children, as views of the table of inputs.
 

@@ -4,6 +4,7 @@
 #include "kzDateEditField_p.h"
 
 #include <QDateTime>
+#include <QMetaEnum>
 
 #include <array>
 #include <utility>
@@ -28,6 +29,27 @@ struct TkzCheckOutcome
     TkzDateEditField *focus = nullptr;
     TDateTime value = 0;
 };
+
+// The longest caption and message-box caption kept: what a form can show.
+inline constexpr qsizetype maxCaptionLength = 32;
+inline constexpr qsizetype maxDialogCaptionLength = 128;
+// The widest gap between the date and the time, either way.
+inline constexpr int maxSpaceWidth = 4096;
+
+// The first characters of a text, at most length of them, never half a surrogate pair.
+QString cutText(const QString &text, qsizetype length);
+
+// Whether a value is a member of its enumeration; a property writer given any other keeps
+// its value, and says so.
+template <typename Enum>
+bool isMember(Enum value, const char *writer)
+{
+    if (QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)))
+        return true;
+    qWarning("kz::TkzDateEdit::%s: %d is no value of the property, which keeps its value", writer,
+             static_cast<int>(value));
+    return false;
+}
 
 // The century that the input check gives a two-digit year text, with the year last shown.
 int twoDigitCentury(const QString &yearText, const QString &shownYear);

@@ -417,7 +417,14 @@ QString TkzDateEditPicker::FormatMonthStr() const { return d->FFormatMonthStr; }
 void TkzDateEditPicker::SetFormatMonthStr(const QString &Value) { d->FFormatMonthStr = Value; }
 void TkzDateEditPicker::setFormatMonthStr(const QString &Value) { SetFormatMonthStr(Value); }
 int TkzDateEditPicker::StartOfWeek() const { return d->FStartOfWeek; }
-void TkzDateEditPicker::SetStartOfWeek(int Value) { d->FStartOfWeek = Value; }
+void TkzDateEditPicker::SetStartOfWeek(int Value)
+{
+    if (Value < 0 || Value > 6) {
+        qWarning("kz::TkzDateEditPicker::SetStartOfWeek: %d is no weekday 0-6; it stays %d", Value, d->FStartOfWeek);
+        return;
+    }
+    d->FStartOfWeek = Value;
+}
 void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 
 // The pop-up closed on the day it shows.

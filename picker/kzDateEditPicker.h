@@ -40,7 +40,8 @@ public:
     QString FormatMonthStr() const;
     void SetFormatMonthStr(const QString &Value);
     // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday; default 0. Takes
-    // effect at the next opening (the colours at the next repaint).
+    // effect at the next opening (the colours at the next repaint). Any other value is
+    // refused with a warning, and the property keeps its value.
     int StartOfWeek() const;
     void SetStartOfWeek(int Value);
     // The writers as uic writes them.

@@ -1,0 +1,216 @@
+// Properties written with values no form means: the extremes of each type, texts of a
+// million characters, numbers outside an enumeration. Run under the sanitizers, an overflow
+// anywhere in the layout, the painting or the pop-up fails these tests.
+#include "PickerFixture.h"
+
+#include <QLineEdit>
+#include <QMetaProperty>
+
+#include <climits>
+
+using namespace kz;
+
+namespace {
+
+const QString hugeText(1 << 20, u'年');
+
+// The extremes of a property's type, as a form loader or a property browser writes them.
+QList<QVariant> extremesOf(const QMetaProperty &property)
+{
+    if (property.isEnumType())
+        return {-1, property.enumerator().keyCount(), 42, 255, INT_MAX};
+    switch (property.metaType().id()) {
+    case QMetaType::Int:
+        return {INT_MIN, -1, 0, 7, INT_MAX};
+    case QMetaType::Bool:
+        return {false, true};
+    case QMetaType::QString:
+        return {QString(), hugeText, QString(QChar(0xD800)), QStringLiteral("𠀋")};
+    case QMetaType::QColor:
+        return {QColor(), QColor(Qt::transparent), QColor(Qt::black), QColor(Qt::white)};
+    case QMetaType::QDateTime:
+        return {QDateTime(), QDateTime(QDate(1, 1, 1), QTime(0, 0)), QDateTime(QDate(1872, 12, 31), QTime(23, 59)),
+                QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))};
+    default:
+        ADD_FAILURE() << property.name() << " has a type this test does not know: " << property.typeName();
+        return {};
+    }
+}
+
+// Collects the warnings given while it lives.
+class WarningRecorder
+{
+public:
+    WarningRecorder() { s_warnings.clear(), m_previous = qInstallMessageHandler(record); }
+    ~WarningRecorder() { qInstallMessageHandler(m_previous); }
+    const QStringList &warnings() const { return s_warnings; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << text;
+    }
+    static inline QStringList s_warnings;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST_F(PickerTest, EveryPublishedPropertyTakesTheExtremesOfItsType)
+{
+    const QMetaObject &meta = *picker->metaObject();
+    for (int i = TkzDateEdit::staticMetaObject.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (!property.isWritable())
+            continue;
+        const QVariant original = property.read(picker);
+        for (const QVariant &value : extremesOf(property)) {
+            const std::string row = std::string(property.name()) + " = " + value.toString().left(20).toStdString();
+            {
+                const WarningRecorder quiet;
+                picker->setProperty(property.name(), value);
+            }
+            EXPECT_TRUE(picker->width() > 0 && picker->width() <= 16384 && picker->height() > 0 && picker->height() <= 16384)
+                << row << ": " << picker->width() << " x " << picker->height();
+            for (const QWidget *child : picker->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow() && child->isVisibleTo(picker))
+                    EXPECT_TRUE(picker->rect().contains(child->geometry())) << row << ": " << child->objectName().toStdString();
+            }
+            EXPECT_FALSE(picker->grab().isNull()) << row;
+            picker->validate();
+            press();
+            EXPECT_TRUE(messages.empty() || !popup() || !popup()->isVisible()) << row;
+            if (popup() && popup()->isVisible()) {
+                EXPECT_FALSE(popup()->grab().isNull()) << row;
+                press();
+            }
+            messages.clear();
+            picker->setProperty(property.name(), original);
+        }
+    }
+}
+
+TEST_F(PickerTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
+{
+    picker->setEditStyle(desYearMonthDayHM);
+    picker->SetStartOfWeek(1);
+    const struct
+    {
+        const char *property;
+        QVariant written;
+        QVariant reads; // the value kept, or the one clamped to
+        bool warns;
+    } rows[] = {
+        {"EditStyle", 42, QVariant::fromValue(desYearMonthDayHM), true},
+        {"EditStyle", 9, QVariant::fromValue(desYearMonthDayHM), true},
+        {"EditStyle", -1, QVariant::fromValue(desYearMonthDayHM), true},
+        {"EditStyle", 5, QVariant::fromValue(desYear), false},
+        {"Yeardigit", 2, QVariant::fromValue(yddigit4), true},
+        {"Yeardigit", 255, QVariant::fromValue(yddigit4), true},
+        {"StartOfWeek", 7, 1, true},
+        {"StartOfWeek", -1, 1, true},
+        {"StartOfWeek", INT_MIN, 1, true},
+        {"StartOfWeek", 6, 6, false},
+        {"SpaceWidth", INT_MAX, 4096, false},
+        {"SpaceWidth", INT_MIN, -4096, false},
+        {"SpaceWidth", -4097, -4096, false},
+        {"SpaceWidth", 4096, 4096, false},
+    };
+    for (const auto &row : rows) {
+        const WarningRecorder recorder;
+        picker->setProperty(row.property, row.written);
+        const QVariant reads = picker->property(row.property);
+        EXPECT_EQ(reads.toInt(), row.reads.toInt()) << row.property << " = " << row.written.toInt();
+        EXPECT_EQ(!recorder.warnings().isEmpty(), row.warns) << row.property << " = " << row.written.toInt();
+    }
+    // The writers of both interfaces refuse alike.
+    picker->SetEditStyle(static_cast<TkzDateEditStyle>(42));
+    picker->SetYeardigit(static_cast<TkzYeardigitSet>(3));
+    EXPECT_EQ(picker->EditStyle(), desYear);
+    EXPECT_EQ(picker->Yeardigit(), yddigit4);
+}
+
+TEST_F(PickerTest, RefusedNumbersChangeNothingTheUserSees)
+{
+    // A refused layout keeps the date part of every value written.
+    picker->setProperty("EditStyle", 42);
+    picker->setDate(QDate(2024, 5, 3));
+    EXPECT_EQ(picker->date(), QDate(2024, 5, 3));
+    // A refused year length keeps four-digit years.
+    picker->setProperty("Yeardigit", 2);
+    picker->SetGengo(false);
+    EXPECT_EQ(picker->YearEdit()->maxLength(), 4);
+    EXPECT_EQ(picker->YearEdit()->text(), u"2024");
+    // A refused first weekday keeps Sunday in the first column, drawn red.
+    picker->setProperty("StartOfWeek", INT_MIN);
+    openOn(EncodeDate(2024, 5, 3));
+    EXPECT_EQ(grid()->StartOfWeek(), 0);
+}
+
+TEST_F(PickerTest, SpaceWidthKeepsTheFieldsOnTheControl)
+{
+    picker->setEditStyle(desYearMonthDayHMS);
+    for (const int space : {INT_MAX, INT_MIN, 4096, -4096}) {
+        picker->SetSpaceWidth(space);
+        const QRect hour = picker->HourEdit()->geometry();
+        EXPECT_GE(hour.x(), 0) << space;
+        EXPECT_TRUE(picker->rect().contains(hour)) << space;
+        EXPECT_GE(picker->height(), hour.bottom()) << space;
+    }
+}
+
+TEST_F(PickerTest, HugeTextsAreCutToWhatAFormCanShow)
+{
+    const QString pairs = u'a' + QString(QStringLiteral("𠀋")).repeated(20); // 41 UTF-16 units
+    const struct
+    {
+        const char *name;
+        QString written;
+        QString kept;
+    } rows[] = {
+        {"a million characters", hugeText, hugeText.left(32)},
+        {"a surrogate pair across the cut", pairs, pairs.left(31)},
+        {"32 characters", hugeText.left(32), hugeText.left(32)},
+        {"a caption of its own", QStringLiteral("年度"), QStringLiteral("年度")},
+    };
+    for (const auto &row : rows) {
+        picker->SetLabelYear(row.written);
+        EXPECT_EQ(picker->LabelYear(), row.kept) << row.name;
+        EXPECT_LT(picker->width(), 2000) << row.name;
+    }
+
+    picker->SetDialogCaption(hugeText);
+    EXPECT_EQ(picker->DialogCaption(), hugeText.left(128));
+    picker->SetDialogCaption(QStringLiteral("受注入力"));
+    EXPECT_EQ(picker->DialogCaption(), u"受注入力");
+}
+
+TEST_F(PickerTest, QtWritersRefuseWhatGengoCannotShow)
+{
+    picker->setDate(QDate(2024, 5, 3));
+    const struct
+    {
+        const char *name;
+        bool gengo;
+        QDate written;
+        bool refused;
+    } rows[] = {
+        {"the last day before 2088", true, QDate(2087, 12, 31), false},
+        {"2088 with Gengo", true, QDate(2088, 1, 1), true},
+        {"9999 with Gengo", true, QDate(9999, 12, 31), true},
+        {"2088 without Gengo", false, QDate(2088, 1, 1), false},
+    };
+    for (const auto &row : rows) {
+        picker->setDate(QDate(2024, 5, 3));
+        picker->setGengo(row.gengo);
+        picker->setDate(row.written);
+        EXPECT_EQ(picker->ErrorKinds(), row.refused ? TkzDateEditErrors(derSetDateTimeError) : TkzDateEditErrors()) << row.name;
+        EXPECT_EQ(picker->date(), row.refused ? QDate(2024, 5, 3) : row.written) << row.name;
+        EXPECT_EQ(picker->validate(), TkzDateEditErrors()) << row.name;
+    }
+    picker->setDate(QDate(2024, 5, 3));
+    picker->setGengo(true);
+    picker->setDateTime(QDateTime(QDate(2100, 1, 1), QTime(12, 0)));
+    EXPECT_EQ(picker->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(0, 0)));
+}
