@@ -1,10 +1,9 @@
 #include "PickerFixture.h"
 
+#include "kzContrast.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
-
-#include <cmath>
-#include <map>
 
 using namespace kz;
 
@@ -24,39 +23,6 @@ Ink inkOf(const QImage &picture, QRect cell)
         }
     }
     return red > 3 ? Ink::Red : blue > 3 ? Ink::Blue : Ink::Other;
-}
-
-// WCAG relative luminance and the contrast ratio of two colours, 1 to 21.
-double luminance(const QColor &c)
-{
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of text against its background, as drawn in an area: the background is the
-// commonest colour there, the text the pixel that stands out most from it.
-double textContrast(const QImage &picture, QRect inside)
-{
-    std::map<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    const QColor background = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
-                                  return a.second < b.second;
-                              })->first;
-    double best = 1;
-    for (const auto &[rgb, count] : counts)
-        best = std::max(best, contrast(QColor(rgb), background));
-    return best;
 }
 
 QRect cellRect(const QWidget *grid, int col, int row)
