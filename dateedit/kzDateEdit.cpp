@@ -1,10 +1,8 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditAccessible_p.h"
-#include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
-#include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
@@ -70,6 +68,7 @@ void TkzDateEdit::CreateChildren()
 {
     d->HasChildren = true;
     d->FColor = clWhite;
+    d->ColorSet = false;
     d->FEditGengo = true;
     d->FEditAmpm = false;
     d->FEditStyle = desYearMonthDay;
@@ -138,15 +137,13 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         auto *edit = static_cast<QLineEdit *>(input);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(d->Digits(Field.Id()));
-        setBackground(edit, d->FColor);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             NotifyDescription();
             RunAbortable([&] { FieldChange(edit); });
         });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
-    if (!isEnabled())
-        ApplyEnabledColors(Field);
+    ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
     for (int i = Field.Id() - 1; i >= 0; --i) {
@@ -164,7 +161,6 @@ void TkzDateEdit::SetupCaption(TkzDateEditField &Field)
 {
     TkzDateEditLabel *label = Field.ExistingLabel();
     label->SetText(Field.Caption);
-    label->SetColor(captionColor);
     label->setFocusPolicy(Qt::NoFocus);
     label->SetDateEdit(this);
     label->setFont(CaptionFont());

@@ -336,6 +336,8 @@ private:
     void ComboDropDown(QObject *Sender);
     void ApplyEnabledColors();
     void ApplyEnabledColors(TkzDateEditField &Field);
+    void ShowColors(QWidget *Input, bool Focused);
+    QColor FieldBackground() const;
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     static void FollowApplicationFocus();
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
