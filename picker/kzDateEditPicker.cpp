@@ -385,9 +385,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 
-    QPalette colours = form->palette();
-    colours.setColor(QPalette::Window, d->FCalendar->palette().color(QPalette::Base));
-    form->setPalette(colours);
+    form->setBackgroundRole(QPalette::Base); // the grid's background, in every palette
     form->setAutoFillBackground(true);
     form->installEventFilter(this);
 }

@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <optional>
+
 using namespace kz;
 
 namespace {
@@ -176,4 +178,74 @@ TEST_F(PickerTest, HoveringAHolidayShowsItsName)
     QHelpEvent none(QEvent::ToolTip, ordinary, grid()->mapToGlobal(ordinary));
     QApplication::sendEvent(grid(), &none);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}
+
+// A picker in a window under the light or the dark look.
+class PickerColourTest : public PickerTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_look.emplace(GetParam());
+        PickerTest::SetUp();
+    }
+
+private:
+    std::optional<ApplicationLook> m_look;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, PickerColourTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+
+// Day numbers keep a contrast of 4.5:1 with their background, the red and blue ones of 3:1,
+// on the palette's base, on the header and on the selection's pale blue.
+TEST_P(PickerColourTest, EveryDayReadsOnItsBackground)
+{
+    // September 2023 begins on a Friday; Monday the 18th is 敬老の日. Row 0 is the header.
+    const struct
+    {
+        const char *name;
+        int shownDay, col, row;
+        Ink ink;
+        double minimum;
+    } rows[] = {
+        {"an ordinary day", 14, 2, 3, Ink::Other, 4.5},     {"the selected day", 14, 4, 3, Ink::Other, 4.5},
+        {"a Sunday", 14, 0, 2, Ink::Red, 3.0},              {"a holiday", 14, 1, 4, Ink::Red, 3.0},
+        {"a Saturday", 14, 6, 3, Ink::Blue, 3.0},           {"Sunday's name", 14, 0, 0, Ink::Red, 3.0},
+        {"Saturday's name", 14, 6, 0, Ink::Blue, 3.0},      {"the selected Sunday", 3, 0, 2, Ink::Red, 3.0},
+        {"the selected Saturday", 16, 6, 3, Ink::Blue, 3.0}, {"the selected holiday", 18, 1, 4, Ink::Red, 3.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        openOn(EncodeDate(2023, 9, row.shownDay));
+        const QImage picture = grid()->grab().toImage();
+        const QRect inside = cellRect(grid(), row.col, row.row).adjusted(2, 2, -2, -2);
+        EXPECT_EQ(inkOf(picture, inside), row.ink);
+        EXPECT_GE(textContrast(picture, inside), row.minimum);
+        press();
+    }
+}
+
+// The pop-up's own background is the palette's base, behind the month caption too.
+TEST_P(PickerColourTest, ThePopupShowsThePalettesBase)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    const auto *caption = popup()->findChild<QLabel *>(QStringLiteral("monthCaption"));
+    const QImage picture = popup()->grab().toImage();
+    EXPECT_EQ(backgroundIn(picture, caption->geometry()).name(), QApplication::palette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(picture, caption->geometry()), 4.5);
+}
+
+// A pop-up built under one palette shows the next one of the application.
+TEST_F(PickerTest, ThePopupFollowsAPaletteChange)
+{
+    const ApplicationLook light(false);
+    openOn(EncodeDate(2024, 5, 3));
+    press();
+    QApplication::setPalette(darkPalette());
+    openOn(EncodeDate(2024, 5, 3));
+    const auto *caption = popup()->findChild<QLabel *>(QStringLiteral("monthCaption"));
+    const QImage picture = popup()->grab().toImage();
+    EXPECT_EQ(backgroundIn(picture, caption->geometry()).name(), darkPalette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(picture, caption->geometry()), 4.5);
 }
