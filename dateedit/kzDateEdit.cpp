@@ -143,7 +143,10 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
-    ApplyEnabledColors(Field);
+    // A combo box keeps Qt's own colours until the program sets a colour, the control is
+    // disabled or the box takes the focus.
+    if (!Field.Kind().combo || !isEnabled() || d->ColorSet)
+        ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
     for (int i = Field.Id() - 1; i >= 0; --i) {

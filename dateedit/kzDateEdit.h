@@ -140,6 +140,9 @@ public:
     void SetTabStop(bool Value);
 
     // --- Colours (defaults: clWhite fields, clAqua focused, clGray with clWhite text disabled).
+    // Until Color is written (clWhite too) the fields show the palette's base and text, which
+    // is white under a light palette. On the focus colour and on a written Color the text is
+    // the palette's where it keeps a contrast of 4.5:1, else black or white.
     TColor Color() const;
     void SetColor(TColor Value);
     TColor FocusedColor() const;

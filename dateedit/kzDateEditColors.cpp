@@ -40,13 +40,6 @@ void setColors(QWidget *input, const QColor &background, const QColor &text)
     input->setPalette(palette);
 }
 
-// The input has no colours of its own: it follows the palette of the control.
-void followPalette(QWidget *input)
-{
-    if (input->testAttribute(Qt::WA_SetPalette))
-        input->setPalette(QPalette());
-}
-
 // The focus colour shows while the input has the focus or its list is open.
 bool showsFocus(QWidget *input)
 {
@@ -57,22 +50,20 @@ bool showsFocus(QWidget *input)
 } // namespace
 
 // Disabled, an input shows the pair of disabled colours as they are. Enabled, it shows the
-// focus colour or the colour the program set, with its text in the palette's text colour
-// where that reads on it, else in black or white; and until the program sets a colour, the
-// palette's own base and text.
+// focus colour or its own background, with its text in the palette's text colour where that
+// reads on it, else in black or white.
 void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
 {
     if (!isEnabled()) {
         setColors(Input, ToQColor(d->FDisableColor), ToQColor(d->FDisableFontColor));
-    } else if (Focused || d->ColorSet) {
-        const QColor background = ToQColor(Focused ? d->FFocusedColor : d->FColor);
-        setColors(Input, background, ReadableTextColor(background, palette().color(QPalette::Text)));
-    } else {
-        followPalette(Input);
+        return;
     }
+    const QColor background = Focused ? ToQColor(d->FFocusedColor) : FieldBackground();
+    setColors(Input, background, ReadableTextColor(background, palette().color(QPalette::Text)));
 }
 
-// The background of an unfocused input, as the combo box lists show it too.
+// The background of an unfocused input: the colour the program set, else the palette's base
+// (white under a light palette, as Color's default).
 QColor TkzDateEdit::FieldBackground() const
 {
     return d->ColorSet ? ToQColor(d->FColor) : palette().color(QPalette::Base);

@@ -30,9 +30,11 @@ void TkzDateEditLabel::SetColor(TColor Color)
     update();
 }
 
+// A disabled control's captions read as the enabled ones.
 QColor captionBackground(const QPalette &Palette)
 {
-    const QColor window = Palette.color(QPalette::Window), text = Palette.color(QPalette::WindowText);
+    const QColor window = Palette.color(QPalette::Active, QPalette::Window);
+    const QColor text = Palette.color(QPalette::Active, QPalette::WindowText);
     // A light palette's grey 239 window gives the captions' grey 228.
     constexpr double shade = 0.046;
     const auto mix = [](int from, int to) { return qRound(from + (to - from) * shade); };
@@ -44,7 +46,7 @@ void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, con
 {
     Painter.fillRect(Rect, Background);
     ws::DrawFlatEdge(Painter, Rect);
-    Painter.setPen(ReadableTextColor(Background, Palette.color(QPalette::WindowText)));
+    Painter.setPen(ReadableTextColor(Background, Palette.color(QPalette::Active, QPalette::WindowText)));
     ws::DrawSingleLineText(Painter, Rect, Text);
 }
 
