@@ -1,10 +1,8 @@
 #include "kzDateEdit.h"
 
 #include "kzDateEditAccessible_p.h"
-#include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
-#include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
@@ -70,6 +68,7 @@ void TkzDateEdit::CreateChildren()
 {
     d->HasChildren = true;
     d->FColor = clWhite;
+    d->ColorSet = false;
     d->FEditGengo = true;
     d->FEditAmpm = false;
     d->FEditStyle = desYearMonthDay;
@@ -138,14 +137,15 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         auto *edit = static_cast<QLineEdit *>(input);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(d->Digits(Field.Id()));
-        setBackground(edit, d->FColor);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             NotifyDescription();
             RunAbortable([&] { FieldChange(edit); });
         });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
-    if (!isEnabled())
+    // A combo box keeps Qt's own colours until the program sets a colour, the control is
+    // disabled or the box takes the focus.
+    if (!Field.Kind().combo || !isEnabled() || d->ColorSet)
         ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
@@ -164,7 +164,6 @@ void TkzDateEdit::SetupCaption(TkzDateEditField &Field)
 {
     TkzDateEditLabel *label = Field.ExistingLabel();
     label->SetText(Field.Caption);
-    label->SetColor(captionColor);
     label->setFocusPolicy(Qt::NoFocus);
     label->SetDateEdit(this);
     label->setFont(CaptionFont());

@@ -142,6 +142,9 @@ public:
     void SetTabStop(bool Value);
 
     // --- Colours (defaults: clWhite fields, clAqua focused, clGray with clWhite text disabled).
+    // Until Color is written (clWhite too) the fields show the palette's base and text, which
+    // is white under a light palette. On the focus colour and on a written Color the text is
+    // the palette's where it keeps a contrast of 4.5:1, else black or white.
     TColor Color() const;
     void SetColor(TColor Value);
     TColor FocusedColor() const;
@@ -338,6 +341,8 @@ private:
     void ComboDropDown(QObject *Sender);
     void ApplyEnabledColors();
     void ApplyEnabledColors(TkzDateEditField &Field);
+    void ShowColors(QWidget *Input, bool Focused);
+    QColor FieldBackground() const;
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     static void FollowApplicationFocus();
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);

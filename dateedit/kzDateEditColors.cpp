@@ -1,12 +1,9 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditCombo_p.h"
 #include "kzDateEdit_p.h"
 
-#include "kzDateEditColors_p.h"
-
-#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
 
 #include <map>
 
@@ -17,41 +14,69 @@ namespace {
 // The brush of a colour, one for every input of every date edit that shows it: a form of
 // many date edits would otherwise hold a brush per role, state and input. The few colours a
 // program uses are kept; should it use many, the list starts over.
-QBrush sharedBrush(TColor color)
+QBrush sharedBrush(const QColor &color)
 {
-    static std::map<TColor, QBrush> brushes;
+    static std::map<QRgb, QBrush> brushes;
     if (brushes.size() >= 32)
         brushes.clear();
-    return brushes.try_emplace(color, ToQColor(color)).first->second;
+    return brushes.try_emplace(color.rgb(), color).first->second;
 }
 
 // One colour for several roles of the input's palette, in every state.
-void setRoles(QWidget *input, std::initializer_list<QPalette::ColorRole> roles, TColor color)
+void setRoles(QPalette &palette, std::initializer_list<QPalette::ColorRole> roles, const QColor &color)
 {
-    QPalette palette = input->palette();
     const QBrush brush = sharedBrush(color);
     for (const QPalette::ColorRole role : roles)
         palette.setBrush(role, brush);
+}
+
+// The input's background and text, whatever its state. An unchanged palette is left as it
+// is, so that the style's drawings of it stay valid.
+void setColors(QWidget *input, const QColor &background, const QColor &text)
+{
+    QPalette palette = input->palette();
+    setRoles(palette, {QPalette::Base, QPalette::Button, QPalette::Window}, background);
+    setRoles(palette, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, text);
     input->setPalette(palette);
+}
+
+// The focus colour shows while the input has the focus or its list is open.
+bool showsFocus(QWidget *input)
+{
+    auto *combo = dynamic_cast<TkzDateEditCombo *>(input);
+    return input->hasFocus() || (combo && combo->ListShown());
 }
 
 } // namespace
 
-void setBackground(QWidget *input, TColor color)
+// Disabled, an input shows the pair of disabled colours as they are. Enabled, it shows the
+// focus colour or its own background, with its text in the palette's text colour where that
+// reads on it, else in black or white.
+void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
 {
-    setRoles(input, {QPalette::Base, QPalette::Button, QPalette::Window}, color);
+    if (!isEnabled()) {
+        setColors(Input, ToQColor(d->FDisableColor), ToQColor(d->FDisableFontColor));
+        return;
+    }
+    const QColor background = Focused ? ToQColor(d->FFocusedColor) : FieldBackground();
+    setColors(Input, background, ReadableTextColor(background, palette().color(QPalette::Text)));
 }
 
-void setTextColor(QWidget *input, TColor color)
+// The background of an unfocused input: the colour the program set, else the palette's base
+// (white under a light palette, as Color's default).
+QColor TkzDateEdit::FieldBackground() const
 {
-    setRoles(input, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, color);
+    return d->ColorSet ? ToQColor(d->FColor) : palette().color(QPalette::Base);
 }
 
+// A write of any colour, white too, is a colour set by the program: the fields stop
+// following the palette.
 void TkzDateEdit::SetColor(TColor Value)
 {
-    if (d->FColor == Value)
+    if (d->FColor == Value && d->ColorSet)
         return;
     d->FColor = Value;
+    d->ColorSet = true;
     ApplyEnabledColors();
 }
 
@@ -71,8 +96,8 @@ void TkzDateEdit::SetDisableFontColor(TColor Value)
     ApplyEnabledColors();
 }
 
-// The era box and the numeric fields take the control's colours, or the disabled ones; both
-// combo boxes follow the control's enabled state. The AM/PM box keeps its colours.
+// Every input takes the control's colours for its state; both combo boxes follow the
+// control's enabled state.
 void TkzDateEdit::ApplyEnabledColors()
 {
     if (!HasChildren())
@@ -85,14 +110,10 @@ void TkzDateEdit::ApplyEnabledColors()
 
 void TkzDateEdit::ApplyEnabledColors(TkzDateEditField &Field)
 {
-    const bool enabled = isEnabled();
     QWidget *input = Field.ExistingWidget();
     if (Field.Kind().combo)
-        input->setEnabled(enabled);
-    if (Field.Id() == fiAmpm)
-        return;
-    setBackground(input, enabled ? d->FColor : d->FDisableColor);
-    setTextColor(input, enabled ? FromQColor(palette().color(QPalette::Text)) : d->FDisableFontColor);
+        input->setEnabled(isEnabled());
+    ShowColors(input, isEnabled() && showsFocus(input));
 }
 
 void TkzDateEdit::changeEvent(QEvent *e)
@@ -101,6 +122,8 @@ void TkzDateEdit::changeEvent(QEvent *e)
     if (e->type() == QEvent::EnabledChange) {
         ApplyEnabledColors();
         LeaveWhenDisabled();
+    } else if (e->type() == QEvent::PaletteChange) {
+        ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
     } else if (e->type() == QEvent::FontChange)
         ArrangeControls(false);
 }

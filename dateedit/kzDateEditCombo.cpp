@@ -48,12 +48,15 @@ bool TkzDateEditCombo::ListShown() const
 void TkzDateEdit::ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State)
 {
     if (!d->FAutoSelect && d->FFocusedColor != clWhite) {
-        if (State.testFlag(odComboBoxEdit))
-            Canvas.setBrush(Qt::NoBrush);
-        else
-            Canvas.setBrush(ToQColor(State.testFlag(odSelected) ? d->FFocusedColor : d->FColor));
         Canvas.setFont(Control->font());
-        Canvas.setPen(Control->palette().color(QPalette::Text));
+        if (State.testFlag(odComboBoxEdit)) {
+            Canvas.setBrush(Qt::NoBrush);
+            Canvas.setPen(Control->palette().color(QPalette::Text));
+        } else {
+            const QColor background = State.testFlag(odSelected) ? ToQColor(d->FFocusedColor) : FieldBackground();
+            Canvas.setBrush(background);
+            Canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
+        }
     }
     if (Canvas.brush().style() != Qt::NoBrush)
         Canvas.fillRect(Rect, Canvas.brush());

@@ -1,6 +1,5 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditColors_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditNumericInput_p.h"
 #include "kzDateEditTextInput_p.h"
@@ -193,9 +192,9 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
         }
     }
     if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
-        setBackground(combo, d->FFocusedColor);
+        ShowColors(combo, true);
     } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        setBackground(field, d->FFocusedColor);
+        ShowColors(field, true);
         if (d->FAutoSelect)
             field->selectAll();
         else
@@ -206,12 +205,12 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
 
 void TkzDateEdit::FieldExit(QObject *Sender)
 {
-    setBackground(static_cast<QWidget *>(Sender), d->FColor);
+    ShowColors(static_cast<QWidget *>(Sender), false);
 }
 
 void TkzDateEdit::ComboDropDown(QObject *Sender)
 {
-    setBackground(static_cast<QWidget *>(Sender), d->FFocusedColor);
+    ShowColors(static_cast<QWidget *>(Sender), true);
 }
 
 void TkzDateEdit::SetTabStop(bool Value)

@@ -10,7 +10,8 @@ namespace kz {
 class TkzDateEdit;
 
 // The caption after a numeric field of a date edit (年, 月, 日, ...): its text centred in a
-// flat frame on its own background.
+// flat frame on its own background, which follows the palette's window colours until a
+// colour is set.
 class KZDATEEDIT_EXPORT TkzDateEditLabel : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ protected:
 private:
     QString FText;
     TColor FColor = clWindow;
+    bool FColorSet = false;
     TkzDateEdit *FkzDate = nullptr;
 };
 

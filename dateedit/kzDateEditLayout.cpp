@@ -52,7 +52,7 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
     painter.setFont(CaptionFont());
     for (const TkzDateEditField &field : d->Fields) {
         if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect()))
-            paintCaption(painter, field.CaptionRect, field.Caption, captionColor);
+            paintCaption(painter, field.CaptionRect, field.Caption, captionBackground(palette()), palette());
     }
 }
 

@@ -95,6 +95,7 @@ public:
     TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
     bool FTabStop = false;
     TColor FColor = clBlack;
+    bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
     TkzDateEditErrors FErrorKinds;
     bool FFocused = false;
     TComponentState FComponentState;

@@ -24,6 +24,9 @@ constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
 // The selected day's background, red 217, green 237, blue 255: pale enough that red, blue and
 // black text on it keep a contrast of at least 3:1.
 constexpr TColor selectedDayBackground = 0xFFEDD9;
+// The contrast that red and blue day numbers keep with their background: 3:1, and a tenth
+// more, since the thin strokes of small text draw few pixels in the full colour.
+constexpr double dayInkContrast = 3.3;
 
 } // namespace
 
@@ -93,27 +96,31 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 
 // Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
 // header row too), then the grid's text colour. The selected day is drawn pale, framed in the
-// highlight colour, so that it keeps its red or blue readably.
+// highlight colour, so that it keeps its red or blue readably. On a background too dark for
+// them (a dark palette's base) the red and blue are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
+    QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
     if (AState.testFlag(gdSelected)) {
-        Canvas().fillRect(ARect, ToQColor(selectedDayBackground));
+        background = ToQColor(selectedDayBackground);
+        Canvas().fillRect(ARect, background);
         Canvas().setPen(palette().color(QPalette::Highlight));
         Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
-        Canvas().setPen(palette().color(QPalette::Text));
+        Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
+    const auto ink = [&](TColor color) { Canvas().setPen(ReadableInk(background, ToQColor(color), dayInkContrast)); };
     const int start = FCompo->d->FStartOfWeek;
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)
-        Canvas().setPen(ToQColor(clRed));
+        ink(clRed);
     if (ACol == saturdayColumn)
-        Canvas().setPen(ToQColor(saturdayBlue));
+        ink(saturdayBlue);
     if (!AState.testFlag(gdFixed)) {
         const int day = CellDay(ACol, ARow);
         QString name;
         if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
-            Canvas().setPen(ToQColor(clRed));
+            ink(clRed);
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
 }

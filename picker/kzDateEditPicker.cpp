@@ -70,6 +70,15 @@ const QIcon &calendarGlyph()
     return *glyph;
 }
 
+// The pop-up's window colour is its base, the grid's background, which its buttons are drawn
+// on; each palette of the application brings its own.
+void takeBaseAsWindow(QWidget *popup)
+{
+    QPalette colours = popup->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    popup->setPalette(colours); // an unchanged palette changes nothing
+}
+
 // The screen whose area is nearest to a point.
 QScreen *screenNearest(const QPoint &point)
 {
@@ -252,6 +261,8 @@ bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
         }
         return false;
     }
+    if (Watched == d->FCalendarForm && Event->type() == QEvent::PaletteChange)
+        takeBaseAsWindow(d->FCalendarForm);
     if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
         return false;
@@ -385,9 +396,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 
-    QPalette colours = form->palette();
-    colours.setColor(QPalette::Window, d->FCalendar->palette().color(QPalette::Base));
-    form->setPalette(colours);
+    takeBaseAsWindow(form);
     form->setAutoFillBackground(true);
     form->installEventFilter(this);
 }

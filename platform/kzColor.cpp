@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kz {
 
 QColor ToQColor(TColor Color)
@@ -30,6 +33,51 @@ QColor ToQColor(TColor Color)
 TColor FromQColor(const QColor &Color)
 {
     return Color.red() | (Color.green() << 8) | (Color.blue() << 16);
+}
+
+namespace {
+
+// The relative luminance of a colour: 0 for black, 1 for white.
+double luminance(const QColor &Color)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0; // [0, 1]
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(Color.red()) + 0.7152 * linear(Color.green()) + 0.0722 * linear(Color.blue());
+}
+
+// Black or white, whichever stands out more from Background.
+QColor extremeOn(const QColor &Background)
+{
+    return ContrastRatio(Background, Qt::black) >= ContrastRatio(Background, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &A, const QColor &B)
+{
+    const double a = luminance(A), b = luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableTextColor(const QColor &Background, const QColor &Preferred)
+{
+    return ContrastRatio(Background, Preferred) >= 4.5 ? Preferred : extremeOn(Background);
+}
+
+QColor ReadableInk(const QColor &Background, const QColor &Ink, double Minimum)
+{
+    const QColor target = extremeOn(Background);
+    constexpr int steps = 32;
+    QColor mixed = Ink;
+    // The first step that is enough; the contrast need not grow at every step, since the
+    // ink may start on the other side of the background's luminance.
+    for (int step = 1; step <= steps && ContrastRatio(Background, mixed) < Minimum; ++step) {
+        const auto mix = [&](int from, int to) { return from + (to - from) * step / steps; };
+        mixed = QColor(mix(Ink.red(), target.red()), mix(Ink.green(), target.green()), mix(Ink.blue(), target.blue()));
+    }
+    return mixed;
 }
 
 } // namespace kz

@@ -29,4 +29,17 @@ KZPLATFORM_EXPORT QColor ToQColor(TColor Color);
 // The colour as a TColor (its alpha is dropped).
 KZPLATFORM_EXPORT TColor FromQColor(const QColor &Color);
 
+// The contrast of two colours as readability guidelines measure it: from 1, the same
+// luminance, to 21, black and white.
+KZPLATFORM_EXPORT double ContrastRatio(const QColor &A, const QColor &B);
+
+// The colour for text on Background: Preferred while it keeps a contrast of 4.5:1, else
+// black or white, whichever stands out more.
+KZPLATFORM_EXPORT QColor ReadableTextColor(const QColor &Background, const QColor &Preferred);
+
+// Ink (a coloured mark) on Background: itself while it keeps a contrast of Minimum, else
+// moved just far enough towards white or black, whichever stands out more, so that it keeps
+// its hue.
+KZPLATFORM_EXPORT QColor ReadableInk(const QColor &Background, const QColor &Ink, double Minimum);
+
 } // namespace kz

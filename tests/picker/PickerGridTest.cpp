@@ -1,10 +1,11 @@
 #include "PickerFixture.h"
 
+#include "kzContrast.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include <cmath>
-#include <map>
+#include <optional>
 
 using namespace kz;
 
@@ -24,39 +25,6 @@ Ink inkOf(const QImage &picture, QRect cell)
         }
     }
     return red > 3 ? Ink::Red : blue > 3 ? Ink::Blue : Ink::Other;
-}
-
-// WCAG relative luminance and the contrast ratio of two colours, 1 to 21.
-double luminance(const QColor &c)
-{
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of text against its background, as drawn in an area: the background is the
-// commonest colour there, the text the pixel that stands out most from it.
-double textContrast(const QImage &picture, QRect inside)
-{
-    std::map<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    const QColor background = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
-                                  return a.second < b.second;
-                              })->first;
-    double best = 1;
-    for (const auto &[rgb, count] : counts)
-        best = std::max(best, contrast(QColor(rgb), background));
-    return best;
 }
 
 QRect cellRect(const QWidget *grid, int col, int row)
@@ -210,4 +178,74 @@ TEST_F(PickerTest, HoveringAHolidayShowsItsName)
     QHelpEvent none(QEvent::ToolTip, ordinary, grid()->mapToGlobal(ordinary));
     QApplication::sendEvent(grid(), &none);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}
+
+// A picker in a window under the light or the dark look.
+class PickerColourTest : public PickerTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_look.emplace(GetParam());
+        PickerTest::SetUp();
+    }
+
+private:
+    std::optional<ApplicationLook> m_look;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, PickerColourTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+
+// Day numbers keep a contrast of 4.5:1 with their background, the red and blue ones of 3:1,
+// on the palette's base, on the header and on the selection's pale blue.
+TEST_P(PickerColourTest, EveryDayReadsOnItsBackground)
+{
+    // September 2023 begins on a Friday; Monday the 18th is 敬老の日. Row 0 is the header.
+    const struct
+    {
+        const char *name;
+        int shownDay, col, row;
+        Ink ink;
+        double minimum;
+    } rows[] = {
+        {"an ordinary day", 14, 2, 3, Ink::Other, 4.5},     {"the selected day", 14, 4, 3, Ink::Other, 4.5},
+        {"a Sunday", 14, 0, 2, Ink::Red, 3.0},              {"a holiday", 14, 1, 4, Ink::Red, 3.0},
+        {"a Saturday", 14, 6, 3, Ink::Blue, 3.0},           {"Sunday's name", 14, 0, 0, Ink::Red, 3.0},
+        {"Saturday's name", 14, 6, 0, Ink::Blue, 3.0},      {"the selected Sunday", 3, 0, 2, Ink::Red, 3.0},
+        {"the selected Saturday", 16, 6, 3, Ink::Blue, 3.0}, {"the selected holiday", 18, 1, 4, Ink::Red, 3.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        openOn(EncodeDate(2023, 9, row.shownDay));
+        const QImage picture = grid()->grab().toImage();
+        const QRect inside = cellRect(grid(), row.col, row.row).adjusted(2, 2, -2, -2);
+        EXPECT_EQ(inkOf(picture, inside), row.ink);
+        EXPECT_GE(textContrast(picture, inside), row.minimum);
+        press();
+    }
+}
+
+// The pop-up's own background is the palette's base, behind the month caption too.
+TEST_P(PickerColourTest, ThePopupShowsThePalettesBase)
+{
+    openOn(EncodeDate(2024, 5, 3));
+    const auto *caption = popup()->findChild<QLabel *>(QStringLiteral("monthCaption"));
+    const QImage picture = popup()->grab().toImage();
+    EXPECT_EQ(backgroundIn(picture, caption->geometry()).name(), QApplication::palette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(picture, caption->geometry()), 4.5);
+}
+
+// A pop-up built under one palette shows the next one of the application.
+TEST_F(PickerTest, ThePopupFollowsAPaletteChange)
+{
+    const ApplicationLook light(false);
+    openOn(EncodeDate(2024, 5, 3));
+    press();
+    QApplication::setPalette(darkPalette());
+    openOn(EncodeDate(2024, 5, 3));
+    const auto *caption = popup()->findChild<QLabel *>(QStringLiteral("monthCaption"));
+    const QImage picture = popup()->grab().toImage();
+    EXPECT_EQ(backgroundIn(picture, caption->geometry()).name(), darkPalette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(picture, caption->geometry()), 4.5);
 }

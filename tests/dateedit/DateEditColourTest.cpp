@@ -1,0 +1,236 @@
+// The colours a date edit draws, read from its rendered pixels under Fusion with a light and
+// with a dark palette.
+#include "DateEditFixture.h"
+
+#include "kzContrast.h"
+
+#include <kzDateEdit/dateedit/kzDateEditLabel.h>
+
+#include <optional>
+
+using namespace kz;
+
+namespace {
+
+const QColor aqua(0, 255, 255), lightYellow(255, 255, 192), navy(0, 0, 128), grey(128, 128, 128);
+
+// Inside an input, clear of its frame and focus outline.
+QRect inside(const QWidget *input)
+{
+    return input->geometry().adjusted(3, 3, -3, -3);
+}
+
+// Inside a combo box, clear of its frame and its arrow.
+QRect insideBox(const QComboBox *box)
+{
+    const QRect frame = box->geometry();
+    return QRect(frame.x() + 3, frame.y() + 3, frame.width() * 3 / 5, frame.height() - 6);
+}
+
+// The caption after the year field, where the control paints it.
+QRect yearCaption(const TkzDateEdit *edit)
+{
+    const QRect year = edit->YearEdit()->geometry(), month = edit->MonthEdit()->geometry();
+    return QRect(year.right() + 1, year.top(), month.left() - year.right() - 1, year.height()).adjusted(2, 2, -2, -2);
+}
+
+} // namespace
+
+// A window under the light or the dark look, and date edits made in it showing a date and a
+// time with both boxes.
+class DateEditColourTest : public DateEditTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_look.emplace(GetParam());
+        DateEditTest::SetUp();
+        window->resize(600, 200);
+    }
+
+    TkzDateEdit *makeEdit()
+    {
+        auto *made = new TkzDateEdit(window.get());
+        made->SetEditStyle(desYearMonthDayHM);
+        made->SetEditAmpm(true);
+        made->SetDateTime(at(2024, 5, 3, 14, 25));
+        made->move(10, 40);
+        made->show();
+        return made;
+    }
+
+    static QPalette palette() { return QApplication::palette(); }
+
+private:
+    std::optional<ApplicationLook> m_look;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+
+// Until the program sets a colour the fields show the palette's base and text; on a fixed
+// colour (the focus colour, a colour the program set) the text keeps a contrast of 4.5:1; a
+// disabled field shows its pair of disabled colours as they are.
+TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
+{
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *(TkzDateEdit *)> prepare; // returns the input to read
+        std::optional<QColor> background;                // where the state fixes one
+        double minimum;
+    } rows[] = {
+        {"an untouched field", [](TkzDateEdit *e) { return e->YearEdit(); }, palette().color(QPalette::Base), 4.5},
+        {"a field left again",
+         [this](TkzDateEdit *e) {
+             e->YearEdit()->setFocus();
+             e->MonthEdit()->setFocus();
+             button->setFocus();
+             return e->YearEdit();
+         },
+         palette().color(QPalette::Base), 4.5},
+        {"the focused field",
+         [](TkzDateEdit *e) {
+             e->SetAutoSelect(false); // no selection over the text
+             e->MonthEdit()->setFocus();
+             return e->MonthEdit();
+         },
+         aqua, 4.5},
+        {"the focused era box",
+         [](TkzDateEdit *e) {
+             e->GengoCombo()->setFocus();
+             return e->GengoCombo();
+         },
+         std::nullopt, 4.5},
+        {"a light colour the program set",
+         [](TkzDateEdit *e) {
+             e->setColor(lightYellow);
+             return e->DayEdit();
+         },
+         lightYellow, 4.5},
+        {"a dark colour the program set",
+         [](TkzDateEdit *e) {
+             e->setColor(navy);
+             return e->HourEdit();
+         },
+         navy, 4.5},
+        {"white written by the program",
+         [](TkzDateEdit *e) {
+             e->SetColor(clWhite);
+             return e->MinuteEdit();
+         },
+         QColor(Qt::white), 4.5},
+        {"the era box in a colour the program set",
+         [](TkzDateEdit *e) {
+             e->setColor(navy);
+             return e->GengoCombo();
+         },
+         std::nullopt, 4.5},
+        // The default pair, grey and white, has a contrast of 3.95:1.
+        {"a disabled field",
+         [](TkzDateEdit *e) {
+             e->setEnabled(false);
+             return e->DayEdit();
+         },
+         grey, 3.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TkzDateEdit *made = makeEdit();
+        QWidget *input = row.prepare(made);
+        QApplication::processEvents();
+        const QImage picture = made->grab().toImage();
+        const QRect area = qobject_cast<QComboBox *>(input) ? insideBox(static_cast<QComboBox *>(input)) : inside(input);
+        if (row.background)
+            EXPECT_EQ(backgroundIn(picture, area).name(), row.background->name());
+        EXPECT_GE(textContrast(picture, area), row.minimum);
+        if (!made->isEnabled())
+            EXPECT_LT(contrast(inkIn(picture, area), Qt::white), 1.05) << inkIn(picture, area).name().toStdString();
+        delete made;
+    }
+}
+
+// The captions are drawn in the palette's window colours: a shade of the window's background
+// with its text, which under the light palette is the light grey of old.
+TEST_P(DateEditColourTest, CaptionsFollowThePalettesWindowColours)
+{
+    TkzDateEdit *made = makeEdit();
+    const QRect painted = yearCaption(made);
+    const QImage byTheControl = made->grab().toImage();
+    TkzDateEditLabel *label = made->YearLabel(); // asked for, the caption becomes a widget
+    QApplication::processEvents();
+    const QImage byItsWidget = made->grab().toImage();
+    const struct
+    {
+        const char *name;
+        const QImage &picture;
+        QRect area;
+    } rows[] = {
+        {"the caption the control paints", byTheControl, painted},
+        {"a caption widget", byItsWidget, label->geometry().adjusted(2, 2, -2, -2)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QColor background = backgroundIn(row.picture, row.area);
+        EXPECT_LT(contrast(background, palette().color(QPalette::Window)), 1.25) << background.name().toStdString();
+        if (!GetParam())
+            EXPECT_EQ(background.name(), QColor(0xe4, 0xe4, 0xe4).name());
+        EXPECT_GE(textContrast(row.picture, row.area), 4.5);
+    }
+}
+
+// Disabled, the era box and the 午前/午後 box both show the disabled colours: the style's
+// box in the grey, white text. Enabled again, both read as before.
+TEST_P(DateEditColourTest, TheDisabledBoxesLookAlike)
+{
+    TkzDateEdit *made = makeEdit();
+    made->setEnabled(false);
+    QApplication::processEvents();
+    const QImage picture = made->grab().toImage();
+    const QRect era = insideBox(made->GengoCombo()), ampm = insideBox(made->AmpmCombo());
+    EXPECT_EQ(backgroundIn(picture, era).name(), backgroundIn(picture, ampm).name());
+    EXPECT_LT(contrast(backgroundIn(picture, ampm), grey), 1.5) << backgroundIn(picture, ampm).name().toStdString();
+    EXPECT_LT(contrast(inkIn(picture, era), Qt::white), 1.05);
+    EXPECT_LT(contrast(inkIn(picture, ampm), Qt::white), 1.05);
+
+    made->setEnabled(true);
+    QApplication::processEvents();
+    const QImage enabled = made->grab().toImage();
+    EXPECT_GE(textContrast(enabled, ampm), 4.5);
+    EXPECT_NE(backgroundIn(enabled, ampm).name(), backgroundIn(picture, ampm).name());
+}
+
+// A new palette of the application or of a window reaches fields that have been coloured
+// before, focused or not.
+TEST_F(DateEditTest, ColoursFollowAPaletteChange)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> darken, restore;
+    } rows[] = {
+        {"the application's", [] { QApplication::setPalette(darkPalette()); },
+         [] { QApplication::setPalette(QApplication::style()->standardPalette()); }},
+        {"the window's", [this] { window->setPalette(darkPalette()); }, [this] { window->setPalette(QPalette()); }},
+    };
+    const ApplicationLook light(false);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetAutoSelect(false);
+        edit->YearEdit()->setText(QStringLiteral("2024"));
+        edit->MonthEdit()->setText(QStringLiteral("5"));
+        edit->YearEdit()->setFocus();
+        edit->MonthEdit()->setFocus(); // the year field coloured, left again; the month field focused
+        row.darken();
+        QApplication::processEvents();
+        const QImage picture = edit->grab().toImage();
+        EXPECT_EQ(backgroundIn(picture, inside(edit->YearEdit())).name(), darkPalette().color(QPalette::Base).name());
+        EXPECT_GE(textContrast(picture, inside(edit->YearEdit())), 4.5);
+        EXPECT_EQ(backgroundIn(picture, inside(edit->MonthEdit())).name(), aqua.name());
+        EXPECT_GE(textContrast(picture, inside(edit->MonthEdit())), 4.5);
+        button->setFocus();
+        row.restore();
+        QApplication::processEvents();
+        EXPECT_EQ(backgroundIn(edit->grab().toImage(), inside(edit->MonthEdit())).name(), QColor(Qt::white).name());
+    }
+}
