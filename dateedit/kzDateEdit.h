@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 
 class QComboBox;
@@ -79,6 +80,12 @@ public:
     // every default, ready for its properties (new TkzDateEdit(form) needs no SetParent);
     // with a null parent, a window of its own, as ready.
     explicit TkzDateEdit(QWidget *parent);
+    // A window of its own, as TkzDateEdit(static_cast<QWidget *>(nullptr)) makes it: a literal
+    // nullptr is the null parent, as for Qt's widgets, not the null owner.
+    explicit TkzDateEdit(std::nullptr_t)
+        : TkzDateEdit(static_cast<QWidget *>(nullptr))
+    {
+    }
     ~TkzDateEdit() override;
 
     // Gives the control its parent; the first one creates the children.

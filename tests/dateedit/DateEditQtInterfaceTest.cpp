@@ -267,12 +267,17 @@ TEST_F(DateEditTest, TheQtGengoWriterNeverReports)
     EXPECT_TRUE(messages.empty());
 }
 
+// A literal nullptr is the null parent, as for Qt's widgets; no argument is the null owner.
 TEST(DateEditQtInterface, WithoutAParentTheControlIsAWindowWithItsDefaults)
 {
-    TkzDateEdit edit(static_cast<QWidget *>(nullptr));
-    EXPECT_TRUE(edit.isWindow());
-    ASSERT_NE(edit.YearEdit(), nullptr);
-    EXPECT_EQ(edit.EditStyle(), desYearMonthDay);
-    EXPECT_EQ(edit.DialogCaption(), u"日付時刻入力");
-    EXPECT_FALSE(edit.dateTime().isValid());
+    const std::unique_ptr<TkzDateEdit> edit(new TkzDateEdit(nullptr));
+    EXPECT_TRUE(edit->isWindow());
+    ASSERT_NE(edit->YearEdit(), nullptr);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
+    EXPECT_EQ(edit->DialogCaption(), u"日付時刻入力");
+    EXPECT_FALSE(edit->dateTime().isValid());
+
+    const TkzDateEdit owned;
+    EXPECT_EQ(owned.YearEdit(), nullptr);
+    EXPECT_TRUE(owned.findChildren<QWidget *>().isEmpty());
 }
