@@ -13,8 +13,10 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 
 class QComboBox;
@@ -69,7 +71,10 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
-    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true DESIGNABLE false)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged DESIGNABLE false)
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged DESIGNABLE false)
+    Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY dateTimeChanged USER true DESIGNABLE false)
 
 public:
     // AOwner frees the control when it is destroyed, if nothing freed it before. The control
@@ -79,6 +84,12 @@ public:
     // every default, ready for its properties (new TkzDateEdit(form) needs no SetParent);
     // with a null parent, a window of its own, as ready.
     explicit TkzDateEdit(QWidget *parent);
+    // A window of its own, as TkzDateEdit(static_cast<QWidget *>(nullptr)) makes it: a literal
+    // nullptr is the null parent, as for Qt's widgets, not the null owner.
+    explicit TkzDateEdit(std::nullptr_t)
+        : TkzDateEdit(static_cast<QWidget *>(nullptr))
+    {
+    }
     ~TkzDateEdit() override;
 
     // Gives the control its parent; the first one creates the children.
@@ -226,6 +237,14 @@ public:
     void setDate(const QDate &date);
     // Keeps the date of the value (30 December 1899 for an empty control).
     void setTime(const QTime &time);
+    // The value as the layout holds it, for QDataWidgetMapper and item delegates, which read
+    // and write the USER property: a QDate without time fields, a QTime without date fields,
+    // else a QDateTime; an invalid QVariant when dateTime() is invalid. setValue takes a
+    // QDate, QTime or QDateTime, or an ISO 8601 text of one as a model may hold it
+    // ("2025-12-31", "10:00:00", "2025-12-31T10:00:00.000"); anything else empties the
+    // control. dateTimeChanged tells its changes.
+    QVariant value() const;
+    void setValue(const QVariant &value);
 
     // --- The Qt interface. A writer for every published property, named as uic writes it,
     // does what the property's Set writer does; the colours are QColor too. setGengo alone
@@ -282,6 +301,10 @@ Q_SIGNALS:
     // The committed value changed: by a write, a check that committed another value, a day
     // chosen in the pop-up, or the control emptied (then an invalid QDateTime).
     void dateTimeChanged(const QDateTime &dateTime);
+    // The date, and the time, of the committed value changed, as date() and time() give them:
+    // an invalid one when the control was emptied; none of a part the layout does not have.
+    void dateChanged(const QDate &date);
+    void timeChanged(const QTime &time);
     // The user changed a field (typing, pasting, choosing from a list, clearing a box).
     void edited();
     // The focus left the control as a whole, after its exit check.

@@ -5,9 +5,12 @@
 #include "kzWindowSystem.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace kz {
 
@@ -42,6 +45,24 @@ bool TkzDateEditCombo::ListShown() const
     return m_listPrepared && view()->isVisible();
 }
 
+int TkzDateEditCombo::WidthForItems() const
+{
+    int textWidth = 0;
+    for (int i = 0; i < count(); ++i)
+        textWidth = std::max(textWidth, ws::TextWidth(font(), itemText(i)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contents(comboTextInset + textWidth, ws::TextHeight(font()));
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
+}
+
+void TkzDateEditCombo::changeEvent(QEvent *e)
+{
+    QComboBox::changeEvent(e);
+    if (e->type() == QEvent::StyleChange)
+        m_dateEdit->ArrangeControls(false);
+}
+
 // Draws one item of a combo box. Without AutoSelect and with a focus colour other than
 // white, the list shows the selection in the focus colour and the closed box draws on its
 // own background; otherwise the item keeps the colours prepared for its state.
@@ -60,7 +81,7 @@ void TkzDateEdit::ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index,
     }
     if (Canvas.brush().style() != Qt::NoBrush)
         Canvas.fillRect(Rect, Canvas.brush());
-    Rect.setLeft(Rect.left() + 2);
+    Rect.setLeft(Rect.left() + comboTextInset);
     if (Index >= 0 && Index < Control->count())
         ws::DrawSingleLineText(Canvas, Rect, Control->itemText(Index), true);
 }

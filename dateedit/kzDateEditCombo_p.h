@@ -7,6 +7,9 @@ namespace kz {
 
 class TkzDateEdit;
 
+// The room left of an item's text inside a box's edit field.
+inline constexpr int comboTextInset = 2;
+
 // A combo box of a date edit. Its list (view, item delegate, the date edit's event filter)
 // is prepared at the first drop-down, so that a control nobody opens builds none.
 class TkzDateEditCombo : public QComboBox
@@ -21,6 +24,13 @@ public:
     bool ListShown() const;
     // The list has been built, at the first drop-down.
     bool ListPrepared() const { return m_listPrepared; }
+    // The width the style asks for to show the widest item whole, with the room left of
+    // its text, as QComboBox::sizeHint asks the style.
+    int WidthForItems() const;
+
+protected:
+    // A new style or style sheet may ask for another width.
+    void changeEvent(QEvent *e) override;
 
 private:
     TkzDateEdit *m_dateEdit;

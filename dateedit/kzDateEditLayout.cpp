@@ -1,5 +1,6 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
 #include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
@@ -106,7 +107,10 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
         TkzDateEditLabel *label = field.ExistingLabel();
         int width = 0;
         if (field.Kind().combo) {
-            width = ws::TextWidth(font(), QStringLiteral("0000")) + 27;
+            // Wider where the style asks for more room, as a style sheet's padding and
+            // border do.
+            const int plainWidth = ws::TextWidth(font(), QStringLiteral("0000")) + 27;
+            width = std::max(plainWidth, static_cast<TkzDateEditCombo *>(input)->WidthForItems());
         } else {
             // Setting the length rewrites the text, which would drop its undo history.
             const int digits = d->Digits(field.Id());

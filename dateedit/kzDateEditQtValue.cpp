@@ -16,6 +16,12 @@ QDateTime shownDateTime(TDateTime value)
     return value < kz::BaseDate ? QDateTime() : ToQDateTime(value);
 }
 
+// The day of TDateTime 0, on which a value without a date lies.
+QDate dayZero()
+{
+    return ToQDateTime(0).date();
+}
+
 } // namespace
 
 QDateTime TkzDateEdit::dateTime() const
@@ -73,16 +79,50 @@ void TkzDateEdit::setDate(const QDate &date)
 void TkzDateEdit::setTime(const QTime &time)
 {
     const QDateTime now = shownDateTime(d->FDateTime);
-    setDateTime(time.isValid() ? QDateTime(now.isValid() ? now.date() : QDate(1899, 12, 30), time) : QDateTime());
+    setDateTime(time.isValid() ? QDateTime(now.isValid() ? now.date() : dayZero(), time) : QDateTime());
 }
 
+QVariant TkzDateEdit::value() const
+{
+    const QDateTime value = dateTime();
+    if (!value.isValid())
+        return {};
+    if (!layoutHasTime(d->FEditStyle))
+        return value.date();
+    if (!layoutHasDate(d->FEditStyle))
+        return value.time();
+    return value;
+}
+
+// A QVariant converts a QDate and an ISO date or date-time text to a QDateTime, but a time
+// only to a QTime.
+void TkzDateEdit::setValue(const QVariant &value)
+{
+    QDateTime dateTime = value.toDateTime();
+    if (const QTime time = value.toTime(); !dateTime.isValid() && time.isValid())
+        dateTime = QDateTime(dayZero(), time);
+    setDateTime(dateTime);
+}
+
+// Tells each of the three values that differs from the one last told; all are recorded
+// first, so that a slot writing the control meets no stale record.
 void TkzDateEdit::NotifyValue()
 {
     const QDateTime value = shownDateTime(d->FDateTime);
-    if (value == d->NotifiedDateTime && value.isValid() == d->NotifiedDateTime.isValid())
-        return;
+    const QDate date = layoutHasDate(d->FEditStyle) ? value.date() : QDate();
+    const QTime time = layoutHasTime(d->FEditStyle) ? value.time() : QTime();
+    const bool dateTimeTold = value == d->NotifiedDateTime && value.isValid() == d->NotifiedDateTime.isValid();
+    const bool dateTold = date == d->NotifiedDate;
+    const bool timeTold = time == d->NotifiedTime;
     d->NotifiedDateTime = value;
-    emit dateTimeChanged(value);
+    d->NotifiedDate = date;
+    d->NotifiedTime = time;
+    if (!dateTimeTold)
+        emit dateTimeChanged(value);
+    if (!dateTold)
+        emit dateChanged(date);
+    if (!timeTold)
+        emit timeChanged(time);
 }
 
 } // namespace kz

@@ -103,6 +103,8 @@ public:
     bool fgTabStop = false;    // TabStop as it was when a field received the focus
     bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
     QDateTime NotifiedDateTime;  // the value dateTimeChanged last told of
+    QDate NotifiedDate;          // ... dateChanged
+    QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
 
 private:

@@ -33,6 +33,11 @@ public:
     // A child of parent at once, with its fields, calendar button and every default, as
     // TkzDateEdit(QWidget *) makes it; the button in the picker's own rectangle.
     explicit TkzDateEditPicker(QWidget *parent);
+    // A window of its own, as TkzDateEditPicker(static_cast<QWidget *>(nullptr)) makes it.
+    explicit TkzDateEditPicker(std::nullptr_t)
+        : TkzDateEditPicker(static_cast<QWidget *>(nullptr))
+    {
+    }
     ~TkzDateEditPicker() override;
 
     // The month caption's pattern (FormatDateTime letters); default "YYYY 年 M月". Takes effect

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
-# Qt Designer (its development files, which need Qt OpenGL's, and the program itself),
-# GoogleTest, Google Benchmark, valgrind for profiles, a Japanese font, the ja_JP.UTF-8
-# locale, the X client library that sets the pop-up's window state, the X server, window
-# manager and input tools the tests of the demonstration program drive it with, and the
-# accessibility bus and its Python client through which a test reads the program as a screen
-# reader does. Installs only what is missing and says what it installs; running it again
-# changes nothing.
+# Qt Designer (its development files, which need Qt OpenGL's, and the program itself), Qt
+# SQL's SQLite driver for the tests, GoogleTest, Google Benchmark, valgrind for profiles, a
+# Japanese font, the ja_JP.UTF-8 locale, the X client library that sets the pop-up's window
+# state, the X server, window manager and input tools the tests of the demonstration program
+# drive it with, and the accessibility bus and its Python client through which a test reads
+# the program as a screen reader does. Installs only what is missing and says what it
+# installs; running it again changes nothing.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev libqt6sql6-sqlite
     qt6-tools-dev libqt6opengl6-dev designer-qt6
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic

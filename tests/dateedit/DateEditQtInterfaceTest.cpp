@@ -4,6 +4,8 @@
 
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 using namespace kz;
 
@@ -14,6 +16,17 @@ QStringList inputTexts(TkzDateEdit *edit)
 {
     return {edit->GengoCombo()->currentText(), edit->YearEdit()->text(), edit->MonthEdit()->text(),
             edit->DayEdit()->text()};
+}
+
+// The first arguments of the signals a spy caught, which it then forgets.
+template <typename T>
+QList<T> takeTold(QSignalSpy &spy)
+{
+    QList<T> values;
+    for (const QList<QVariant> &call : spy)
+        values.append(call.at(0).value<T>());
+    spy.clear();
+    return values;
 }
 
 } // namespace
@@ -119,16 +132,7 @@ TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
 TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
 {
     QSignalSpy changed(edit, &TkzDateEdit::dateTimeChanged);
-    const auto told = [&] {
-        const QList<QDateTime> values = [&] {
-            QList<QDateTime> list;
-            for (const QList<QVariant> &call : changed)
-                list.append(call.at(0).toDateTime());
-            return list;
-        }();
-        changed.clear();
-        return values;
-    };
+    const auto told = [&] { return takeTold<QDateTime>(changed); };
     const QDateTime may3(QDate(2024, 5, 3), QTime(0, 0));
 
     edit->SetDateTime(EncodeDate(2024, 5, 3));
@@ -159,6 +163,115 @@ TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
     edit->setDateTime(may3);
     edit->SetEditStyle(desYearMonthDay); // a new layout empties the control
     ASSERT_EQ(told().size(), 2);
+}
+
+// dateChanged and timeChanged tell the date() and time() of each new committed value, an
+// invalid one when the control is emptied; a layout without the part tells none of it.
+TEST_F(DateEditTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
+{
+    QSignalSpy dates(edit, &TkzDateEdit::dateChanged);
+    QSignalSpy times(edit, &TkzDateEdit::timeChanged);
+    const QDate may3(2024, 5, 3);
+
+    edit->setDateTime(QDateTime(may3, QTime(10, 0))); // a date layout
+    EXPECT_EQ(takeTold<QDate>(dates), QList<QDate>{may3});
+    EXPECT_TRUE(takeTold<QTime>(times).isEmpty());
+
+    edit->SetEditStyle(desYearMonthDayHM); // empties the control
+    EXPECT_EQ(takeTold<QDate>(dates), QList<QDate>{QDate()});
+    edit->setDateTime(QDateTime(may3, QTime(10, 0)));
+    EXPECT_EQ(takeTold<QDate>(dates), QList<QDate>{may3});
+    EXPECT_EQ(takeTold<QTime>(times), QList<QTime>{QTime(10, 0)});
+    edit->setTime(QTime(11, 30));
+    EXPECT_TRUE(takeTold<QDate>(dates).isEmpty());
+    EXPECT_EQ(takeTold<QTime>(times), QList<QTime>{QTime(11, 30)});
+    edit->DayEdit()->setText(QStringLiteral("4"));
+    edit->DateTime(); // the check commits the day typed
+    EXPECT_EQ(takeTold<QDate>(dates), QList<QDate>{QDate(2024, 5, 4)});
+    EXPECT_TRUE(takeTold<QTime>(times).isEmpty());
+
+    edit->SetEditStyle(desHourMinute);
+    EXPECT_EQ(takeTold<QDate>(dates), QList<QDate>{QDate()});
+    EXPECT_EQ(takeTold<QTime>(times), QList<QTime>{QTime()});
+    edit->setTime(QTime(8, 0));
+    EXPECT_TRUE(takeTold<QDate>(dates).isEmpty());
+    EXPECT_EQ(takeTold<QTime>(times), QList<QTime>{QTime(8, 0)});
+}
+
+// The USER property, which QDataWidgetMapper and item delegates read and write when no
+// property is named, holds the value as the layout holds it, and takes what models hold:
+// QDate, QTime, QDateTime, and the ISO texts an SQLite model gives back.
+TEST_F(DateEditTest, TheUserValueHasTheTypeOfTheLayout)
+{
+    const QDate lastDay(2025, 12, 31);
+    const QDateTime lastDayAt10(lastDay, QTime(10, 0, 5));
+    const struct
+    {
+        const char *name;
+        TkzDateEditStyle style;
+        QVariant written, read;
+    } rows[] = {
+        {"a date-time in a date layout", desYearMonthDay, lastDayAt10, lastDay},
+        {"a DATE text in a date layout", desYearMonthDay, QStringLiteral("2025-12-31"), lastDay},
+        {"a DATETIME text in a date layout", desYearMonthDay, QStringLiteral("2025-12-31T10:00:05.000"), lastDay},
+        {"a date in a date-time layout", desYearMonthDayHMS, lastDay, QDateTime(lastDay, QTime(0, 0))},
+        {"a DATETIME text in a date-time layout", desYearMonthDayHMS, QStringLiteral("2025-12-31T10:00:05.000"),
+         lastDayAt10},
+        {"a time in a time layout", desHourMinuteSecond, QTime(10, 0, 5), QTime(10, 0, 5)},
+        {"a TIME text in a time layout", desHourMinuteSecond, QStringLiteral("10:00:05.000"), QTime(10, 0, 5)},
+        {"a date-time in a time layout", desHourMinute, QDateTime(lastDay, QTime(10, 30)), QTime(10, 30)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetEditStyle(row.style);
+        EXPECT_TRUE(edit->setProperty("value", row.written));
+        const QVariant read = edit->property("value");
+        EXPECT_EQ(read.metaType(), row.read.metaType()) << read.typeName();
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(edit->value(), row.read);
+    }
+
+    // What names no value empties the control, which then holds none.
+    const struct
+    {
+        const char *name;
+        QVariant written;
+    } emptying[] = {
+        {"no value", QVariant()},
+        {"a null date", QVariant(QDate())},
+        {"an empty text", QString()},
+        {"a text that is no date", QStringLiteral("未定")},
+    };
+    edit->SetEditStyle(desYearMonthDay);
+    for (const auto &row : emptying) {
+        SCOPED_TRACE(row.name);
+        edit->setDate(lastDay);
+        edit->setValue(row.written);
+        EXPECT_TRUE(edit->IsEmpty());
+        EXPECT_FALSE(edit->value().isValid());
+    }
+}
+
+// QStyledItemDelegate, a QTableView's editor delegate, moves the value between a model and
+// the control through the USER property, as it does for QDateEdit.
+TEST_F(DateEditTest, AnItemDelegateShowsAndTakesTheValue)
+{
+    QStandardItemModel orders(2, 1);
+    const QModelIndex first = orders.index(0, 0);
+    orders.setData(first, QStringLiteral("2025-12-30")); // as SQLite gives back a DATE
+    QStyledItemDelegate delegate;
+
+    delegate.setEditorData(edit, first);
+    EXPECT_EQ(edit->date(), QDate(2025, 12, 30));
+    edit->DayEdit()->setText(QStringLiteral("31"));
+    delegate.setModelData(edit, &orders, first);
+    EXPECT_EQ(orders.data(first).metaType(), QMetaType::fromType<QDate>());
+    EXPECT_EQ(orders.data(first).toDate(), QDate(2025, 12, 31));
+
+    delegate.setEditorData(edit, orders.index(1, 0)); // an empty cell
+    EXPECT_TRUE(edit->IsEmpty());
+    delegate.setModelData(edit, &orders, first);
+    EXPECT_FALSE(orders.data(first).isValid());
 }
 
 TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
@@ -226,8 +339,13 @@ TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
             other = current.toString() + QStringLiteral("・");
         else if (property.metaType() == QMetaType::fromType<QColor>())
             other = QColor(0x12, 0x34, 0x56);
-        else if (property.metaType() == QMetaType::fromType<QDateTime>())
+        else if (property.metaType() == QMetaType::fromType<QDateTime>() ||
+                 property.metaType() == QMetaType::fromType<QVariant>()) // the layout has both parts
             other = QDateTime(QDate(2002, 3, 4), QTime(5, 6, 7));
+        else if (property.metaType() == QMetaType::fromType<QDate>())
+            other = QDate(2002, 3, 4);
+        else if (property.metaType() == QMetaType::fromType<QTime>())
+            other = QTime(5, 6, 7);
         ASSERT_TRUE(other.isValid()) << property.typeName();
         if (property.isEnumType())
             other.convert(property.metaType());
@@ -237,8 +355,12 @@ TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
             EXPECT_EQ(property.read(edit), other);
     }
     EXPECT_EQ(meta->property(meta->indexOfProperty("Color")).metaType(), QMetaType::fromType<QColor>());
-    EXPECT_TRUE(meta->userProperty().isValid());
-    EXPECT_EQ(QByteArray(meta->userProperty().name()), "dateTime");
+    EXPECT_EQ(QByteArray(meta->userProperty().name()), "value");
+    for (const char *name : {"dateTime", "date", "time", "value"}) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        EXPECT_TRUE(property.hasNotifySignal()) << name;
+        EXPECT_FALSE(property.isDesignable()) << name; // a value is no part of a form's design
+    }
 
     EXPECT_TRUE(edit->setProperty("Color", QColor(Qt::yellow)));
     EXPECT_EQ(edit->color(), QColor(Qt::yellow));
@@ -267,12 +389,17 @@ TEST_F(DateEditTest, TheQtGengoWriterNeverReports)
     EXPECT_TRUE(messages.empty());
 }
 
+// A literal nullptr is the null parent, as for Qt's widgets; no argument is the null owner.
 TEST(DateEditQtInterface, WithoutAParentTheControlIsAWindowWithItsDefaults)
 {
-    TkzDateEdit edit(static_cast<QWidget *>(nullptr));
-    EXPECT_TRUE(edit.isWindow());
-    ASSERT_NE(edit.YearEdit(), nullptr);
-    EXPECT_EQ(edit.EditStyle(), desYearMonthDay);
-    EXPECT_EQ(edit.DialogCaption(), u"日付時刻入力");
-    EXPECT_FALSE(edit.dateTime().isValid());
+    const std::unique_ptr<TkzDateEdit> edit(new TkzDateEdit(nullptr));
+    EXPECT_TRUE(edit->isWindow());
+    ASSERT_NE(edit->YearEdit(), nullptr);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
+    EXPECT_EQ(edit->DialogCaption(), u"日付時刻入力");
+    EXPECT_FALSE(edit->dateTime().isValid());
+
+    const TkzDateEdit owned;
+    EXPECT_EQ(owned.YearEdit(), nullptr);
+    EXPECT_TRUE(owned.findChildren<QWidget *>().isEmpty());
 }

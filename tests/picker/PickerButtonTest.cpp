@@ -98,6 +98,17 @@ TEST(Picker, BeforeTheFirstParentThereIsNoButton)
     EXPECT_TRUE(picker.findChildren<QToolButton *>().isEmpty());
 }
 
+// A literal nullptr is the null parent: a window of its own with its fields and its button.
+TEST(Picker, ANullptrParentMakesAWindow)
+{
+    const std::unique_ptr<TkzDateEditPicker> picker(new TkzDateEditPicker(nullptr));
+    EXPECT_TRUE(picker->isWindow());
+    EXPECT_NE(picker->YearEdit(), nullptr);
+    const auto *button = picker->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), picker.get());
+}
+
 TEST(Picker, DestroyingFreesTheButtonAndThePopup)
 {
     QWidget window;

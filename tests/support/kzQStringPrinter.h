@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <ostream>
 
@@ -8,4 +9,10 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// And a QVariant as its type and text.
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << (value.isValid() ? value.typeName() : "invalid") << ' ' << '"' << value.toString().toStdString() << '"';
 }
