@@ -31,6 +31,12 @@ QList<QVariant> extremesOf(const QMetaProperty &property)
     case QMetaType::QDateTime:
         return {QDateTime(), QDateTime(QDate(1, 1, 1), QTime(0, 0)), QDateTime(QDate(1872, 12, 31), QTime(23, 59)),
                 QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))};
+    case QMetaType::QDate:
+        return {QDate(), QDate(1, 1, 1), QDate(1872, 12, 31), QDate(9999, 12, 31)};
+    case QMetaType::QTime:
+        return {QTime(), QTime(0, 0), QTime(23, 59, 59, 999)};
+    case QMetaType::QVariant: // what a model gives: any type, text that names no date
+        return {QVariant(), QDate(9999, 12, 31), QTime(23, 59, 59, 999), hugeText, QStringLiteral("2025-13-45"), INT_MIN};
     default:
         ADD_FAILURE() << property.name() << " has a type this test does not know: " << property.typeName();
         return {};
