@@ -252,7 +252,9 @@ bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
         }
         return false;
     }
-    if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
+    // The filter sees the presses of a disabled button too.
+    if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress
+        && d->FbtnCalendarIcon->isEnabled()) {
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
         return false;
     }
@@ -296,6 +298,9 @@ void TkzDateEditPicker::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState 
 // Opens the pop-up below the edit (above it where the screen ends), on the edit's value.
 void TkzDateEditPicker::DropDownCalendar()
 {
+    // A disabled picker, itself or through an ancestor, opens nothing, whatever path led here.
+    if (!isEnabled())
+        return;
     // The input check runs before anything is shown: when it refuses the fields, its
     // message stands over the form and no pop-up opens.
     const TDateTime value = DateTime();

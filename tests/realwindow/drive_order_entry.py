@@ -6,6 +6,7 @@ Usage: drive_order_entry.py KZORDERENTRY bare|openbox"""
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Failure, Session, check, wait_for  # noqa: E402
@@ -42,7 +43,47 @@ def tab_runs_through_the_fields(form):
     form.wait_for_focus("yearEdit deliveryPicker", "Tab from the picker's era box")
 
 
-SCENARIOS = [tab_runs_through_the_fields]
+def glyph_pixels(form, name):
+    """The 16 x 16 pixels in the middle of a calendar button, as the screen shows them."""
+    x, y, w, h = form.rect(name)
+    shot = form.session.screenshot()
+    left, top = x + (w - 16) // 2, y + (h - 16) // 2
+    return [shot.getpixel((left + i, top + j)) for j in range(1, 15) for i in range(16)]
+
+
+def coloured(pixels):
+    return sum(1 for r, g, b in pixels if max(r, g, b) - min(r, g, b) > 60)
+
+
+def no_calendar_window(form, what):
+    """Gives a pop-up that should not come the time to come, then checks it did not."""
+    time.sleep(0.5)
+    check(form.session.visible_window("^kzCalendarForm$") is None and form.session.ask("popup deliveryPicker") == "hidden",
+          what + ": no pop-up opens")
+
+
+def a_disabled_group_opens_no_calendar(form):
+    """With the order group disabled, neither a click on the picker's button nor F4 opens its
+    pop-up, the date stays, and the button shows the grey glyph."""
+    button = "deliveryPicker/calendarButton"
+    check(coloured(glyph_pixels(form, button)) > 20, "the enabled button shows the coloured glyph")
+    form.click("deliveryPicker/yearEdit")
+    form.wait_for_focus("yearEdit deliveryPicker", "a click on the picker's year field")
+    date = form.session.ask("date deliveryPicker")
+    check(form.session.ask("enable orderGroup 0") == "enabled 0", "the order group is disabled")
+    wait_for("the grey glyph", lambda: coloured(glyph_pixels(form, button)) == 0)
+    check(True, "the disabled button shows the grey glyph")
+    form.click(button)
+    no_calendar_window(form, "a click on the disabled button")
+    form.click("deliveryPicker/yearEdit")
+    form.session.keys("F4")
+    no_calendar_window(form, "F4 after a click on the disabled year field")
+    form.session.keys("Escape")  # whatever F4 opened where the focus went
+    check(form.session.ask("date deliveryPicker") == date, "the date stays " + date)
+    form.session.ask("enable orderGroup 1")
+
+
+SCENARIOS = [tab_runs_through_the_fields, a_disabled_group_opens_no_calendar]
 
 
 def run(program, manager):
