@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 #include "kzDateEditPicker_p.h"
+#include "kzDateEditPopupAnchor_p.h"
 #include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
@@ -383,6 +384,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
     // The caption's list of years, a child of the pop-up that it serves by itself.
     new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
+    new TkzDateEditPopupAnchor(this, form);
     // Tab goes from the grid through the buttons left to right and the month caption (which
     // opens the year list), and back to the grid.
     QWidget *const chain[] = {d->FCalendar,    d->FbtnPrevYear,  d->FbtnPrevMonth, d->FbtnToday,

@@ -48,8 +48,9 @@ public:
     void setStartOfWeek(int Value);
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
-    // when it closed because it lost the activation or because the picker was disabled or
-    // hidden, or its window closed. Sender is the grid.
+    // when it closed because it lost the activation, because the picker was disabled, hidden
+    // or moved in its window (its list scrolled), or because its window closed. Sender is the
+    // grid.
     TNotifyEvent OnCloseUpCalendar;
 
     void setVisible(bool visible) override;

@@ -58,8 +58,8 @@ def coloured(pixels):
 def no_calendar_window(form, what):
     """Gives a pop-up that should not come the time to come, then checks it did not."""
     time.sleep(0.5)
-    check(form.session.visible_window("^kzCalendarForm$") is None and form.session.ask("popup deliveryPicker") == "hidden",
-          what + ": no pop-up opens")
+    shown = form.session.visible_window("^kzCalendarForm$") or form.session.ask("popup deliveryPicker") == "shown"
+    check(not shown, what + ": no pop-up opens")
 
 
 def a_disabled_group_opens_no_calendar(form):
@@ -83,7 +83,49 @@ def a_disabled_group_opens_no_calendar(form):
     form.session.ask("enable orderGroup 1")
 
 
-SCENARIOS = [tab_runs_through_the_fields, a_disabled_group_opens_no_calendar]
+def open_list_picker_popup(form, name):
+    form.click(name + "/calendarButton")
+    wait_for(name + "'s pop-up", lambda: form.session.ask("popup " + name) == "shown", seconds=10)
+    check(True, "a click on %s's button opens its pop-up" % name)
+
+
+def scrolling_the_list_closes_the_popup(form):
+    """The wheel over the list scrolls it under an open pop-up, which then closes."""
+    open_list_picker_popup(form, "listPicker3")
+    before = form.rect("listPicker3")
+    x, y, w, h = form.rect("pickerList")
+    # Over the scroll bar, clear of the pop-up.
+    form.session.tool("mousemove", "--sync", str(x + w - 6), str(y + h - 30))
+    form.session.tool("click", "5")
+    wait_for("the list to scroll", lambda: form.rect("listPicker3") != before, seconds=10)
+    wait_for("the pop-up to close", lambda: form.session.ask("popup listPicker3") == "hidden", seconds=10)
+    check(form.session.visible_window("^kzCalendarForm$") is None, "scrolling the list closes the pop-up")
+    form.session.tool("click", "4")  # back to the top
+
+
+def the_popup_moves_with_its_window(form):
+    """Under a window manager, moving the window takes the open pop-up along."""
+    if form.session.manager is None:
+        return
+    open_list_picker_popup(form, "listPicker3")
+    popup = wait_for("the pop-up window", lambda: form.session.visible_window("^kzCalendarForm$"))
+    px, py = form.session.geometry(popup)[:2]
+    window = form.session.visible_window("^OrderEntry$")
+    wx, wy = form.session.geometry(window)[:2]
+    form.session.tool("windowmove", "--sync", str(window), str(wx + 40), str(wy + 30))
+    wait_for("the pop-up to move", lambda: form.session.geometry(popup)[:2] != (px, py), seconds=10)
+    moved = form.session.geometry(popup)[:2]
+    check(moved == (px + 40, py + 30) and form.session.ask("popup listPicker3") == "shown",
+          "the pop-up moved along with its window, %r to %r" % ((px, py), moved))
+    form.click("listPicker3/calendarButton")  # and closes it
+
+
+SCENARIOS = [
+    tab_runs_through_the_fields,
+    a_disabled_group_opens_no_calendar,
+    scrolling_the_list_closes_the_popup,
+    the_popup_moves_with_its_window,
+]
 
 
 def run(program, manager):
