@@ -64,6 +64,7 @@ protected:
     // F4 and Alt+Down in a numeric field drop the calendar down, as they drop a combo box's
     // list; the era and AM/PM boxes keep them for their own lists.
     void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
+    bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
@@ -78,7 +79,9 @@ private:
     void CalendarIconMouseDown();
     void DropDownCalendar();
     void ReturnFocus();
+    void FollowSurroundingFont();
     void CreateCalendarForm();
+    void ArrangeCalendarForm();
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();
     void ChooseDay();
