@@ -116,7 +116,7 @@ private:
 };
 
 // A font's size in points, also of a font sized in pixels.
-qreal PointSize(const QFont &font)
+qreal pointSize(const QFont &font)
 {
     return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
@@ -234,7 +234,7 @@ void TkzDateEditPicker::FollowSurroundingFont()
         return;
     const QFont surrounding = parent ? parent->font() : QApplication::font();
     const qreal size =
-        ownPointSize * PointSize(surrounding) / PointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        ownPointSize * pointSize(surrounding) / pointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     if (size == d->FFollowedPointSize)
         return;
     d->FFollowedPointSize = size;
@@ -443,7 +443,7 @@ void TkzDateEditPicker::CreateCalendarForm()
 // the caption and the grid in 10 pt, the buttons in 9, on a client area of W x 230.
 void TkzDateEditPicker::ArrangeCalendarForm()
 {
-    const qreal scale = PointSize(font()) / ownPointSize;
+    const qreal scale = pointSize(font()) / ownPointSize;
     const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
     const auto sized = [scale](qreal points) {
         QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
