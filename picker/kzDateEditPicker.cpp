@@ -2,6 +2,7 @@
 
 #include "kzDateEditCalendar.h"
 #include "kzDateEditPicker_p.h"
+#include "kzDateEditPopupAnchor_p.h"
 #include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
@@ -9,6 +10,8 @@
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
@@ -34,6 +37,7 @@ constexpr int monthCaptionHeight = 27;
 constexpr int gridHeight = 160;
 constexpr int buttonTop = 193;          // caption + grid + 6
 constexpr int buttonHeight = 22;
+constexpr qreal ownPointSize = 10; // the picker's font beside the platform's default font
 
 // The two 16 x 16 glyphs of the calendar button, normal and disabled, from the Japanese
 // resource KZDATEEDITPICKERBMP. The colour of its bottom-left pixel is transparent.
@@ -120,10 +124,10 @@ private:
     bool m_mouseRelease = false;
 };
 
-QFont withPointSize(QFont font, int size)
+// A font's size in points, also of a font sized in pixels.
+qreal pointSize(const QFont &font)
 {
-    font.setPointSize(size);
-    return font;
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
 } // namespace
@@ -156,7 +160,7 @@ TkzDateEditPicker::~TkzDateEditPicker()
 // The larger font comes first, so that the fields are laid out once, in it.
 void TkzDateEditPicker::CreateChildren()
 {
-    setFont(withPointSize(font(), 10));
+    FollowSurroundingFont();
     if (d->FButtonInside)
         setContentsMargins(0, 0, calendarButtonWidth, 0); // the fields leave the button its room
     TkzDateEdit::CreateChildren();
@@ -220,9 +224,50 @@ void TkzDateEditPicker::setVisible(bool visible)
         d->FbtnCalendarIcon->setVisible(visible);
 }
 
+// The picker's 10 pt stand to the platform's default font as its font stands to the font
+// around it, its parent's or the application's: a program that sets a larger font on the
+// application or on an ancestor gets a picker and a pop-up larger in proportion. A font the
+// program sets on the picker itself stays as it is.
+void TkzDateEditPicker::FollowSurroundingFont()
+{
+    // The parent tells of every change of its font, also of a size the picker's own hides.
+    QWidget *parent = isWindow() ? nullptr : parentWidget();
+    if (d->FFontParent != parent) {
+        if (d->FFontParent)
+            d->FFontParent->removeEventFilter(this);
+        d->FFontParent = parent;
+        if (parent)
+            parent->installEventFilter(this);
+    }
+    if (d->FFollowedPointSize > 0 && font().pointSizeF() != d->FFollowedPointSize)
+        return;
+    const QFont surrounding = parent ? parent->font() : QApplication::font();
+    const qreal size =
+        ownPointSize * pointSize(surrounding) / pointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    if (size == d->FFollowedPointSize)
+        return;
+    d->FFollowedPointSize = size;
+    QFont own;
+    own.setPointSizeF(size);
+    setFont(own);
+}
+
+// A new parent brings its font; a picker that is a window of its own hears of the
+// application's font here. Both once the picker has its children and its font.
+bool TkzDateEditPicker::event(QEvent *e)
+{
+    const bool result = TkzDateEdit::event(e);
+    const bool surroundingFont = e->type() == QEvent::ParentChange || e->type() == QEvent::ApplicationFontChange;
+    if (surroundingFont && d->FFollowedPointSize > 0)
+        FollowSurroundingFont();
+    return result;
+}
+
 void TkzDateEditPicker::changeEvent(QEvent *e)
 {
     TkzDateEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange && d->FCalendarForm)
+        ArrangeCalendarForm();
     if (e->type() != QEvent::EnabledChange)
         return;
     if (d->FbtnCalendarIcon && !d->FButtonInside)
@@ -247,6 +292,11 @@ void TkzDateEditPicker::ClosePopupSilently()
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == d->FFontParent) {
+        if (Event->type() == QEvent::FontChange)
+            FollowSurroundingFont();
+        return false;
+    }
     if (Watched->parent() == d->FCalendarForm && qobject_cast<QToolButton *>(Watched)) {
         // Space presses a button as in every Qt button; Enter does too, and Esc closes the
         // pop-up as it does in the grid.
@@ -263,7 +313,9 @@ bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (Watched == d->FCalendarForm && Event->type() == QEvent::PaletteChange)
         takeBaseAsWindow(d->FCalendarForm);
-    if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress) {
+    // The filter sees the presses of a disabled button too.
+    if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress
+        && d->FbtnCalendarIcon->isEnabled()) {
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
         return false;
     }
@@ -307,6 +359,9 @@ void TkzDateEditPicker::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState 
 // Opens the pop-up below the edit (above it where the screen ends), on the edit's value.
 void TkzDateEditPicker::DropDownCalendar()
 {
+    // A disabled picker, itself or through an ancestor, opens nothing, whatever path led here.
+    if (!isEnabled())
+        return;
     // The input check runs before anything is shown: when it refuses the fields, its
     // message stands over the form and no pop-up opens.
     const TDateTime value = DateTime();
@@ -349,46 +404,38 @@ void TkzDateEditPicker::CreateCalendarForm()
     form->setWindowTitle(QStringLiteral("kzCalendarForm"));
     form->setFrameStyle(QFrame::Box | QFrame::Plain);
     form->setLineWidth(popupBorder);
-    form->setFixedSize(popupClientWidth + 2 * popupBorder, popupClientHeight + 2 * popupBorder);
     QFont formFont(QStringLiteral("ＭＳ Ｐゴシック"));
     formFont.setPointSizeF(QApplication::font().pointSizeF());
     form->setFont(formFont);
-    const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
 
     d->FlblMonth = new QLabel(form);
     d->FlblMonth->setObjectName(QStringLiteral("monthCaption"));
-    d->FlblMonth->setGeometry(client(0, 0, popupClientWidth, monthCaptionHeight));
     d->FlblMonth->setAlignment(Qt::AlignCenter);
-    d->FlblMonth->setFont(withPointSize(formFont, 10));
 
-    // The grid spans the client area, so the frame stays whole beside it.
     d->FCalendar = new TkzDateEditCalendar(this, form);
     d->FCalendar->setObjectName(QStringLiteral("calendarGrid"));
-    d->FCalendar->setGeometry(client(0, monthCaptionHeight, popupClientWidth, gridHeight));
-    d->FCalendar->setFont(withPointSize(formFont, 10));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
     d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
 
-    const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption, int width, int left) {
+    const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption) {
         button = new QToolButton(form);
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(client(left, buttonTop, width, buttonHeight));
         button->setText(caption);
-        button->setFont(withPointSize(formFont, 9));
         button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus in the grid
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, button] {
             RunAbortable([&] { NavButtonClick(button); });
         });
     };
-    const int w = popupClientWidth;
-    addButton(d->FbtnPrevYear, "prevYearButton", QStringLiteral("前年"), 35, 3);
-    addButton(d->FbtnPrevMonth, "prevMonthButton", QStringLiteral("前月"), 35, 3 + 35 + 2);
-    addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"), 35, w - 3 - 35);
-    addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"), 35, w - 3 - 35 - 2 - 35);
-    addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"), 45, (w - 45) / 2);
+    addButton(d->FbtnPrevYear, "prevYearButton", QStringLiteral("前年"));
+    addButton(d->FbtnPrevMonth, "prevMonthButton", QStringLiteral("前月"));
+    addButton(d->FbtnNextYear, "nextYearButton", QStringLiteral("翌年"));
+    addButton(d->FbtnNextMonth, "nextMonthButton", QStringLiteral("翌月"));
+    addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"));
+    ArrangeCalendarForm();
     // The caption's list of years, a child of the pop-up that it serves by itself.
     new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
+    new TkzDateEditPopupAnchor(this, form);
     // Tab goes from the grid through the buttons left to right and the month caption (which
     // opens the year list), and back to the grid.
     QWidget *const chain[] = {d->FCalendar,    d->FbtnPrevYear,  d->FbtnPrevMonth, d->FbtnToday,
@@ -399,6 +446,39 @@ void TkzDateEditPicker::CreateCalendarForm()
     takeBaseAsWindow(form);
     form->setAutoFillBackground(true);
     form->installEventFilter(this);
+}
+
+// The pop-up's fonts and sizes, in proportion to the picker's font: beside a picker in 10 pt,
+// the caption and the grid in 10 pt, the buttons in 9, on a client area of W x 230.
+void TkzDateEditPicker::ArrangeCalendarForm()
+{
+    const qreal scale = pointSize(font()) / ownPointSize;
+    const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
+    const auto sized = [scale](qreal points) {
+        QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+        font.setPointSizeF(points * scale);
+        return font;
+    };
+    const int w = scaled(popupClientWidth);
+    d->FCalendarForm->setFixedSize(w + 2 * popupBorder, scaled(popupClientHeight) + 2 * popupBorder);
+    const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
+
+    d->FlblMonth->setGeometry(client(0, 0, w, scaled(monthCaptionHeight)));
+    d->FlblMonth->setFont(sized(10));
+    // The grid spans the client area, so the frame stays whole beside it.
+    d->FCalendar->setGeometry(client(0, scaled(monthCaptionHeight), w, scaled(gridHeight)));
+    d->FCalendar->setFont(sized(10));
+
+    const int margin = scaled(3), gap = scaled(2), narrow = scaled(35), wide = scaled(45);
+    const auto place = [&](QToolButton *button, int width, int left) {
+        button->setGeometry(client(left, scaled(buttonTop), width, scaled(buttonHeight)));
+        button->setFont(sized(9));
+    };
+    place(d->FbtnPrevYear, narrow, margin);
+    place(d->FbtnPrevMonth, narrow, margin + narrow + gap);
+    place(d->FbtnNextYear, narrow, w - margin - narrow);
+    place(d->FbtnNextMonth, narrow, w - margin - narrow - gap - narrow);
+    place(d->FbtnToday, wide, (w - wide) / 2);
 }
 
 // After the pop-up closed by a key the picker's window takes the activation back, and with it

@@ -54,8 +54,9 @@ public:
     void setStartOfWeek(int Value);
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
-    // when it closed because it lost the activation or because the picker was disabled or
-    // hidden, or its window closed. Sender is the grid.
+    // when it closed because it lost the activation, because the picker was disabled, hidden
+    // or moved in its window (its list scrolled), or because its window closed. Sender is the
+    // grid.
     TNotifyEvent OnCloseUpCalendar;
 
     void setVisible(bool visible) override;
@@ -69,6 +70,7 @@ protected:
     // F4 and Alt+Down in a numeric field drop the calendar down, as they drop a combo box's
     // list; the era and AM/PM boxes keep them for their own lists.
     void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
+    bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
@@ -83,7 +85,9 @@ private:
     void CalendarIconMouseDown();
     void DropDownCalendar();
     void ReturnFocus();
+    void FollowSurroundingFont();
     void CreateCalendarForm();
+    void ArrangeCalendarForm();
     void NavButtonClick(QObject *Sender);
     void DoCloseUpCalendar();
     void ChooseDay();

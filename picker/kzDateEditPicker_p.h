@@ -2,6 +2,8 @@
 
 #include "kzDateEditPicker.h"
 
+#include <QPointer>
+
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -28,6 +30,8 @@ public:
     int FLimitMaxYear = 9999;
     int FStartOfWeek = 0;
     int FOpenings = 0; // how often the pop-up was shown
+    qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
+    QPointer<QWidget> FFontParent; // the parent whose font the picker follows
 };
 
 } // namespace kz

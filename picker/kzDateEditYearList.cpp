@@ -42,9 +42,6 @@ TkzDateEditYearList::TkzDateEditYearList(const TkzDateEdit *dateEdit, TCalendar 
 {
     setObjectName(QStringLiteral("yearList"));
     setUniformItemSizes(true);
-    setFont(grid->font());
-    const QRect client = parentWidget()->contentsRect();
-    setGeometry(grid->x(), grid->y(), grid->width(), client.bottom() + 1 - grid->y());
     hide();
     parentWidget()->installEventFilter(this);
 
@@ -118,8 +115,12 @@ void TkzDateEditYearList::Fill()
 
 // On the entry of the grid's year in the era of its date; a year outside the list on its
 // nearest end.
+// The list covers the grid and the buttons below it, in the grid's font, as they stand now.
 void TkzDateEditYearList::Open()
 {
+    setFont(m_grid->font());
+    const QRect client = parentWidget()->contentsRect();
+    setGeometry(m_grid->x(), m_grid->y(), m_grid->width(), client.bottom() + 1 - m_grid->y());
     Fill();
     if (count() == 0)
         return;

@@ -95,8 +95,8 @@ public:
 
     // Commands: "focus" (the focus widget and its date edit), "model" (the mapped row, each
     // cell's type and text), "geometry NAME" (a widget's place on the screen), "enable NAME
-    // 0|1", "popup NAME" (whether a picker's pop-up is shown), "date NAME" (a control's date).
-    // A NAME is a path of object names, "deliveryPicker/yearEdit".
+    // 0|1", "popup NAME" (whether a picker's pop-up is shown), "date NAME" (a control's date,
+    // "none" when empty). A NAME is a path of object names, "deliveryPicker/yearEdit".
     QString answer(const QString &line)
     {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
@@ -122,7 +122,7 @@ public:
             return popup && popup->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
         }
         if (command == u"date" && control)
-            return control->date().toString(Qt::ISODate);
+            return control->date().isValid() ? control->date().toString(Qt::ISODate) : QStringLiteral("none");
         return QStringLiteral("unknown ") + line;
     }
 

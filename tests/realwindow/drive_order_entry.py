@@ -6,6 +6,7 @@ Usage: drive_order_entry.py KZORDERENTRY bare|openbox"""
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Failure, Session, check, wait_for  # noqa: E402
@@ -42,7 +43,89 @@ def tab_runs_through_the_fields(form):
     form.wait_for_focus("yearEdit deliveryPicker", "Tab from the picker's era box")
 
 
-SCENARIOS = [tab_runs_through_the_fields]
+def glyph_pixels(form, name):
+    """The 16 x 16 pixels in the middle of a calendar button, as the screen shows them."""
+    x, y, w, h = form.rect(name)
+    shot = form.session.screenshot()
+    left, top = x + (w - 16) // 2, y + (h - 16) // 2
+    return [shot.getpixel((left + i, top + j)) for j in range(1, 15) for i in range(16)]
+
+
+def coloured(pixels):
+    return sum(1 for r, g, b in pixels if max(r, g, b) - min(r, g, b) > 60)
+
+
+def no_calendar_window(form, what):
+    """Gives a pop-up that should not come the time to come, then checks it did not."""
+    time.sleep(0.5)
+    shown = form.session.visible_window("^kzCalendarForm$") or form.session.ask("popup deliveryPicker") == "shown"
+    check(not shown, what + ": no pop-up opens")
+
+
+def a_disabled_group_opens_no_calendar(form):
+    """With the order group disabled, neither a click on the picker's button nor F4 opens its
+    pop-up, the date stays, and the button shows the grey glyph."""
+    button = "deliveryPicker/calendarButton"
+    check(coloured(glyph_pixels(form, button)) > 20, "the enabled button shows the coloured glyph")
+    form.click("deliveryPicker/yearEdit")
+    form.wait_for_focus("yearEdit deliveryPicker", "a click on the picker's year field")
+    date = form.session.ask("date deliveryPicker")
+    check(form.session.ask("enable orderGroup 0") == "enabled 0", "the order group is disabled")
+    wait_for("the grey glyph", lambda: coloured(glyph_pixels(form, button)) == 0)
+    check(True, "the disabled button shows the grey glyph")
+    form.click(button)
+    no_calendar_window(form, "a click on the disabled button")
+    form.click("deliveryPicker/yearEdit")
+    form.session.keys("F4")
+    no_calendar_window(form, "F4 after a click on the disabled year field")
+    form.session.keys("Escape")  # whatever F4 opened where the focus went
+    check(form.session.ask("date deliveryPicker") == date, "the date stays " + date)
+    form.session.ask("enable orderGroup 1")
+
+
+def open_list_picker_popup(form, name):
+    form.click(name + "/calendarButton")
+    wait_for(name + "'s pop-up", lambda: form.session.ask("popup " + name) == "shown", seconds=10)
+    check(True, "a click on %s's button opens its pop-up" % name)
+
+
+def scrolling_the_list_closes_the_popup(form):
+    """The wheel over the list scrolls it under an open pop-up, which then closes."""
+    open_list_picker_popup(form, "listPicker3")
+    before = form.rect("listPicker3")
+    x, y, w, h = form.rect("pickerList")
+    # Over the scroll bar, clear of the pop-up.
+    form.session.tool("mousemove", "--sync", str(x + w - 6), str(y + h - 30))
+    form.session.tool("click", "5")
+    wait_for("the list to scroll", lambda: form.rect("listPicker3") != before, seconds=10)
+    wait_for("the pop-up to close", lambda: form.session.ask("popup listPicker3") == "hidden", seconds=10)
+    check(form.session.visible_window("^kzCalendarForm$") is None, "scrolling the list closes the pop-up")
+    form.session.tool("click", "4")  # back to the top
+
+
+def the_popup_moves_with_its_window(form):
+    """Under a window manager, moving the window takes the open pop-up along."""
+    if form.session.manager is None:
+        return
+    open_list_picker_popup(form, "listPicker3")
+    popup = wait_for("the pop-up window", lambda: form.session.visible_window("^kzCalendarForm$"))
+    px, py = form.session.geometry(popup)[:2]
+    window = form.session.visible_window("^OrderEntry$")
+    wx, wy = form.session.geometry(window)[:2]
+    form.session.tool("windowmove", "--sync", str(window), str(wx + 40), str(wy + 30))
+    wait_for("the pop-up to move", lambda: form.session.geometry(popup)[:2] != (px, py), seconds=10)
+    moved = form.session.geometry(popup)[:2]
+    check(moved == (px + 40, py + 30) and form.session.ask("popup listPicker3") == "shown",
+          "the pop-up moved along with its window, %r to %r" % ((px, py), moved))
+    form.click("listPicker3/calendarButton")  # and closes it
+
+
+SCENARIOS = [
+    tab_runs_through_the_fields,
+    a_disabled_group_opens_no_calendar,
+    scrolling_the_list_closes_the_popup,
+    the_popup_moves_with_its_window,
+]
 
 
 def run(program, manager):
