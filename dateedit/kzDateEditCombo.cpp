@@ -11,6 +11,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace kz {
 
@@ -105,11 +106,35 @@ void TkzDateEditComboDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->restore();
 }
 
+namespace {
+
+// One palette object for each set of colours the boxes are drawn in. Every new palette of a
+// box (each focus gives it one) has a key of its own, and the style keeps its drawings of a
+// box by that key until the program ends; drawn with a palette from here, a box in the same
+// colours is the same drawing. The few colour sets of a program are kept; should it use
+// many, the list starts over.
+QPalette sharedPalette(const QPalette &palette)
+{
+    static std::vector<QPalette> palettes;
+    const auto same = std::find_if(palettes.begin(), palettes.end(), [&](const QPalette &kept) {
+        return kept == palette && kept.resolveMask() == palette.resolveMask();
+    });
+    if (same != palettes.end())
+        return *same;
+    if (palettes.size() >= 32)
+        palettes.clear();
+    palettes.push_back(palette);
+    return palette;
+}
+
+} // namespace
+
 void TkzDateEditComboPainter::paint(TkzDateEdit *dateEdit, QComboBox *combo)
 {
     QStylePainter painter(combo);
     QStyleOptionComboBox option;
     option.initFrom(combo);
+    option.palette = sharedPalette(option.palette);
     option.editable = false;
     option.frame = true;
     option.subControls = QStyle::SC_All;

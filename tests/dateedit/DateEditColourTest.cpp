@@ -6,7 +6,10 @@
 
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
 
+#include <QProxyStyle>
+
 #include <optional>
+#include <set>
 
 using namespace kz;
 
@@ -233,4 +236,47 @@ TEST_F(DateEditTest, ColoursFollowAPaletteChange)
         QApplication::processEvents();
         EXPECT_EQ(backgroundIn(edit->grab().toImage(), inside(edit->MonthEdit())).name(), QColor(Qt::white).name());
     }
+}
+
+namespace {
+
+// Fusion whose combo box drawings record the palette key they are drawn with: the key under
+// which the style keeps its drawings of a box.
+class PaletteKeyStyle : public QProxyStyle
+{
+public:
+    PaletteKeyStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (control == CC_ComboBox)
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable std::set<qint64> keys;
+};
+
+} // namespace
+
+// Each focus gives a box a new palette; were the box drawn with it, the style would keep new
+// drawings of it at every focus for as long as the program runs.
+TEST_F(DateEditTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
+{
+    PaletteKeyStyle style;
+    edit->setStyle(&style);
+    for (QWidget *w : edit->findChildren<QWidget *>())
+        w->setStyle(&style);
+    for (int round = 0; round < 5; ++round) {
+        edit->GengoCombo()->setFocus();
+        edit->GengoCombo()->repaint();
+        button->setFocus();
+        edit->GengoCombo()->repaint();
+    }
+    EXPECT_LE(style.keys.size(), 2u) << "a box in two colour states";
+    for (QWidget *w : edit->findChildren<QWidget *>())
+        w->setStyle(nullptr);
+    edit->setStyle(nullptr);
 }
