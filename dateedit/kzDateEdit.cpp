@@ -54,8 +54,6 @@ bool TkzDateEdit::event(QEvent *e)
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
-    else if (e->type() == QEvent::Show && QAccessible::isActive())
-        NameFields(); // an assistive technology may read any shown input at once
     return result;
 }
 
@@ -155,8 +153,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
-    if (isVisible()) // a hidden control names its inputs when it is shown
-        NameFields();
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.

@@ -345,7 +345,7 @@ private:
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
     QString AccessibleControlName() const;
-    void NameFields();
+    void NotifyInputName(const TkzDateEditField &Field);
     void NotifyDescription();
 
     // An input check's message box is open, or its field is taking the focus back.

@@ -61,7 +61,6 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             // The input's own handling first (a line edit selects on Tab), then ours.
             Watched->event(Event);
             handled = true;
-            NameFields();
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:

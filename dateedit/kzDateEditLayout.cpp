@@ -170,7 +170,7 @@ void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
     Field.Caption = Value;
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Value);
-    NameFields();
+    NotifyInputName(Field);
     ArrangeControls(false);
 }
 
