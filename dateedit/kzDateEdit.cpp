@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kz {
@@ -51,6 +52,8 @@ void TkzDateEdit::SetParent(QWidget *AParent)
 
 bool TkzDateEdit::event(QEvent *e)
 {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
+        return true;
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
