@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kz {
@@ -49,11 +50,11 @@ void TkzDateEdit::SetParent(QWidget *AParent)
 
 bool TkzDateEdit::event(QEvent *e)
 {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
+        return true;
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
-    else if (e->type() == QEvent::Show && QAccessible::isActive())
-        NameFields(); // an assistive technology may read any shown input at once
     return result;
 }
 
@@ -155,8 +156,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             break;
         }
     }
-    if (isVisible()) // a hidden control names its inputs when it is shown
-        NameFields();
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.

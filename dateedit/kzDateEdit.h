@@ -314,7 +314,6 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void changeEvent(QEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
     // Creates the children and writes the defaults, at the first parent.
@@ -353,6 +352,8 @@ private:
     void NotifyValue();
     [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
     void FocusField(TkzDateEditField *Input);
+    TkzDateEditField *FirstInput() const;
+    void FollowFirstInput();
     void DisplayDateTime();
     void DisplayDatePart();
     void DisplayTimePart();
@@ -374,8 +375,10 @@ private:
     void LeaveControl();
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
+    bool PassKeyToInput(QKeyEvent *Event);
     QString AccessibleControlName() const;
-    void NameFields();
+    void NotifyInputName(const TkzDateEditField &Field);
     void NotifyDescription();
 
     // An input check's message box is open, or its field is taking the focus back.

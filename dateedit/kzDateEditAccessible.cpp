@@ -3,6 +3,7 @@
 #include "kzDateEdit.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
+#include "kzDateEditLineEdit_p.h"
 #include "kzDateEdit_p.h"
 
 #include <QAbstractItemView>
@@ -50,11 +51,9 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
 }
 
 // The inputs the layout shows, then every other shown child widget but the captions' (the
-// calendar button of a picker made as a Qt widget). A client that looks at them gets the
-// inputs named.
+// calendar button of a picker made as a Qt widget).
 QWidgetList TkzDateEditAccessible::shownChildren() const
 {
-    dateEdit()->NameFields();
     QWidgetList shown, captions;
     for (const TkzDateEditField &field : dateEdit()->d->Fields) {
         if (field.IsShown())
@@ -129,6 +128,8 @@ QComboBox *TkzDateEditComboAccessible::combo() const
 
 QString TkzDateEditComboAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Name)
+        return TkzDateEditAccessible::inputName(combo());
     return t == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(t);
 }
 
@@ -166,6 +167,8 @@ QAccessibleInterface *dateEditAccessibleFactory(const QString &className, QObjec
         return new TkzDateEditAccessible(static_cast<TkzDateEdit *>(object));
     if (auto *combo = dynamic_cast<TkzDateEditCombo *>(object); combo && className == QLatin1String("QComboBox"))
         return new TkzDateEditComboAccessible(combo);
+    if (auto *field = dynamic_cast<TkzDateEditLineEdit *>(object); field && className == QLatin1String("QLineEdit"))
+        return new TkzDateEditFieldAccessible(field);
     return nullptr;
 }
 
@@ -182,22 +185,29 @@ QString TkzDateEdit::AccessibleControlName() const
     return {};
 }
 
-// Each input is named by the control's name and its caption ("生年月日 年"). The names are
-// written when an input is made while the control is shown, a caption changes, an input takes
-// the focus and a client asks the control's interface for its inputs, which is when a screen
-// reader reads them; while an assistive technology is active, also when the control is shown.
-// Not at every showing otherwise: finding the label whose buddy the control is looks at every
-// sibling, and a form of many date edits would look at all of them for each control.
-void TkzDateEdit::NameFields()
+// An input's name: the one the host gave it, or else the control's name and the input's
+// caption ("生年月日 年"), worked out when asked, so that it follows the control's name, its
+// label and its captions.
+QString TkzDateEditAccessible::inputName(const QWidget *input)
 {
-    const QString control = AccessibleControlName();
-    for (const TkzDateEditField &field : d->Fields) {
-        QWidget *input = field.ExistingWidget();
-        if (!input)
-            continue;
-        const QString name = control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
-        if (input->accessibleName() != name) // no name-change event for a name that stays
-            input->setAccessibleName(name);
+    if (!input->accessibleName().isEmpty())
+        return input->accessibleName();
+    const auto *dateEdit = static_cast<const TkzDateEdit *>(input->parentWidget());
+    for (const TkzDateEditField &field : dateEdit->d->Fields) {
+        if (field.ExistingWidget() == input) {
+            const QString control = dateEdit->AccessibleControlName();
+            return control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
+        }
+    }
+    return {};
+}
+
+// A caption change renames its input for a screen reader that shows the name.
+void TkzDateEdit::NotifyInputName(const TkzDateEditField &Field)
+{
+    if (QWidget *input = Field.ExistingWidget(); input && QAccessible::isActive()) {
+        QAccessibleEvent event(input, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

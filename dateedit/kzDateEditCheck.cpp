@@ -215,20 +215,25 @@ void TkzDateEdit::FocusField(TkzDateEditField *Input)
     if (!isEnabled() || isHidden())
         return;
     const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
-    if (!Input) {
-        TkzDateEditPrivate &f = *d;
-        for (TkzDateEditField *candidate : {&f[fiGengo], &f[fiYear], &f[fiAmpm], &f[fiHour]}) {
-            if (usable(*candidate)) {
-                Input = candidate;
-                break;
-            }
-        }
-    }
+    if (!Input)
+        Input = FirstInput();
     // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
     if (Input && usable(*Input)) {
         Input->ExistingWidget()->setFocus(Qt::OtherFocusReason);
         d->FFocused = true;
     }
+}
+
+// The first of the era box, the year field, the AM/PM box and the hour field that the layout
+// shows and that is enabled within the control: where a focus given to the control goes.
+TkzDateEditField *TkzDateEdit::FirstInput() const
+{
+    for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
+        TkzDateEditField &field = d->Fields[id];
+        if (field.IsShown() && field.ExistingWidget()->isEnabledTo(this))
+            return &field;
+    }
+    return nullptr;
 }
 
 } // namespace kz

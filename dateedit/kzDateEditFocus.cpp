@@ -48,7 +48,8 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
     RunAbortable([&] {
         switch (Event->type()) {
         case QEvent::KeyPress:
-            handled = FieldKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
+        case QEvent::KeyRelease:
+            handled = InputKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
             break;
         case QEvent::InputMethod:
         case QEvent::Drop:
@@ -60,10 +61,10 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             // The input's own handling first (a line edit selects on Tab), then ours.
             Watched->event(Event);
             handled = true;
-            NameFields();
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:
+            d->FocusOutReason = static_cast<QFocusEvent *>(Event)->reason();
             // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
             if (auto *combo = dynamic_cast<TkzDateEditCombo *>(Watched); !combo || !combo->ListShown())
                 FieldExit(Watched);
@@ -81,11 +82,57 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
                 handled = takeNumericInput(field, Event);
             }
             break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::EnabledChange:
+            if (Watched->parent() == this)
+                FollowFirstInput();
+            break;
         default:
             break;
         }
     });
     return handled;
+}
+
+// Returns true when the key needs no more delivery to the input. An input takes a key here
+// rather than after the filter, so that a key it leaves to its parents is known for one when
+// Qt passes it on to the control, which then hands it to no input again.
+bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
+{
+    if (Input->parent() != this) // the list of a box
+        return Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
+    d->KeyLeftByInput = Event;
+    bool handled = Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
+    if (!handled) {
+        Input->event(Event);
+        handled = true;
+    }
+    if (Event->isAccepted())
+        d->KeyLeftByInput = nullptr;
+    return handled;
+}
+
+// A key sent to the control itself goes to its focused input, or to its first usable one
+// when none has the focus, as a key typed there: the control's key handlers see it, and what
+// the input leaves goes on from there to the control's parents. Returns false for a key that
+// an input has had already.
+bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
+{
+    if (std::exchange(d->KeyLeftByInput, nullptr) == Event || !isEnabled())
+        return false;
+    QWidget *input = nullptr;
+    for (const TkzDateEditField &field : d->Fields) {
+        if (field.Exists() && field.ExistingWidget() == QApplication::focusWidget())
+            input = field.ExistingWidget();
+    }
+    if (TkzDateEditField *first = FirstInput(); !input && first)
+        input = first->ExistingWidget();
+    if (!input)
+        return false;
+    QCoreApplication::sendEvent(input, Event);
+    Event->accept(); // the input and the control's parents have had it
+    return true;
 }
 
 // Returns true when the key is swallowed.
@@ -222,12 +269,18 @@ void TkzDateEdit::SetTabStop(bool Value)
     }
 }
 
-// The control itself received the focus: it goes on to the first usable field.
-void TkzDateEdit::focusInEvent(QFocusEvent *e)
+// A focus given to the control (a label's mnemonic, setFocus, Tab) goes to its first usable
+// input, its focus proxy. With a proxy inside it Qt's Tab chain treats the control as one with
+// its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
+// still gives the control none.
+void TkzDateEdit::FollowFirstInput()
 {
-    QWidget::focusInEvent(e);
-    if (HasChildren())
-        FocusField(nullptr);
+    TkzDateEditField *first = FirstInput();
+    QWidget *proxy = first ? first->ExistingWidget() : nullptr;
+    if (focusProxy() == proxy)
+        return;
+    setFocusProxy(proxy);
+    setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
 }
 
 namespace {
@@ -299,12 +352,16 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
     }
 }
 
-// The focus has left the control as a whole.
+// The focus has left the control as a whole. Item delegates and QDataWidgetMapper commit
+// when their editor loses the focus, which the control's inputs hold, so the control is told
+// itself once its exit check has passed; a check that takes the focus back tells nothing.
 void TkzDateEdit::LeaveControl()
 {
     SetFocusInside(false);
     RunAbortable([this] {
         DoExit();
+        QFocusEvent focusOut(QEvent::FocusOut, d->FocusOutReason);
+        QCoreApplication::sendEvent(this, &focusOut);
         emit editingFinished();
     });
 }

@@ -174,7 +174,7 @@ void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
     Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Field.Caption);
-    NameFields();
+    NotifyInputName(Field);
     ArrangeControls(false);
 }
 

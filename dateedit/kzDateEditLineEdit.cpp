@@ -1,6 +1,7 @@
 #include "kzDateEditLineEdit_p.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 namespace kz {
 
@@ -13,6 +14,20 @@ bool TkzDateEditLineEdit::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate && !hasSelectedText())
         return QWidget::event(e);
     return QLineEdit::event(e);
+}
+
+// The digits stand on one line, so a character starts where the caret stands moved by the
+// width of the text between the caret and the character.
+QRect TkzDateEditLineEdit::CharacterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset))
+                     - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {left, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
 
 } // namespace kz

@@ -11,6 +11,9 @@ class TkzDateEditLineEdit : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Where the character at offset is drawn, in the field's coordinates; null past the text.
+    QRect CharacterRect(int offset) const;
+
 protected:
     bool event(QEvent *e) override;
 };

@@ -102,6 +102,8 @@ public:
     int SingleHeight = 0;      // height of one row of fields
     bool fgTabStop = false;    // TabStop as it was when a field received the focus
     bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
+    Qt::FocusReason FocusOutReason = Qt::OtherFocusReason; // of the last input that lost the focus
+    const QEvent *KeyLeftByInput = nullptr; // a key that an input has had, on its way up to the control
     QDateTime NotifiedDateTime;  // the value dateTimeChanged last told of
     QDate NotifiedDate;          // ... dateChanged
     QTime NotifiedTime;          // ... timeChanged

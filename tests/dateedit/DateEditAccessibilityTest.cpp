@@ -3,6 +3,7 @@
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAccessible>
 #include <QLabel>
 
@@ -41,7 +42,6 @@ TEST_F(DateEditTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
     EXPECT_EQ(control->role(), QAccessible::Grouping);
     EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("生年月日(B)"));
 
-    // Names are written when the control is shown or an input takes the focus.
     edit->YearEdit()->setFocus();
     EXPECT_EQ(childNames(control), (QStringList{QStringLiteral("生年月日(B) 元号"), QStringLiteral("生年月日(B) 年"),
                                                 QStringLiteral("生年月日(B) 月"), QStringLiteral("生年月日(B) 日")}));
@@ -67,6 +67,67 @@ TEST_F(DateEditTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
     EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("納品日"));
     EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("納品日 年度"));
     EXPECT_EQ(nameOf(edit->DayEdit()), QStringLiteral("納品日 日"));
+}
+
+// An input's name is worked out when it is asked for, from the control's name or label and
+// the caption at that moment; a name the host gives an input stays.
+TEST_F(DateEditTest, InputNamesFollowTheControlAndItsCaptionsAtOnce)
+{
+    auto *label = new QLabel(QStringLiteral("生年月日(&B)"), window.get());
+    label->setBuddy(edit);
+    EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("生年月日(B) 年"));
+    edit->setAccessibleName(QStringLiteral("受付日"));
+    EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("受付日 年"));
+    EXPECT_EQ(nameOf(edit->GengoCombo()), QStringLiteral("受付日 元号"));
+    edit->SetLabelYear(QStringLiteral("年度"));
+    EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("受付日 年度"));
+    edit->setAccessibleName(QString());
+    label->setText(QStringLiteral("入社日(&J)"));
+    EXPECT_EQ(nameOf(edit->YearEdit()), QStringLiteral("入社日(J) 年度"));
+    edit->DayEdit()->setAccessibleName(QStringLiteral("配達日"));
+    EXPECT_EQ(nameOf(edit->DayEdit()), QStringLiteral("配達日"));
+    EXPECT_FALSE(edit->YearEdit()->hasFocus()); // no input needed the focus to be renamed
+}
+
+// A screen reader reads and edits a numeric field through the text interfaces, as it reads
+// any line edit: its text, caret, selection and where each digit stands.
+TEST_F(DateEditTest, ANumericFieldIsReadAsEditableText)
+{
+    QLineEdit *year = edit->YearEdit();
+    year->setText(QStringLiteral("2024"));
+    QAccessibleInterface *field = accessible(year);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("2024"));
+    QAccessibleTextInterface *text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    EXPECT_EQ(text->text(1, 3), QStringLiteral("02"));
+    text->setSelection(0, 1, 3);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+    EXPECT_EQ(year->selectedText(), QStringLiteral("02"));
+    text->setCursorPosition(2);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    // The digits stand left to right inside the field as it shows them, each where a click
+    // puts the caret before it.
+    QApplication::processEvents();
+    const QRect area(year->mapToGlobal(QPoint(0, 0)), year->size());
+    int previousRight = area.left();
+    for (int i = 0; i < 4; ++i) {
+        const QRect digit = text->characterRect(i);
+        EXPECT_TRUE(area.contains(digit)) << i;
+        EXPECT_GE(digit.left(), previousRight) << i;
+        previousRight = digit.right();
+        EXPECT_EQ(text->offsetAtPoint(QPoint(digit.left() + 1, digit.center().y())), i);
+    }
+    EXPECT_TRUE(text->characterRect(4).isNull());
+
+    field->editableTextInterface()->replaceText(2, 4, QStringLiteral("26"));
+    EXPECT_EQ(year->text(), QStringLiteral("2026"));
 }
 
 TEST_F(DateEditTest, EveryShownInputOfEveryLayoutHasANameWithoutBuildingWhatIsHidden)

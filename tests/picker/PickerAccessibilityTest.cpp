@@ -130,7 +130,8 @@ TEST_F(PickerTest, EveryFocusablePartOfAPickerHasAName)
     openOn(EncodeDate(2024, 5, 3));
     int focusable = 0;
     for (QWidget *part : window->findChildren<QWidget *>()) { // the pop-up's parts too
-        if (part->focusPolicy() == Qt::NoFocus || part->isHidden() || part->isWindow())
+        // The picker passes a focus given to it on to its first input, its focus proxy.
+        if (part->focusPolicy() == Qt::NoFocus || part->focusProxy() || part->isHidden() || part->isWindow())
             continue;
         ++focusable;
         EXPECT_FALSE(accessible(part)->text(QAccessible::Name).isEmpty()) << part->objectName().toStdString();

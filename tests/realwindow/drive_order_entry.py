@@ -120,8 +120,39 @@ def the_popup_moves_with_its_window(form):
     form.click("listPicker3/calendarButton")  # and closes it
 
 
+def mnemonics_put_the_focus_in_the_first_input(form):
+    """Alt+L puts the focus in the delivery picker's first input, Alt+O in the order date's."""
+    form.click("noteEdit")
+    form.wait_for_focus("noteEdit -", "a click on the note")
+    form.session.keys("alt+l")
+    form.wait_for_focus("gengoCombo deliveryPicker", "Alt+L on 納期(&L)")
+    form.session.keys("alt+o")
+    form.wait_for_focus("gengoCombo orderDate", "Alt+O on 受注日(&O)")
+
+
+def a_delivery_date_left_with_tab_reaches_the_model(form):
+    """A delivery date typed in the picker's fields and left with Tab is in the mapped model."""
+    form.click("deliveryPicker/yearEdit")
+    form.wait_for_focus("yearEdit deliveryPicker", "a click on the picker's year field")
+    form.session.keys("shift+Tab")
+    form.wait_for_focus("gengoCombo deliveryPicker", "Shift+Tab to the picker's era box")
+    form.session.keys("Home")  # 西暦, the first era of the box
+    for text, field in (("2026", "yearEdit"), ("5", "monthEdit"), ("3", "dayEdit")):
+        form.session.keys("Tab")
+        form.wait_for_focus(field + " deliveryPicker", "Tab to the picker's " + field)
+        form.session.type(text)
+    form.session.keys("Tab")
+    form.wait_for_focus("noteEdit -", "Tab out of the picker")
+    delivery = lambda: form.session.ask("model").split(" | ")[1]
+    wait_for("the delivery date in the model", lambda: delivery().partition("=")[2].startswith("2026-05-03"),
+             seconds=10)
+    check(True, "the model holds the delivery date (%s)" % delivery())
+
+
 SCENARIOS = [
     tab_runs_through_the_fields,
+    mnemonics_put_the_focus_in_the_first_input,
+    a_delivery_date_left_with_tab_reaches_the_model,
     a_disabled_group_opens_no_calendar,
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,
