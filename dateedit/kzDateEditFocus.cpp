@@ -360,8 +360,13 @@ void TkzDateEdit::LeaveControl()
     SetFocusInside(false);
     RunAbortable([this] {
         DoExit();
-        QFocusEvent focusOut(QEvent::FocusOut, d->FocusOutReason);
-        QCoreApplication::sendEvent(this, &focusOut);
+        // The control's own focus-out is what a mapper or a delegate commits on. Fields
+        // that form no date are left for the user to put right, and their model keeps its
+        // value rather than taking an empty one.
+        if (!validate()) {
+            QFocusEvent focusOut(QEvent::FocusOut, d->FocusOutReason);
+            QCoreApplication::sendEvent(this, &focusOut);
+        }
         emit editingFinished();
     });
 }

@@ -192,6 +192,33 @@ TEST_F(DateEditHostTest, AnExitCheckThatTakesTheFocusBackCommitsNothing)
     EXPECT_EQ(finished.count(), 1);
 }
 
+// Without an exit check, fields that form no date are left as typed, for the user to put
+// right: the model keeps its date instead of taking an empty one, and an emptied control
+// commits its emptiness.
+TEST_F(DateEditHostTest, FieldsThatFormNoDateCommitNothing)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QDate(2024, 1, 1));
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.addMapping(edit, 0);
+    mapper.toFirst();
+    QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
+
+    edit->DayEdit()->setFocus();
+    setFields({nullptr, nullptr, u"32"});
+    note->setFocus();
+    EXPECT_EQ(focused(), note);
+    EXPECT_EQ(model.index(0, 0).data().toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(edit->DayEdit()->text(), u"32");
+    EXPECT_EQ(finished.count(), 1);
+
+    edit->DayEdit()->setFocus();
+    edit->SetEditEmpty();
+    note->setFocus();
+    EXPECT_FALSE(model.index(0, 0).data().isValid());
+}
+
 // An item view's delegate commits its editor when the focus leaves it, once, whether it goes
 // to the next cell or out of the view.
 TEST_F(DateEditHostTest, ATableViewCommitsADateEditorOnceWhenItIsLeft)
