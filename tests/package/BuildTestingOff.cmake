@@ -1,5 +1,6 @@
-# Configures this project on its own with BUILD_TESTING off: no tests, no benchmarks. Then
-# on and off again in the same folder, so that tests once configured do not stay.
+# Configures this project on its own with BUILD_TESTING off: no tests, no benchmarks, no
+# picture programs. Then on and off again in the same folder, so that tests once configured
+# do not stay.
 include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
 
 # The number of tests CTest finds in the build folder.
@@ -20,8 +21,8 @@ endfunction()
 file(REMOVE_RECURSE "${WORK_DIR}")
 configure(OFF)
 count_tests(count)
-if(NOT count EQUAL 0 OR EXISTS "${WORK_DIR}/tests" OR EXISTS "${WORK_DIR}/bench")
-    message(FATAL_ERROR "BUILD_TESTING=OFF configured tests (${count}) or benchmarks")
+if(NOT count EQUAL 0 OR EXISTS "${WORK_DIR}/tests" OR EXISTS "${WORK_DIR}/bench" OR EXISTS "${WORK_DIR}/docs")
+    message(FATAL_ERROR "BUILD_TESTING=OFF configured tests (${count}), benchmarks or picture programs")
 endif()
 
 configure(ON)
