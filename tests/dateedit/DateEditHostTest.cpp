@@ -104,8 +104,19 @@ protected:
 
     static QWidget *focused() { return QApplication::focusWidget(); }
 
+    // The control mapped to a one-cell model that holds 1 January 2024.
+    void mapToModel()
+    {
+        model.setData(model.index(0, 0), QDate(2024, 1, 1));
+        mapper.setModel(&model);
+        mapper.addMapping(edit, 0);
+        mapper.toFirst();
+    }
+
     QLabel *label = nullptr;
     QLineEdit *note = nullptr;
+    QStandardItemModel model{1, 1};
+    QDataWidgetMapper mapper;
 };
 
 // QDataWidgetMapper commits a mapped widget when it loses the focus: the control is told so
@@ -163,12 +174,7 @@ TEST_F(DateEditHostTest, AMapperCommitsTheDateWhenTheFocusLeavesTheControl)
 // is committed, and once the date is put right leaving commits it.
 TEST_F(DateEditHostTest, AnExitCheckThatTakesTheFocusBackCommitsNothing)
 {
-    QStandardItemModel model(1, 1);
-    model.setData(model.index(0, 0), QDate(2024, 1, 1));
-    QDataWidgetMapper mapper;
-    mapper.setModel(&model);
-    mapper.addMapping(edit, 0);
-    mapper.toFirst();
+    mapToModel();
     edit->SetExitCheck(true);
     FocusRecorder recorder(edit);
     QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
@@ -197,12 +203,7 @@ TEST_F(DateEditHostTest, AnExitCheckThatTakesTheFocusBackCommitsNothing)
 // commits its emptiness.
 TEST_F(DateEditHostTest, FieldsThatFormNoDateCommitNothing)
 {
-    QStandardItemModel model(1, 1);
-    model.setData(model.index(0, 0), QDate(2024, 1, 1));
-    QDataWidgetMapper mapper;
-    mapper.setModel(&model);
-    mapper.addMapping(edit, 0);
-    mapper.toFirst();
+    mapToModel();
     QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
 
     edit->DayEdit()->setFocus();
