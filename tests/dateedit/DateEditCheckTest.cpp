@@ -90,14 +90,7 @@ TEST_F(DateEditTest, InputErrors)
             chooseEra(QString::fromUtf16(row.era));
         if (row.ampm >= 0)
             edit->AmpmCombo()->setCurrentIndex(row.ampm);
-        int i = 0;
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (const char16_t *text : row.fields) {
-            if (text)
-                fields[i]->setText(QString::fromUtf16(text));
-            ++i;
-        }
+        setFields(row.fields);
         expectInputError([&] { edit->DateTime(); }, row.kinds, row.message,
                          edit->findChild<QWidget *>(QLatin1String(row.focus)));
         // The fields keep what was typed.
@@ -321,12 +314,7 @@ TEST_F(DateEditTest, FocusedAfterAnInputError)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         edit->SetEditStyle(row.style);
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (std::size_t i = 0; i < row.fields.size(); ++i) {
-            if (row.fields[i])
-                fields[i]->setText(QString::fromUtf16(row.fields[i]));
-        }
+        setFields(row.fields);
         QWidget *disabled = row.disabled ? edit->findChild<QWidget *>(QLatin1String(row.disabled)) : nullptr;
         if (disabled)
             disabled->setEnabled(false);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,17 +46,21 @@ protected:
 
     void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
 
-    // Types into the fields in screen order (year, month, day, hour, minute, second); a null
-    // text leaves the field as it is.
-    void setFields(std::initializer_list<const char16_t *> texts)
+    // The six numeric fields in screen order: year, month, day, hour, minute, second.
+    std::array<QLineEdit *, 6> fields() const
     {
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        int i = 0;
-        for (const char16_t *text : texts) {
-            if (text)
-                fields[i]->setText(QString::fromUtf16(text));
-            ++i;
+        return {edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(), edit->HourEdit(), edit->MinuteEdit(),
+                edit->SecondEdit()};
+    }
+
+    // Types into the fields in screen order; a null text, or one left out, leaves the field
+    // as it is.
+    void setFields(const std::array<const char16_t *, 6> &texts)
+    {
+        const std::array<QLineEdit *, 6> inputs = fields();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i])
+                inputs[i]->setText(QString::fromUtf16(texts[i]));
         }
     }
 

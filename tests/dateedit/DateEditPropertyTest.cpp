@@ -62,9 +62,7 @@ TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
             edit->SetCanEmpty(random.chance(50));
             held = edit->BaseDate() - 1;
         }
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (QLineEdit *field : fields) {
+        for (QLineEdit *field : fields()) {
             if (random.chance(40))
                 field->setText(random.fieldText(field == edit->YearEdit()));
         }
@@ -82,11 +80,11 @@ TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
             ASSERT_NE(edit->ErrorKinds(), TkzDateEditErrors()) << round;
             // Writing the held value again does nothing only if it is still the value.
             QStringList texts;
-            for (QLineEdit *field : fields)
+            for (QLineEdit *field : fields())
                 texts.append(field->text());
             edit->SetDateTime(held);
             for (int i = 0; i < 6; ++i)
-                ASSERT_EQ(fields[i]->text(), texts[i]) << round;
+                ASSERT_EQ(fields()[i]->text(), texts[i]) << round;
             continue;
         } catch (const std::exception &error) {
             FAIL() << round << ": " << error.what();
