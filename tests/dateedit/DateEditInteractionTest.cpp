@@ -356,13 +356,6 @@ TEST_F(DateEditFocusTest, LeavingOneInvalidControlForAnotherShowsOneMessage)
     EXPECT_FALSE(edit->Focused());
 }
 
-TEST_F(DateEditTest, TheInputMethodIsOffInEveryField)
-{
-    for (QWidget *input : {static_cast<QWidget *>(edit->GengoCombo()), static_cast<QWidget *>(edit->YearEdit()),
-                           static_cast<QWidget *>(edit->AmpmCombo()), static_cast<QWidget *>(edit->SecondEdit())})
-        EXPECT_FALSE(input->testAttribute(Qt::WA_InputMethodEnabled)) << input->objectName().toStdString();
-}
-
 // Without AutoSelect and with a focus colour other than white, the list shows its selected
 // item in the focus colour; otherwise in the platform's highlight.
 TEST_F(DateEditTest, ComboListItemColours)

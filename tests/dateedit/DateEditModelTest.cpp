@@ -247,8 +247,15 @@ TEST_F(DateEditTest, PublishedPropertiesAreQtProperties)
     EXPECT_EQ(edit->SpaceWidth(), -4);
     EXPECT_EQ(edit->property("DialogCaption").toString(), u"日付時刻入力");
     EXPECT_EQ(edit->property("Yeardigit").value<TkzYeardigitSet>(), yddigit4);
-    EXPECT_EQ(QMetaEnum::fromType<TkzDateEditStyle>().keyCount(), 9);
-    EXPECT_STREQ(QMetaEnum::fromType<TkzDateEditStyle>().valueToKey(desYearMonth), "desYearMonth");
+    // A property browser offers every layout by its name, and a form file stores that name;
+    // written by it, the layout is the control's.
+    const QMetaEnum styles = QMetaEnum::fromType<TkzDateEditStyle>();
+    for (int s = desYearMonthDayHMS; s <= desHour; ++s) {
+        const char *name = styles.valueToKey(s);
+        ASSERT_NE(name, nullptr) << s;
+        EXPECT_TRUE(edit->setProperty("EditStyle", QString::fromLatin1(name))) << name;
+        EXPECT_EQ(edit->EditStyle(), s) << name;
+    }
     EXPECT_TRUE(QMetaEnum::fromType<TkzDateEditErrors>().isFlag());
 }
 
