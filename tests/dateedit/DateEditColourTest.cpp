@@ -13,6 +13,8 @@
 
 using namespace kz;
 
+using DateEditPaletteTest = DateEditTest;
+
 namespace {
 
 const QColor aqua(0, 255, 255), lightYellow(255, 255, 192), navy(0, 0, 128), grey(128, 128, 128);
@@ -205,7 +207,7 @@ TEST_P(DateEditColourTest, TheDisabledBoxesLookAlike)
 
 // A new palette of the application or of a window reaches fields that have been coloured
 // before, focused or not.
-TEST_F(DateEditTest, ColoursFollowAPaletteChange)
+TEST_F(DateEditPaletteTest, ColoursFollowAPaletteChange)
 {
     const struct
     {
@@ -263,7 +265,7 @@ public:
 
 // Each focus gives a box a new palette; were the box drawn with it, the style would keep new
 // drawings of it at every focus for as long as the program runs.
-TEST_F(DateEditTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
+TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
 {
     PaletteKeyStyle style;
     edit->setStyle(&style);

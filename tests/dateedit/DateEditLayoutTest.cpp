@@ -7,6 +7,8 @@
 
 using namespace kz;
 
+using DateEditLayoutTest = DateEditTest;
+
 namespace {
 
 // One child as the layout should place it: x follows the previous child of its row, shifted
@@ -22,7 +24,7 @@ struct Expected
 
 // Every layout with the era and AM/PM boxes on and off and the time part on the date row
 // (SpaceWidth 7) or below it (SpaceWidth -4): shown children, their edges, the size.
-TEST_F(DateEditTest, GeometryOfEveryLayout)
+TEST_F(DateEditLayoutTest, GeometryOfEveryLayout)
 {
     const QFontMetrics metrics(edit->font());
     const int sh = metrics.height() + 8;
@@ -110,7 +112,7 @@ TEST_F(DateEditTest, GeometryOfEveryLayout)
     }
 }
 
-TEST_F(DateEditTest, OnlyTheLayoutSetsTheSize)
+TEST_F(DateEditLayoutTest, OnlyTheLayoutSetsTheSize)
 {
     const QSize size = edit->size();
     edit->resize(size.width() + 50, size.height() + 20);
@@ -127,7 +129,7 @@ TEST_F(DateEditTest, OnlyTheLayoutSetsTheSize)
     EXPECT_EQ(adopted->size(), adopted->maximumSize());
 }
 
-TEST_F(DateEditTest, FontAndCaptionChangesLayTheControlOutAgain)
+TEST_F(DateEditLayoutTest, FontAndCaptionChangesLayTheControlOutAgain)
 {
     const QSize before = edit->size();
     QFont larger = edit->font();
@@ -144,7 +146,7 @@ TEST_F(DateEditTest, FontAndCaptionChangesLayTheControlOutAgain)
     EXPECT_EQ(edit->width(), wide + QFontMetrics(larger).horizontalAdvance(QStringLiteral("度")));
 }
 
-TEST_F(DateEditTest, TheFirstLayoutShowsTheDateFromTheLeft)
+TEST_F(DateEditLayoutTest, TheFirstLayoutShowsTheDateFromTheLeft)
 {
     const QWidget *order[] = {edit->GengoCombo(), edit->YearEdit(), edit->YearLabel(), edit->MonthEdit(),
                               edit->MonthLabel(), edit->DayEdit(),  edit->DayLabel()};

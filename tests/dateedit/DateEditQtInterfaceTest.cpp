@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditQtInterfaceTest = DateEditTest;
+
 namespace {
 
 // The texts of every input, to see that a silent read changes none.
@@ -33,7 +35,7 @@ QList<T> takeTold(QSignalSpy &spy)
 
 // The silent reads run the input check itself: what they find is what a read then reports,
 // and they show nothing, move no focus, throw nothing and change no field.
-TEST_F(DateEditTest, SilentReadsFindWhatTheCheckFinds)
+TEST_F(DateEditQtInterfaceTest, SilentReadsFindWhatTheCheckFinds)
 {
     const struct
     {
@@ -80,7 +82,7 @@ TEST_F(DateEditTest, SilentReadsFindWhatTheCheckFinds)
     }
 }
 
-TEST_F(DateEditTest, SilentReadsOfTimeLayouts)
+TEST_F(DateEditQtInterfaceTest, SilentReadsOfTimeLayouts)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     edit->SetEditAmpm(true);
@@ -99,7 +101,7 @@ TEST_F(DateEditTest, SilentReadsOfTimeLayouts)
     EXPECT_EQ(edit->HourEdit()->text(), u"7");
 }
 
-TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
+TEST_F(DateEditQtInterfaceTest, QtWritesShowTheValueOrEmptyTheControl)
 {
     edit->SetEditStyle(desYearMonthDayHM);
     edit->setDateTime(QDateTime(QDate(2019, 5, 1), QTime(9, 45)));
@@ -129,7 +131,7 @@ TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
     EXPECT_EQ(edit->DateTime(), BaseDate - 1);
 }
 
-TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
+TEST_F(DateEditQtInterfaceTest, DateTimeChangedTellsEachNewCommittedValueOnce)
 {
     QSignalSpy changed(edit, &TkzDateEdit::dateTimeChanged);
     const auto told = [&] { return takeTold<QDateTime>(changed); };
@@ -167,7 +169,7 @@ TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
 
 // dateChanged and timeChanged tell the date() and time() of each new committed value, an
 // invalid one when the control is emptied; a layout without the part tells none of it.
-TEST_F(DateEditTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
+TEST_F(DateEditQtInterfaceTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
 {
     QSignalSpy dates(edit, &TkzDateEdit::dateChanged);
     QSignalSpy times(edit, &TkzDateEdit::timeChanged);
@@ -201,7 +203,7 @@ TEST_F(DateEditTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
 // The USER property, which QDataWidgetMapper and item delegates read and write when no
 // property is named, holds the value as the layout holds it, and takes what models hold:
 // QDate, QTime, QDateTime, and the ISO texts an SQLite model gives back.
-TEST_F(DateEditTest, TheUserValueHasTheTypeOfTheLayout)
+TEST_F(DateEditQtInterfaceTest, TheUserValueHasTheTypeOfTheLayout)
 {
     const QDate lastDay(2025, 12, 31);
     const QDateTime lastDayAt10(lastDay, QTime(10, 0, 5));
@@ -254,7 +256,7 @@ TEST_F(DateEditTest, TheUserValueHasTheTypeOfTheLayout)
 
 // QStyledItemDelegate, a QTableView's editor delegate, moves the value between a model and
 // the control through the USER property, as it does for QDateEdit.
-TEST_F(DateEditTest, AnItemDelegateShowsAndTakesTheValue)
+TEST_F(DateEditQtInterfaceTest, AnItemDelegateShowsAndTakesTheValue)
 {
     QStandardItemModel orders(2, 1);
     const QModelIndex first = orders.index(0, 0);
@@ -274,7 +276,7 @@ TEST_F(DateEditTest, AnItemDelegateShowsAndTakesTheValue)
     EXPECT_FALSE(orders.data(first).isValid());
 }
 
-TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
+TEST_F(DateEditQtInterfaceTest, EditedTellsEachChangeTheUserMakes)
 {
     QSignalSpy edited(edit, &TkzDateEdit::edited);
     edit->SetDateTime(EncodeDate(2024, 5, 3)); // the display is no edit
@@ -294,7 +296,7 @@ TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
     EXPECT_EQ(edited.count(), 3);
 }
 
-TEST_F(DateEditTest, EditingFinishedWhenTheFocusLeavesTheControl)
+TEST_F(DateEditQtInterfaceTest, EditingFinishedWhenTheFocusLeavesTheControl)
 {
     QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
     edit->YearEdit()->setFocus();
@@ -315,7 +317,7 @@ TEST_F(DateEditTest, EditingFinishedWhenTheFocusLeavesTheControl)
 
 // Every published property is written through its Qt-named writer, as uic and Qt Designer
 // write it; the colours are QColor, and the value is the USER property.
-TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
+TEST_F(DateEditQtInterfaceTest, PublishedPropertiesHaveQtWritersAndTypes)
 {
     edit = new TkzDateEdit(window.get()); // a child with its fields at once
     ASSERT_EQ(edit->parentWidget(), window.get());
@@ -372,7 +374,7 @@ TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
 
 // uic writes the properties in their order: CanEmpty off before Gengo off on an empty
 // control must neither show a message nor throw, and a valid value is shown the new way.
-TEST_F(DateEditTest, TheQtGengoWriterNeverReports)
+TEST_F(DateEditQtInterfaceTest, TheQtGengoWriterNeverReports)
 {
     edit->setCanEmpty(false);
     messages.clear();

@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditRandomInputTest = DateEditTest;
+
 namespace {
 
 class RandomInput
@@ -41,7 +43,7 @@ private:
 // Any field texts, layouts and settings: a read either commits a value in range that the
 // fields show and read back, or ends in the silent abort with error kinds and the previous
 // value kept. Nothing else is ever thrown.
-TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
+TEST_F(DateEditRandomInputTest, RandomInputCommitsAValidValueOrAborts)
 {
     RandomInput random(20241221);
     edit->SetDisplayError(false);
