@@ -119,3 +119,11 @@ TEST_F(DateEditNumericInputTest, ADropWithoutDigitsIsRefused)
     EXPECT_FALSE(dropText(day, QStringLiteral("ab"), Qt::MoveAction).accepted);
     EXPECT_EQ(day->text(), u"");
 }
+
+TEST_F(DateEditNumericInputTest, YearFieldLengthFollowsYeardigit)
+{
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 4);
+    EXPECT_EQ(edit->MonthEdit()->maxLength(), 2);
+    edit->SetYeardigit(yddigit2);
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 2);
+}

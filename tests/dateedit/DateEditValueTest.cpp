@@ -285,3 +285,21 @@ TEST_F(DateEditValueTest, EveryDayRoundTrips)
         ASSERT_EQ(edit->DayEdit()->text(), QString::number(d));
     }
 }
+
+TEST_F(DateEditValueTest, IsEmptyReadsRawTextsOfAllInputs)
+{
+    EXPECT_TRUE(edit->IsEmpty());
+    edit->SecondEdit()->setText(QStringLiteral(" ")); // hidden, and only a space
+    EXPECT_FALSE(edit->IsEmpty());
+    edit->SecondEdit()->clear();
+    edit->AmpmCombo()->setCurrentIndex(1);
+    EXPECT_FALSE(edit->IsEmpty());
+}
+
+TEST_F(DateEditValueTest, GetAgeForwardsToTheCalendar)
+{
+    int years = -1, months = -1;
+    EXPECT_TRUE(edit->GetAge(EncodeDate(2000, 3, 31), EncodeDate(2024, 4, 30), 1, years, months));
+    EXPECT_EQ(years, 24);
+    EXPECT_EQ(months, 1);
+}
