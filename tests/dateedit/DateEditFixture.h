@@ -6,6 +6,7 @@
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,15 @@ protected:
                 inputs[i]->setText(QString::fromUtf16(texts[i]));
         }
     }
+
+    // Lets queued events arrive, such as the Tab that Enter posts.
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    static QWidget *focused() { return QApplication::focusWidget(); }
 
     void chooseEra(const QString &name) { edit->GengoCombo()->setCurrentIndex(edit->GengoCombo()->findText(name)); }
 
