@@ -142,19 +142,3 @@ TEST_F(DateEditGannenTest, SwitchingGannenRewritesOnlyTheYear)
     edit->SetGannen(true);
     EXPECT_EQ(edit->YearEdit()->text(), u"1"); // the Gregorian year 1 is no 元年
 }
-
-// A pasted date of an era's first year writes 元 into the year field when Gannen is on.
-TEST_F(DateEditGannenTest, APastedFirstYearFollowsGannen)
-{
-    for (const bool gannen : {false, true}) {
-        SCOPED_TRACE(gannen ? "Gannen on" : "Gannen off");
-        edit->SetEditEmpty();
-        edit->SetGannen(gannen);
-        QApplication::clipboard()->setText(QStringLiteral("2019/05/01"));
-        edit->DayEdit()->setFocus();
-        QTest::keyClick(edit->DayEdit(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
-        EXPECT_EQ(edit->YearEdit()->text(), gannen ? u"元" : u"1");
-        EXPECT_EQ(edit->DateTime(), at(2019, 5, 1));
-    }
-}

@@ -179,3 +179,17 @@ TEST_F(DateEditPasteTest, APasteKeepsToTheTwoDigitYearsCentury)
     pasteWithCtrlV(edit->DayEdit(), QStringLiteral("%1/05/03").arg(century - 2));
     EXPECT_EQ(edit->DateTime(), at(century - 2, 5, 3));
 }
+
+// A pasted date of an era's first year writes 元 into the year field when Gannen is on.
+TEST_F(DateEditPasteTest, APastedFirstYearFollowsGannen)
+{
+    for (const bool gannen : {false, true}) {
+        SCOPED_TRACE(gannen ? "Gannen on" : "Gannen off");
+        edit->SetEditEmpty();
+        edit->SetGannen(gannen);
+        pasteWithCtrlV(edit->DayEdit(), QStringLiteral("2019/05/01"));
+        EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
+        EXPECT_EQ(edit->YearEdit()->text(), gannen ? u"元" : u"1");
+        EXPECT_EQ(edit->DateTime(), at(2019, 5, 1));
+    }
+}
