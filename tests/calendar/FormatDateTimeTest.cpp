@@ -60,8 +60,9 @@ TEST(FormatDateTime, UndecodableValueRaises)
     EXPECT_THROW(FormatDateTime(QStringLiteral("d"), 3e6), EConvertError);
 }
 
-TEST(FormatDateTime, SettingsHoldTheShortDateFormatWritten)
+// Until a date edit writes them, the settings hold the short date format of the user's
+// locale: the tests run with LC_TIME=ja_JP.UTF-8, and nothing here writes them.
+TEST(FormatDateTime, SettingsStartWithTheShortDateFormatOfTheLocale)
 {
-    FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
-    EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
+    EXPECT_EQ(FormatSettings().ShortDateFormat, u"yyyy/MM/dd");
 }

@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditAccessibilityTest = DateEditTest;
+
 namespace {
 
 QAccessibleInterface *accessible(QObject *object)
@@ -32,7 +34,7 @@ QStringList childNames(QAccessibleInterface *control)
 
 } // namespace
 
-TEST_F(DateEditTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
+TEST_F(DateEditAccessibilityTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
 {
     auto *label = new QLabel(QStringLiteral("生年月日(&B)"), window.get());
     label->setBuddy(edit);
@@ -71,7 +73,7 @@ TEST_F(DateEditTest, TheControlIsAGroupOfItsShownInputsNamedByItsLabel)
 
 // An input's name is worked out when it is asked for, from the control's name or label and
 // the caption at that moment; a name the host gives an input stays.
-TEST_F(DateEditTest, InputNamesFollowTheControlAndItsCaptionsAtOnce)
+TEST_F(DateEditAccessibilityTest, InputNamesFollowTheControlAndItsCaptionsAtOnce)
 {
     auto *label = new QLabel(QStringLiteral("生年月日(&B)"), window.get());
     label->setBuddy(edit);
@@ -91,7 +93,7 @@ TEST_F(DateEditTest, InputNamesFollowTheControlAndItsCaptionsAtOnce)
 
 // A screen reader reads and edits a numeric field through the text interfaces, as it reads
 // any line edit: its text, caret, selection and where each digit stands.
-TEST_F(DateEditTest, ANumericFieldIsReadAsEditableText)
+TEST_F(DateEditAccessibilityTest, ANumericFieldIsReadAsEditableText)
 {
     QLineEdit *year = edit->YearEdit();
     year->setText(QStringLiteral("2024"));
@@ -130,7 +132,7 @@ TEST_F(DateEditTest, ANumericFieldIsReadAsEditableText)
     EXPECT_EQ(year->text(), QStringLiteral("2026"));
 }
 
-TEST_F(DateEditTest, EveryShownInputOfEveryLayoutHasANameWithoutBuildingWhatIsHidden)
+TEST_F(DateEditAccessibilityTest, EveryShownInputOfEveryLayoutHasANameWithoutBuildingWhatIsHidden)
 {
     edit->SetEditAmpm(true);
     edit->SetLabelMonth(QString()); // a blank caption: the input keeps its usual name
@@ -162,7 +164,7 @@ TEST_F(DateEditTest, EveryShownInputOfEveryLayoutHasANameWithoutBuildingWhatIsHi
     EXPECT_EQ(nameOf(edit->SecondEdit()), QStringLiteral("秒"));
 }
 
-TEST_F(DateEditTest, TheDescriptionIsTheShownValueWrittenOut)
+TEST_F(DateEditAccessibilityTest, TheDescriptionIsTheShownValueWrittenOut)
 {
     const struct
     {

@@ -4,6 +4,8 @@
 
 using namespace kz;
 
+using DateEditCheckTest = DateEditTest;
+
 namespace {
 
 const QString allEmpty = QStringLiteral("入力欄が全て空白です．　　");
@@ -22,7 +24,7 @@ int currentCentury()
 } // namespace
 
 // Every way a check can fail, with its error kinds, message and focus target.
-TEST_F(DateEditTest, InputErrors)
+TEST_F(DateEditCheckTest, InputErrors)
 {
     const struct
     {
@@ -90,14 +92,7 @@ TEST_F(DateEditTest, InputErrors)
             chooseEra(QString::fromUtf16(row.era));
         if (row.ampm >= 0)
             edit->AmpmCombo()->setCurrentIndex(row.ampm);
-        int i = 0;
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (const char16_t *text : row.fields) {
-            if (text)
-                fields[i]->setText(QString::fromUtf16(text));
-            ++i;
-        }
+        setFields(row.fields);
         expectInputError([&] { edit->DateTime(); }, row.kinds, row.message,
                          edit->findChild<QWidget *>(QLatin1String(row.focus)));
         // The fields keep what was typed.
@@ -106,14 +101,14 @@ TEST_F(DateEditTest, InputErrors)
     }
 }
 
-TEST_F(DateEditTest, WithoutDisplayErrorTheErrorIsSilentButTheSame)
+TEST_F(DateEditCheckTest, WithoutDisplayErrorTheErrorIsSilentButTheSame)
 {
     edit->SetDisplayError(false);
     setFields({u"2024", u"2", u"30"});
     expectInputError([&] { edit->DateTime(); }, derDateError, QString(), edit->YearEdit());
 }
 
-TEST_F(DateEditTest, ASuccessfulCheckClearsTheErrorKinds)
+TEST_F(DateEditCheckTest, ASuccessfulCheckClearsTheErrorKinds)
 {
     setFields({u"2024", u"2", u"30"});
     EXPECT_THROW(edit->DateTime(), EAbort);
@@ -122,14 +117,14 @@ TEST_F(DateEditTest, ASuccessfulCheckClearsTheErrorKinds)
     EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
 }
 
-TEST_F(DateEditTest, AllEmptyWithCanEmptyGivesTheEmptyValue)
+TEST_F(DateEditCheckTest, AllEmptyWithCanEmptyGivesTheEmptyValue)
 {
     EXPECT_EQ(edit->DateTime(), -9860);
     EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(DateEditTest, GregorianDateWithoutAnEraIsShownInItsEra)
+TEST_F(DateEditCheckTest, GregorianDateWithoutAnEraIsShownInItsEra)
 {
     setFields({u"2024", u"3", u"15"});
     EXPECT_EQ(edit->DateTime(), EncodeDate(2024, 3, 15));
@@ -144,7 +139,7 @@ TEST_F(DateEditTest, GregorianDateWithoutAnEraIsShownInItsEra)
     EXPECT_EQ(edit->YearEdit()->text(), u"2024");
 }
 
-TEST_F(DateEditTest, EraYearsCountFromTheEraFirstYear)
+TEST_F(DateEditCheckTest, EraYearsCountFromTheEraFirstYear)
 {
     const struct
     {
@@ -169,7 +164,7 @@ TEST_F(DateEditTest, EraYearsCountFromTheEraFirstYear)
     }
 }
 
-TEST_F(DateEditTest, TwoDigitYearsAreInTheCurrentCentury)
+TEST_F(DateEditCheckTest, TwoDigitYearsAreInTheCurrentCentury)
 {
     edit->SetYeardigit(yddigit2);
     edit->SetGengo(false);
@@ -194,7 +189,7 @@ TEST_F(DateEditTest, TwoDigitYearsAreInTheCurrentCentury)
         expectInputError([&] { edit->DateTime(); }, derChangeGengo, eraLimit, edit->YearEdit());
 }
 
-TEST_F(DateEditTest, TwelveAndTwentyFourHourModes)
+TEST_F(DateEditCheckTest, TwelveAndTwentyFourHourModes)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     const struct
@@ -219,7 +214,7 @@ TEST_F(DateEditTest, TwelveAndTwentyFourHourModes)
     }
 }
 
-TEST_F(DateEditTest, TheDisplayShowsTheHourOnTheChosenClock)
+TEST_F(DateEditCheckTest, TheDisplayShowsTheHourOnTheChosenClock)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     edit->SetEditAmpm(true);
@@ -244,7 +239,7 @@ TEST_F(DateEditTest, TheDisplayShowsTheHourOnTheChosenClock)
     }
 }
 
-TEST_F(DateEditTest, LayoutsWithoutDateOrTimeCommitTheirPartOnly)
+TEST_F(DateEditCheckTest, LayoutsWithoutDateOrTimeCommitTheirPartOnly)
 {
     edit->SetEditStyle(desHourMinute);
     setFields({nullptr, nullptr, nullptr, u"6", u"30"});
@@ -257,7 +252,7 @@ TEST_F(DateEditTest, LayoutsWithoutDateOrTimeCommitTheirPartOnly)
 }
 
 // Hidden fields keep their text, and the check reads it.
-TEST_F(DateEditTest, HiddenFieldsOfShortDateLayouts)
+TEST_F(DateEditCheckTest, HiddenFieldsOfShortDateLayouts)
 {
     edit->SetEditStyle(desYearMonth);
     EXPECT_EQ(edit->DayEdit()->text(), u"1");
@@ -281,7 +276,7 @@ TEST_F(DateEditTest, HiddenFieldsOfShortDateLayouts)
     }
 }
 
-TEST_F(DateEditTest, FocusFieldSkipsHiddenAndDisabledInputs)
+TEST_F(DateEditCheckTest, FocusFieldSkipsHiddenAndDisabledInputs)
 {
     edit->SetEditGengo(false);
     edit->SetCanEmpty(false);
@@ -299,7 +294,7 @@ TEST_F(DateEditTest, FocusFieldSkipsHiddenAndDisabledInputs)
 }
 
 // Focused says whether a field has the focus, also after an error whose field cannot take it.
-TEST_F(DateEditTest, FocusedAfterAnInputError)
+TEST_F(DateEditCheckTest, FocusedAfterAnInputError)
 {
     const struct
     {
@@ -321,12 +316,7 @@ TEST_F(DateEditTest, FocusedAfterAnInputError)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         edit->SetEditStyle(row.style);
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (std::size_t i = 0; i < row.fields.size(); ++i) {
-            if (row.fields[i])
-                fields[i]->setText(QString::fromUtf16(row.fields[i]));
-        }
+        setFields(row.fields);
         QWidget *disabled = row.disabled ? edit->findChild<QWidget *>(QLatin1String(row.disabled)) : nullptr;
         if (disabled)
             disabled->setEnabled(false);

@@ -1,17 +1,24 @@
-// The colours a date edit draws, read from its rendered pixels under Fusion with a light and
-// with a dark palette.
+// The colours a date edit draws: read from its rendered pixels under Fusion with a light and
+// with a dark palette, and from its inputs' palettes as its colour properties and the
+// application's palette set them.
 #include "DateEditFixture.h"
 
 #include "kzContrast.h"
 
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
+#include <kzDateEdit/platform/kzColor.h>
 
+#include <QAbstractItemView>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionViewItem>
 
 #include <optional>
 #include <set>
 
 using namespace kz;
+
+using DateEditPaletteTest = DateEditTest;
 
 namespace {
 
@@ -205,7 +212,7 @@ TEST_P(DateEditColourTest, TheDisabledBoxesLookAlike)
 
 // A new palette of the application or of a window reaches fields that have been coloured
 // before, focused or not.
-TEST_F(DateEditTest, ColoursFollowAPaletteChange)
+TEST_F(DateEditPaletteTest, ColoursFollowAPaletteChange)
 {
     const struct
     {
@@ -238,6 +245,55 @@ TEST_F(DateEditTest, ColoursFollowAPaletteChange)
     }
 }
 
+TEST_F(DateEditPaletteTest, DisabledColours)
+{
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->GengoCombo()->isEnabled());
+    EXPECT_FALSE(edit->AmpmCombo()->isEnabled());
+    for (QWidget *input : {static_cast<QWidget *>(edit->GengoCombo()), static_cast<QWidget *>(edit->YearEdit()),
+                           static_cast<QWidget *>(edit->SecondEdit())}) {
+        EXPECT_EQ(input->palette().color(QPalette::Disabled, QPalette::Base), ToQColor(clGray));
+        EXPECT_EQ(input->palette().color(QPalette::Disabled, QPalette::Text), ToQColor(clWhite));
+    }
+    edit->SetDisableColor(clRed);
+    EXPECT_EQ(edit->DayEdit()->palette().color(QPalette::Disabled, QPalette::Base), ToQColor(clRed));
+
+    edit->setEnabled(true);
+    EXPECT_TRUE(edit->GengoCombo()->isEnabled());
+    EXPECT_TRUE(edit->AmpmCombo()->isEnabled());
+    EXPECT_EQ(edit->YearEdit()->palette().color(QPalette::Base), ToQColor(clWhite));
+    EXPECT_EQ(edit->YearEdit()->palette().color(QPalette::Text), edit->palette().color(QPalette::Text));
+    edit->SetColor(clAqua);
+    EXPECT_EQ(edit->MonthEdit()->palette().color(QPalette::Base), ToQColor(clAqua));
+}
+
+// Without AutoSelect and with a focus colour other than white, the list shows its selected
+// item in the focus colour; otherwise in the platform's highlight.
+TEST_F(DateEditPaletteTest, ComboListItemColours)
+{
+    QComboBox *combo = edit->GengoCombo();
+    combo->showPopup(); // the list and its item delegate are built at the first drop-down
+    combo->hidePopup();
+    QImage image(60, 20, QImage::Format_RGB32);
+    const auto paintItem = [&](bool selected) {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.palette = combo->palette();
+        option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+        combo->itemDelegate()->paint(&painter, option, combo->model()->index(1, 0));
+        return image.pixelColor(1, 1); // left of the text
+    };
+    const QColor highlight = combo->palette().color(QPalette::Highlight);
+    EXPECT_EQ(paintItem(true), highlight);
+    edit->SetAutoSelect(false);
+    EXPECT_EQ(paintItem(true), ToQColor(clAqua));
+    EXPECT_EQ(paintItem(false), ToQColor(clWhite));
+    edit->SetFocusedColor(clWhite);
+    EXPECT_EQ(paintItem(true), highlight);
+}
+
 namespace {
 
 // Fusion whose combo box drawings record the palette key they are drawn with: the key under
@@ -263,7 +319,7 @@ public:
 
 // Each focus gives a box a new palette; were the box drawn with it, the style would keep new
 // drawings of it at every focus for as long as the program runs.
-TEST_F(DateEditTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
+TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
 {
     PaletteKeyStyle style;
     edit->setStyle(&style);

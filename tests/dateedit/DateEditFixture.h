@@ -6,6 +6,7 @@
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,19 +47,32 @@ protected:
 
     void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
 
-    // Types into the fields in screen order (year, month, day, hour, minute, second); a null
-    // text leaves the field as it is.
-    void setFields(std::initializer_list<const char16_t *> texts)
+    // The six numeric fields in screen order: year, month, day, hour, minute, second.
+    std::array<QLineEdit *, 6> fields() const
     {
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        int i = 0;
-        for (const char16_t *text : texts) {
-            if (text)
-                fields[i]->setText(QString::fromUtf16(text));
-            ++i;
+        return {edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(), edit->HourEdit(), edit->MinuteEdit(),
+                edit->SecondEdit()};
+    }
+
+    // Types into the fields in screen order; a null text, or one left out, leaves the field
+    // as it is.
+    void setFields(const std::array<const char16_t *, 6> &texts)
+    {
+        const std::array<QLineEdit *, 6> inputs = fields();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i])
+                inputs[i]->setText(QString::fromUtf16(texts[i]));
         }
     }
+
+    // Lets queued events arrive, such as the Tab that Enter posts.
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    static QWidget *focused() { return QApplication::focusWidget(); }
 
     void chooseEra(const QString &name) { edit->GengoCombo()->setCurrentIndex(edit->GengoCombo()->findText(name)); }
 

@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditGannenTest = DateEditTest;
+
 namespace {
 
 // A key that types 元 (as a keyboard layout or a virtual keyboard sends it).
@@ -24,7 +26,7 @@ void typeGannen(QLineEdit *field)
 
 // 元 gets into the year field, by key, paste or an input method, only while an era is
 // selected, and reads as year 1 of it, in the checked read and in the silent one.
-TEST_F(DateEditTest, GannenIsTypedIntoTheYearFieldOfAnEra)
+TEST_F(DateEditGannenTest, GannenIsTypedIntoTheYearFieldOfAnEra)
 {
     const struct
     {
@@ -86,7 +88,7 @@ TEST_F(DateEditTest, GannenIsTypedIntoTheYearFieldOfAnEra)
 
 // Year 1 of every era shows as 元 with Gannen on and as 1 with it off, and reads as 1 either
 // way, at each era's first day; the day before shows the last year of the era before.
-TEST_F(DateEditTest, GannenShowsTheFirstYearOfEachEra)
+TEST_F(DateEditGannenTest, GannenShowsTheFirstYearOfEachEra)
 {
     const QList<TEra> &eras = EraList();
     ASSERT_EQ(eras.size(), 5);
@@ -120,7 +122,7 @@ TEST_F(DateEditTest, GannenShowsTheFirstYearOfEachEra)
 }
 
 // Turning Gannen on or off rewrites a year 1 of the era selected, and nothing else the user typed.
-TEST_F(DateEditTest, SwitchingGannenRewritesOnlyTheYear)
+TEST_F(DateEditGannenTest, SwitchingGannenRewritesOnlyTheYear)
 {
     chooseEra(QStringLiteral("平成"));
     setFields({u"1", u"1", u"8"});
@@ -139,20 +141,4 @@ TEST_F(DateEditTest, SwitchingGannenRewritesOnlyTheYear)
     edit->SetGannen(false);
     edit->SetGannen(true);
     EXPECT_EQ(edit->YearEdit()->text(), u"1"); // the Gregorian year 1 is no 元年
-}
-
-// A pasted date of an era's first year writes 元 into the year field when Gannen is on.
-TEST_F(DateEditTest, APastedFirstYearFollowsGannen)
-{
-    for (const bool gannen : {false, true}) {
-        SCOPED_TRACE(gannen ? "Gannen on" : "Gannen off");
-        edit->SetEditEmpty();
-        edit->SetGannen(gannen);
-        QApplication::clipboard()->setText(QStringLiteral("2019/05/01"));
-        edit->DayEdit()->setFocus();
-        QTest::keyClick(edit->DayEdit(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
-        EXPECT_EQ(edit->YearEdit()->text(), gannen ? u"元" : u"1");
-        EXPECT_EQ(edit->DateTime(), at(2019, 5, 1));
-    }
 }

@@ -74,12 +74,6 @@ public:
     mutable int commits = 0;
 };
 
-void settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 } // namespace
 
 // A form as Qt programs build one: the button, the date edit with a label and its mnemonic,
@@ -101,8 +95,6 @@ protected:
         form->addRow(noteLabel, note);
         settle();
     }
-
-    static QWidget *focused() { return QApplication::focusWidget(); }
 
     // The control mapped to a one-cell model that holds 1 January 2024.
     void mapToModel()

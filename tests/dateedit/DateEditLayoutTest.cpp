@@ -7,6 +7,8 @@
 
 using namespace kz;
 
+using DateEditLayoutTest = DateEditTest;
+
 namespace {
 
 // One child as the layout should place it: x follows the previous child of its row, shifted
@@ -22,7 +24,7 @@ struct Expected
 
 // Every layout with the era and AM/PM boxes on and off and the time part on the date row
 // (SpaceWidth 7) or below it (SpaceWidth -4): shown children, their edges, the size.
-TEST_F(DateEditTest, GeometryOfEveryLayout)
+TEST_F(DateEditLayoutTest, GeometryOfEveryLayout)
 {
     const QFontMetrics metrics(edit->font());
     const int sh = metrics.height() + 8;
@@ -110,7 +112,7 @@ TEST_F(DateEditTest, GeometryOfEveryLayout)
     }
 }
 
-TEST_F(DateEditTest, OnlyTheLayoutSetsTheSize)
+TEST_F(DateEditLayoutTest, OnlyTheLayoutSetsTheSize)
 {
     const QSize size = edit->size();
     edit->resize(size.width() + 50, size.height() + 20);
@@ -127,7 +129,7 @@ TEST_F(DateEditTest, OnlyTheLayoutSetsTheSize)
     EXPECT_EQ(adopted->size(), adopted->maximumSize());
 }
 
-TEST_F(DateEditTest, FontAndCaptionChangesLayTheControlOutAgain)
+TEST_F(DateEditLayoutTest, FontAndCaptionChangesLayTheControlOutAgain)
 {
     const QSize before = edit->size();
     QFont larger = edit->font();
@@ -144,7 +146,7 @@ TEST_F(DateEditTest, FontAndCaptionChangesLayTheControlOutAgain)
     EXPECT_EQ(edit->width(), wide + QFontMetrics(larger).horizontalAdvance(QStringLiteral("度")));
 }
 
-TEST_F(DateEditTest, TheFirstLayoutShowsTheDateFromTheLeft)
+TEST_F(DateEditLayoutTest, TheFirstLayoutShowsTheDateFromTheLeft)
 {
     const QWidget *order[] = {edit->GengoCombo(), edit->YearEdit(), edit->YearLabel(), edit->MonthEdit(),
                               edit->MonthLabel(), edit->DayEdit(),  edit->DayLabel()};
@@ -154,4 +156,53 @@ TEST_F(DateEditTest, TheFirstLayoutShowsTheDateFromTheLeft)
         x += child->width();
     }
     EXPECT_EQ(edit->width(), x);
+}
+
+// Which inputs each layout shows, with the era and AM/PM boxes on and off.
+TEST_F(DateEditLayoutTest, VisibilityByLayout)
+{
+    const struct
+    {
+        TkzDateEditStyle style;
+        const char *shown; // era, year, month, day, AM/PM, hour, minute, second; 'x' shown, '-' hidden
+    } rows[] = {
+        {desYearMonthDayHMS, "xxxxxxxx"}, {desYearMonthDayHM, "xxxxxxx-"}, {desYearMonthDayH, "xxxxxx--"},
+        {desYearMonthDay, "xxxx----"},    {desYearMonth, "xxx-----"},      {desYear, "xx------"},
+        {desHourMinuteSecond, "----xxxx"}, {desHourMinute, "----xxx-"},    {desHour, "----xx--"},
+    };
+    QWidget *inputs[] = {edit->GengoCombo(), edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(),
+                         edit->AmpmCombo(),  edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
+    TkzDateEditLabel *labels[] = {edit->YearLabel(), edit->MonthLabel(),  edit->DayLabel(),
+                                  edit->HourLabel(), edit->MinuteLabel(), edit->SecondLabel()};
+    for (const bool combos : {true, false}) {
+        edit->SetEditGengo(combos);
+        edit->SetEditAmpm(combos);
+        for (const auto &row : rows) {
+            edit->SetEditStyle(row.style);
+            for (int i = 0; i < 8; ++i) {
+                const bool expected = row.shown[i] == 'x' && (combos || (i != 0 && i != 4));
+                EXPECT_EQ(!inputs[i]->isHidden(), expected) << row.style << " input " << i << " combos " << combos;
+            }
+            const int fieldOf[] = {1, 2, 3, 5, 6, 7};
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(labels[i]->isHidden(), inputs[fieldOf[i]]->isHidden()) << row.style << " label " << i;
+        }
+    }
+}
+
+TEST_F(DateEditLayoutTest, WritingTheLayoutEmptiesTheControlUnlessReading)
+{
+    edit->SetDateTime(EncodeDate(2024, 3, 15));
+    EXPECT_EQ(edit->DayEdit()->text(), u"15");
+
+    edit->SetComponentState(csReading);
+    edit->SetEditStyle(desYearMonthDayHMS);
+    EXPECT_EQ(edit->EditStyle(), desYearMonthDayHMS);
+    EXPECT_EQ(edit->DayEdit()->text(), u"15");
+    EXPECT_TRUE(edit->HourEdit()->isHidden()); // no layout while reading
+
+    edit->SetComponentState({});
+    edit->SetEditStyle(desYearMonthDay);
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_EQ(edit->DateTime(), BaseDate - 1);
 }

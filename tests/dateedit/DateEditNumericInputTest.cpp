@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditNumericInputTest = DateEditTest;
+
 namespace {
 
 // One key press and release per character, with the given modifiers.
@@ -34,7 +36,7 @@ void commitFromInputMethod(QLineEdit *field, const QString &text)
 // Whichever way text reaches a numeric field, it holds ASCII digits only: full-width digits
 // become ASCII digits, every other character is dropped, and the two characters of the
 // month field are two digits.
-TEST_F(DateEditTest, NumericFieldsTakeOnlyDigitsByEveryPath)
+TEST_F(DateEditNumericInputTest, NumericFieldsTakeOnlyDigitsByEveryPath)
 {
     const struct
     {
@@ -88,7 +90,7 @@ TEST_F(DateEditTest, NumericFieldsTakeOnlyDigitsByEveryPath)
     EXPECT_EQ(edit->DateTime(), EncodeDate(2024, 12, 1));
 }
 
-TEST_F(DateEditTest, ShortcutsStillWorkInNumericFields)
+TEST_F(DateEditNumericInputTest, ShortcutsStillWorkInNumericFields)
 {
     QLineEdit *year = edit->YearEdit();
     year->setFocus();
@@ -111,9 +113,17 @@ TEST_F(DateEditTest, ShortcutsStillWorkInNumericFields)
 }
 
 // A drop that brings no digit is refused, so a move leaves its source as it was.
-TEST_F(DateEditTest, ADropWithoutDigitsIsRefused)
+TEST_F(DateEditNumericInputTest, ADropWithoutDigitsIsRefused)
 {
     QLineEdit *day = edit->DayEdit();
     EXPECT_FALSE(dropText(day, QStringLiteral("ab"), Qt::MoveAction).accepted);
     EXPECT_EQ(day->text(), u"");
+}
+
+TEST_F(DateEditNumericInputTest, YearFieldLengthFollowsYeardigit)
+{
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 4);
+    EXPECT_EQ(edit->MonthEdit()->maxLength(), 2);
+    edit->SetYeardigit(yddigit2);
+    EXPECT_EQ(edit->YearEdit()->maxLength(), 2);
 }

@@ -8,6 +8,8 @@
 
 using namespace kz;
 
+using DateEditPasteTest = DateEditTest;
+
 namespace {
 
 // The texts of the eight inputs in screen order; "-" for one the layout hides.
@@ -39,7 +41,7 @@ void pasteWithCtrlV(QLineEdit *field, const QString &text)
 
 // What every input holds after a paste, and what DateTime() then reads; with a text that
 // names no date of the layout the field takes its digits as from any other paste.
-TEST_F(DateEditTest, APastedDateFillsTheFieldsOfTheLayout)
+TEST_F(DateEditPasteTest, APastedDateFillsTheFieldsOfTheLayout)
 {
     enum Target { intoYear, intoDay, intoHour };
     const struct
@@ -104,7 +106,7 @@ TEST_F(DateEditTest, APastedDateFillsTheFieldsOfTheLayout)
     }
 }
 
-TEST_F(DateEditTest, EveryPasteWaySpreadsADate)
+TEST_F(DateEditPasteTest, EveryPasteWaySpreadsADate)
 {
     const QString text = QStringLiteral("令和6年5月3日");
     const struct
@@ -143,7 +145,7 @@ TEST_F(DateEditTest, EveryPasteWaySpreadsADate)
 
 // Only what the layout shows is filled: the hidden day keeps its 1, and hidden inputs that
 // were never shown are not created for it.
-TEST_F(DateEditTest, APasteFillsOnlyWhatTheLayoutShows)
+TEST_F(DateEditPasteTest, APasteFillsOnlyWhatTheLayoutShows)
 {
     edit->SetEditStyle(desYearMonth);
     pasteWithCtrlV(edit->YearEdit(), QStringLiteral("2024/05/03 10:20:30"));
@@ -160,7 +162,7 @@ TEST_F(DateEditTest, APasteFillsOnlyWhatTheLayoutShows)
 
 // Two-digit years read back in the current century, or in that of the year last shown; a
 // pasted year of another century is not spread, since the field cannot hold it.
-TEST_F(DateEditTest, APasteKeepsToTheTwoDigitYearsCentury)
+TEST_F(DateEditPasteTest, APasteKeepsToTheTwoDigitYearsCentury)
 {
     edit->SetGengo(false);
     edit->SetYeardigit(yddigit2);
@@ -176,4 +178,18 @@ TEST_F(DateEditTest, APasteKeepsToTheTwoDigitYearsCentury)
     edit->SetDateTime(at(century - 2, 1, 1)); // shown as two digits of the last century
     pasteWithCtrlV(edit->DayEdit(), QStringLiteral("%1/05/03").arg(century - 2));
     EXPECT_EQ(edit->DateTime(), at(century - 2, 5, 3));
+}
+
+// A pasted date of an era's first year writes 元 into the year field when Gannen is on.
+TEST_F(DateEditPasteTest, APastedFirstYearFollowsGannen)
+{
+    for (const bool gannen : {false, true}) {
+        SCOPED_TRACE(gannen ? "Gannen on" : "Gannen off");
+        edit->SetEditEmpty();
+        edit->SetGannen(gannen);
+        pasteWithCtrlV(edit->DayEdit(), QStringLiteral("2019/05/01"));
+        EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
+        EXPECT_EQ(edit->YearEdit()->text(), gannen ? u"元" : u"1");
+        EXPECT_EQ(edit->DateTime(), at(2019, 5, 1));
+    }
 }

@@ -2,12 +2,13 @@
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
-#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 using namespace kz;
+
+using DateEditQtInterfaceTest = DateEditTest;
 
 namespace {
 
@@ -33,7 +34,7 @@ QList<T> takeTold(QSignalSpy &spy)
 
 // The silent reads run the input check itself: what they find is what a read then reports,
 // and they show nothing, move no focus, throw nothing and change no field.
-TEST_F(DateEditTest, SilentReadsFindWhatTheCheckFinds)
+TEST_F(DateEditQtInterfaceTest, SilentReadsFindWhatTheCheckFinds)
 {
     const struct
     {
@@ -80,7 +81,7 @@ TEST_F(DateEditTest, SilentReadsFindWhatTheCheckFinds)
     }
 }
 
-TEST_F(DateEditTest, SilentReadsOfTimeLayouts)
+TEST_F(DateEditQtInterfaceTest, SilentReadsOfTimeLayouts)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     edit->SetEditAmpm(true);
@@ -99,7 +100,7 @@ TEST_F(DateEditTest, SilentReadsOfTimeLayouts)
     EXPECT_EQ(edit->HourEdit()->text(), u"7");
 }
 
-TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
+TEST_F(DateEditQtInterfaceTest, QtWritesShowTheValueOrEmptyTheControl)
 {
     edit->SetEditStyle(desYearMonthDayHM);
     edit->setDateTime(QDateTime(QDate(2019, 5, 1), QTime(9, 45)));
@@ -129,7 +130,7 @@ TEST_F(DateEditTest, QtWritesShowTheValueOrEmptyTheControl)
     EXPECT_EQ(edit->DateTime(), BaseDate - 1);
 }
 
-TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
+TEST_F(DateEditQtInterfaceTest, DateTimeChangedTellsEachNewCommittedValueOnce)
 {
     QSignalSpy changed(edit, &TkzDateEdit::dateTimeChanged);
     const auto told = [&] { return takeTold<QDateTime>(changed); };
@@ -167,7 +168,7 @@ TEST_F(DateEditTest, DateTimeChangedTellsEachNewCommittedValueOnce)
 
 // dateChanged and timeChanged tell the date() and time() of each new committed value, an
 // invalid one when the control is emptied; a layout without the part tells none of it.
-TEST_F(DateEditTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
+TEST_F(DateEditQtInterfaceTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
 {
     QSignalSpy dates(edit, &TkzDateEdit::dateChanged);
     QSignalSpy times(edit, &TkzDateEdit::timeChanged);
@@ -201,7 +202,7 @@ TEST_F(DateEditTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
 // The USER property, which QDataWidgetMapper and item delegates read and write when no
 // property is named, holds the value as the layout holds it, and takes what models hold:
 // QDate, QTime, QDateTime, and the ISO texts an SQLite model gives back.
-TEST_F(DateEditTest, TheUserValueHasTheTypeOfTheLayout)
+TEST_F(DateEditQtInterfaceTest, TheUserValueHasTheTypeOfTheLayout)
 {
     const QDate lastDay(2025, 12, 31);
     const QDateTime lastDayAt10(lastDay, QTime(10, 0, 5));
@@ -254,7 +255,7 @@ TEST_F(DateEditTest, TheUserValueHasTheTypeOfTheLayout)
 
 // QStyledItemDelegate, a QTableView's editor delegate, moves the value between a model and
 // the control through the USER property, as it does for QDateEdit.
-TEST_F(DateEditTest, AnItemDelegateShowsAndTakesTheValue)
+TEST_F(DateEditQtInterfaceTest, AnItemDelegateShowsAndTakesTheValue)
 {
     QStandardItemModel orders(2, 1);
     const QModelIndex first = orders.index(0, 0);
@@ -274,7 +275,7 @@ TEST_F(DateEditTest, AnItemDelegateShowsAndTakesTheValue)
     EXPECT_FALSE(orders.data(first).isValid());
 }
 
-TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
+TEST_F(DateEditQtInterfaceTest, EditedTellsEachChangeTheUserMakes)
 {
     QSignalSpy edited(edit, &TkzDateEdit::edited);
     edit->SetDateTime(EncodeDate(2024, 5, 3)); // the display is no edit
@@ -294,7 +295,7 @@ TEST_F(DateEditTest, EditedTellsEachChangeTheUserMakes)
     EXPECT_EQ(edited.count(), 3);
 }
 
-TEST_F(DateEditTest, EditingFinishedWhenTheFocusLeavesTheControl)
+TEST_F(DateEditQtInterfaceTest, EditingFinishedWhenTheFocusLeavesTheControl)
 {
     QSignalSpy finished(edit, &TkzDateEdit::editingFinished);
     edit->YearEdit()->setFocus();
@@ -311,82 +312,6 @@ TEST_F(DateEditTest, EditingFinishedWhenTheFocusLeavesTheControl)
     EXPECT_EQ(edit->ErrorKinds(), derDateError);
     EXPECT_TRUE(edit->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(finished.count(), 1);
-}
-
-// Every published property is written through its Qt-named writer, as uic and Qt Designer
-// write it; the colours are QColor, and the value is the USER property.
-TEST_F(DateEditTest, PublishedPropertiesHaveQtWritersAndTypes)
-{
-    edit = new TkzDateEdit(window.get()); // a child with its fields at once
-    ASSERT_EQ(edit->parentWidget(), window.get());
-    ASSERT_NE(edit->YearEdit(), nullptr);
-    EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
-
-    // Each property takes another value through its writer and reads it back.
-    const QMetaObject *meta = edit->metaObject();
-    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        SCOPED_TRACE(property.name());
-        const QVariant current = property.read(edit);
-        QVariant other;
-        if (property.isEnumType())
-            other = property.enumerator().value(property.enumerator().value(0) == current.toInt() ? 1 : 0);
-        else if (property.metaType() == QMetaType::fromType<bool>())
-            other = !current.toBool();
-        else if (property.metaType() == QMetaType::fromType<int>())
-            other = current.toInt() + 3;
-        else if (property.metaType() == QMetaType::fromType<QString>())
-            other = current.toString() + QStringLiteral("・");
-        else if (property.metaType() == QMetaType::fromType<QColor>())
-            other = QColor(0x12, 0x34, 0x56);
-        else if (property.metaType() == QMetaType::fromType<QDateTime>() ||
-                 property.metaType() == QMetaType::fromType<QVariant>()) // the layout has both parts
-            other = QDateTime(QDate(2002, 3, 4), QTime(5, 6, 7));
-        else if (property.metaType() == QMetaType::fromType<QDate>())
-            other = QDate(2002, 3, 4);
-        else if (property.metaType() == QMetaType::fromType<QTime>())
-            other = QTime(5, 6, 7);
-        ASSERT_TRUE(other.isValid()) << property.typeName();
-        if (property.isEnumType())
-            other.convert(property.metaType());
-        edit->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(10, 20, 30))); // so that a Gengo write's check passes
-        EXPECT_TRUE(property.write(edit, other));
-        if (QByteArray(property.name()) != "Gengo") // follows EditGengo, which this loop turned off
-            EXPECT_EQ(property.read(edit), other);
-    }
-    EXPECT_EQ(meta->property(meta->indexOfProperty("Color")).metaType(), QMetaType::fromType<QColor>());
-    EXPECT_EQ(QByteArray(meta->userProperty().name()), "value");
-    for (const char *name : {"dateTime", "date", "time", "value"}) {
-        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-        EXPECT_TRUE(property.hasNotifySignal()) << name;
-        EXPECT_FALSE(property.isDesignable()) << name; // a value is no part of a form's design
-    }
-
-    EXPECT_TRUE(edit->setProperty("Color", QColor(Qt::yellow)));
-    EXPECT_EQ(edit->color(), QColor(Qt::yellow));
-    EXPECT_TRUE(edit->setProperty("EditStyle", QVariant::fromValue(desYearMonth)));
-    EXPECT_EQ(edit->EditStyle(), desYearMonth);
-    EXPECT_TRUE(edit->setProperty("dateTime", QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
-    EXPECT_EQ(edit->MonthEdit()->text(), u"5");
-}
-
-// uic writes the properties in their order: CanEmpty off before Gengo off on an empty
-// control must neither show a message nor throw, and a valid value is shown the new way.
-TEST_F(DateEditTest, TheQtGengoWriterNeverReports)
-{
-    edit->setCanEmpty(false);
-    messages.clear();
-    EXPECT_NO_THROW(edit->setGengo(false));
-    EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(edit->Gengo());
-
-    edit->setGengo(true);
-    edit->SetDateTime(EncodeDate(2024, 5, 3));
-    EXPECT_EQ(edit->YearEdit()->text(), u"6");
-    edit->setGengo(false);
-    EXPECT_EQ(edit->YearEdit()->text(), u"2024");
-    EXPECT_EQ(edit->GengoCombo()->currentText(), u"西暦");
-    EXPECT_TRUE(messages.empty());
 }
 
 // A literal nullptr is the null parent, as for Qt's widgets; no argument is the null owner.

@@ -8,6 +8,8 @@
 
 using namespace kz;
 
+using DateEditStyleSheetTest = DateEditTest;
+
 namespace {
 
 // An application style sheet for as long as it lives.
@@ -79,7 +81,7 @@ void showLastAfternoon(TkzDateEdit *edit)
 // The boxes are as wide as the style asks for their widest item, so that a style sheet's
 // padding and border clip no item; without one they keep their plain width. Under a light
 // and a dark palette, for a control laid out before the sheet came and one made under it.
-TEST_F(DateEditTest, AStyleSheetWidensTheBoxesToShowTheirItemsWhole)
+TEST_F(DateEditStyleSheetTest, AStyleSheetWidensTheBoxesToShowTheirItemsWhole)
 {
     const int plainWidth = QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("0000")) + 27;
     const auto expectWhole = [](TkzDateEdit *control) {

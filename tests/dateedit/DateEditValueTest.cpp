@@ -11,6 +11,8 @@
 
 using namespace kz;
 
+using DateEditValueTest = DateEditTest;
+
 namespace {
 
 const QString someEmpty = QStringLiteral("空白の入力欄があります．　　");
@@ -19,7 +21,7 @@ const QString invalidValue = QStringLiteral("正しくない日付時刻型の�
 } // namespace
 
 // A value at midnight has no time part: the time fields keep what they show.
-TEST_F(DateEditTest, MidnightKeepsTheTimeTheFieldsShow)
+TEST_F(DateEditValueTest, MidnightKeepsTheTimeTheFieldsShow)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     edit->SetDateTime(at(2024, 3, 10, 10, 20, 30));
@@ -46,7 +48,7 @@ TEST_F(DateEditTest, MidnightKeepsTheTimeTheFieldsShow)
 
 // Midnight keeps the typed time only where the layout has a date; a time-only layout shows
 // it as 0:00:00 and reads it back.
-TEST_F(DateEditTest, MidnightInATimeOnlyLayout)
+TEST_F(DateEditValueTest, MidnightInATimeOnlyLayout)
 {
     for (const TkzDateEditStyle style : {desHourMinuteSecond, desHourMinute, desHour}) {
         for (const bool ampm : {false, true}) {
@@ -70,7 +72,7 @@ TEST_F(DateEditTest, MidnightInATimeOnlyLayout)
     EXPECT_TRUE(edit->IsEmpty());
 }
 
-TEST_F(DateEditTest, WritingStoresThePartTheLayoutShows)
+TEST_F(DateEditValueTest, WritingStoresThePartTheLayoutShows)
 {
     const TDateTime evening = at(2024, 3, 15, 18, 0, 0);
     edit->SetDateTime(evening);
@@ -82,7 +84,7 @@ TEST_F(DateEditTest, WritingStoresThePartTheLayoutShows)
     EXPECT_EQ(edit->HourEdit()->text(), u"18");
 }
 
-TEST_F(DateEditTest, WritingTheHeldValueOnlyClearsTheErrorKinds)
+TEST_F(DateEditValueTest, WritingTheHeldValueOnlyClearsTheErrorKinds)
 {
     edit->SetDateTime(EncodeDate(2024, 3, 15));
     edit->DayEdit()->setText(QStringLiteral("31"));
@@ -95,7 +97,7 @@ TEST_F(DateEditTest, WritingTheHeldValueOnlyClearsTheErrorKinds)
     EXPECT_EQ(edit->DayEdit()->text(), u"31"); // no display: the value did not change
 }
 
-TEST_F(DateEditTest, AValueBeforeBaseDateIsStoredButNotShown)
+TEST_F(DateEditValueTest, AValueBeforeBaseDateIsStoredButNotShown)
 {
     edit->SetDateTime(EncodeDate(2024, 3, 15));
     edit->SetDateTime(EncodeDate(1872, 12, 31));
@@ -104,7 +106,7 @@ TEST_F(DateEditTest, AValueBeforeBaseDateIsStoredButNotShown)
     EXPECT_EQ(edit->DateTime(), EncodeDate(2024, 3, 15));
 }
 
-TEST_F(DateEditTest, ValuesThatNameNoDayCannotBeWritten)
+TEST_F(DateEditValueTest, ValuesThatNameNoDayCannotBeWritten)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     edit->SetDateTime(at(2024, 3, 15, 1, 2, 3));
@@ -122,7 +124,7 @@ TEST_F(DateEditTest, ValuesThatNameNoDayCannotBeWritten)
     }
 }
 
-TEST_F(DateEditTest, GuardsOfFormReadingAndDesign)
+TEST_F(DateEditValueTest, GuardsOfFormReadingAndDesign)
 {
     edit->SetDateTime(EncodeDate(2024, 3, 15));
     edit->DayEdit()->setText(QStringLiteral("40"));
@@ -148,7 +150,7 @@ TEST_F(DateEditTest, GuardsOfFormReadingAndDesign)
     EXPECT_EQ(edit->ErrorKinds(), derDateError); // a write while reading changes nothing at all
 }
 
-TEST_F(DateEditTest, WritingGengoCommitsWhatWasTypedAndShowsItAgain)
+TEST_F(DateEditValueTest, WritingGengoCommitsWhatWasTypedAndShowsItAgain)
 {
     edit->SetDateTime(EncodeDate(2024, 3, 15));
     edit->DayEdit()->setText(QStringLiteral("20"));
@@ -172,7 +174,7 @@ TEST_F(DateEditTest, WritingGengoCommitsWhatWasTypedAndShowsItAgain)
     EXPECT_FALSE(edit->Gengo());
 }
 
-TEST_F(DateEditTest, EraBoxOffShowsGregorianYears)
+TEST_F(DateEditValueTest, EraBoxOffShowsGregorianYears)
 {
     edit->SetDateTime(EncodeDate(2019, 4, 30));
     EXPECT_EQ(edit->YearEdit()->text(), u"31");
@@ -183,7 +185,7 @@ TEST_F(DateEditTest, EraBoxOffShowsGregorianYears)
     EXPECT_EQ(edit->DateTime(), EncodeDate(2019, 4, 30));
 }
 
-TEST_F(DateEditTest, YeardigitShowsTheLastTwoDigits)
+TEST_F(DateEditValueTest, YeardigitShowsTheLastTwoDigits)
 {
     edit->SetGengo(false);
     edit->SetDateTime(EncodeDate(2005, 6, 7));
@@ -197,7 +199,7 @@ TEST_F(DateEditTest, YeardigitShowsTheLastTwoDigits)
 
 // With two-digit years, a value written or committed keeps its century while the year
 // field shows the digits the display wrote; digits typed there are in the current century.
-TEST_F(DateEditTest, TwoDigitYearsKeepTheCenturyOfTheValueShown)
+TEST_F(DateEditValueTest, TwoDigitYearsKeepTheCenturyOfTheValueShown)
 {
     edit->SetYeardigit(yddigit2);
     edit->SetGengo(false);
@@ -222,7 +224,7 @@ TEST_F(DateEditTest, TwoDigitYearsKeepTheCenturyOfTheValueShown)
 
 // Before 30 December 1899 a time of day is composed so that the value still names the
 // entered day, and the time is shown and read back.
-TEST_F(DateEditTest, TimesOfDayBefore1900)
+TEST_F(DateEditValueTest, TimesOfDayBefore1900)
 {
     edit->SetEditStyle(desYearMonthDayHMS);
     chooseEra(QStringLiteral("西暦"));
@@ -262,7 +264,7 @@ std::pair<QString, QString> glibcEra(quint16 year, quint16 month, quint16 day)
 
 // Every day from BaseDate to 2200 and a sample of the later ones: written and read back,
 // shown with glibc's era name and era year while Gengo is on.
-TEST_F(DateEditTest, EveryDayRoundTrips)
+TEST_F(DateEditValueTest, EveryDayRoundTrips)
 {
     const TDateTime eraEnd = EncodeDate(2088, 1, 1);
     for (TDateTime day = BaseDate; day <= EncodeDate(9999, 12, 31); day += day < EncodeDate(2201, 1, 1) ? 1 : 97) {
@@ -282,4 +284,22 @@ TEST_F(DateEditTest, EveryDayRoundTrips)
         ASSERT_EQ(edit->MonthEdit()->text(), QString::number(m));
         ASSERT_EQ(edit->DayEdit()->text(), QString::number(d));
     }
+}
+
+TEST_F(DateEditValueTest, IsEmptyReadsRawTextsOfAllInputs)
+{
+    EXPECT_TRUE(edit->IsEmpty());
+    edit->SecondEdit()->setText(QStringLiteral(" ")); // hidden, and only a space
+    EXPECT_FALSE(edit->IsEmpty());
+    edit->SecondEdit()->clear();
+    edit->AmpmCombo()->setCurrentIndex(1);
+    EXPECT_FALSE(edit->IsEmpty());
+}
+
+TEST_F(DateEditValueTest, GetAgeForwardsToTheCalendar)
+{
+    int years = -1, months = -1;
+    EXPECT_TRUE(edit->GetAge(EncodeDate(2000, 3, 31), EncodeDate(2024, 4, 30), 1, years, months));
+    EXPECT_EQ(years, 24);
+    EXPECT_EQ(months, 1);
 }

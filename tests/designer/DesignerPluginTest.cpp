@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 using namespace kz;
 
@@ -23,6 +24,12 @@ struct ControlCase {
     const char *IncludeFile;
     std::function<TkzDateEdit *(QWidget *)> MakeDirectly;
 };
+
+// GoogleTest's output names the case by its class rather than by the struct's bytes.
+void PrintTo(const ControlCase &control, std::ostream *out)
+{
+    *out << control.ClassName;
+}
 
 const ControlCase controls[] = {
     {"kz::TkzDateEdit", "<kzDateEdit/dateedit/kzDateEdit.h>", [](QWidget *p) { return new TkzDateEdit(p); }},

@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using PickerAccessibilityTest = PickerTest;
+
 namespace {
 
 QAccessibleInterface *accessible(QObject *object)
@@ -28,7 +30,7 @@ std::vector<QAccessibleInterface *> dayCells(QAccessibleTableInterface *table)
 
 } // namespace
 
-TEST_F(PickerTest, EveryDayOfAMonthWithHolidaysIsNamedByItsDateAndDescribedByItsHoliday)
+TEST_F(PickerAccessibilityTest, EveryDayOfAMonthWithHolidaysIsNamedByItsDateAndDescribedByItsHoliday)
 {
     picker->SetGengo(false);
     openOn(EncodeDate(2019, 5, 3));
@@ -76,7 +78,7 @@ TEST_F(PickerTest, EveryDayOfAMonthWithHolidaysIsNamedByItsDateAndDescribedByIts
     EXPECT_EQ(dayCells(table)[3]->text(QAccessible::Description), QStringLiteral("天皇の即位"));
 }
 
-TEST_F(PickerTest, DayNamesFollowTheEraSettingAsTheFieldsDo)
+TEST_F(PickerAccessibilityTest, DayNamesFollowTheEraSettingAsTheFieldsDo)
 {
     const struct
     {
@@ -101,7 +103,7 @@ TEST_F(PickerTest, DayNamesFollowTheEraSettingAsTheFieldsDo)
     }
 }
 
-TEST_F(PickerTest, TheSelectedDayIsTheCurrentCellAndHasTheFocusWithTheGrid)
+TEST_F(PickerAccessibilityTest, TheSelectedDayIsTheCurrentCellAndHasTheFocusWithTheGrid)
 {
     openOn(EncodeDate(2019, 5, 3));
     ASSERT_TRUE(QTest::qWaitFor([this] { return grid()->hasFocus(); }));
@@ -125,7 +127,7 @@ TEST_F(PickerTest, TheSelectedDayIsTheCurrentCellAndHasTheFocusWithTheGrid)
     EXPECT_EQ(accessible(grid())->focusChild(), nullptr);
 }
 
-TEST_F(PickerTest, EveryFocusablePartOfAPickerHasAName)
+TEST_F(PickerAccessibilityTest, EveryFocusablePartOfAPickerHasAName)
 {
     openOn(EncodeDate(2024, 5, 3));
     int focusable = 0;

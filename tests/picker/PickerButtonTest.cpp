@@ -10,7 +10,9 @@
 
 using namespace kz;
 
-TEST_F(PickerTest, TheButtonStandsRightOfTheEditAndFollowsIt)
+using PickerButtonTest = PickerTest;
+
+TEST_F(PickerButtonTest, TheButtonStandsRightOfTheEditAndFollowsIt)
 {
     const auto expected = [&] { return QRect(picker->x() + picker->width(), picker->y() - 1, 28, picker->height() + 2); };
     EXPECT_EQ(button->parentWidget(), window.get());
@@ -23,7 +25,7 @@ TEST_F(PickerTest, TheButtonStandsRightOfTheEditAndFollowsIt)
     EXPECT_EQ(button->height(), 2 * picker->YearEdit()->height() + 4 + 2);
 }
 
-TEST_F(PickerTest, TheFirstParentShowsTodayInALargerFont)
+TEST_F(PickerButtonTest, TheFirstParentShowsTodayInALargerFont)
 {
     const QDate today = QDate::currentDate();
     EXPECT_EQ(picker->DayEdit()->text(), QString::number(today.day()));
@@ -34,7 +36,7 @@ TEST_F(PickerTest, TheFirstParentShowsTodayInALargerFont)
     EXPECT_EQ(picker->StartOfWeek(), 0);
 }
 
-TEST_F(PickerTest, VisibilityAndEnabledStateAreMirrored)
+TEST_F(PickerButtonTest, VisibilityAndEnabledStateAreMirrored)
 {
     picker->hide();
     EXPECT_TRUE(button->isHidden());
@@ -61,7 +63,7 @@ TEST(PickerGlyph, TheResource)
 }
 
 // Transparent top and bottom rows, a coloured picture, and a grey one while disabled.
-TEST_F(PickerTest, TheGlyphs)
+TEST_F(PickerButtonTest, TheGlyphs)
 {
     const QImage normal = button->icon().pixmap(16, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage grey = button->icon().pixmap(16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -82,7 +84,7 @@ TEST_F(PickerTest, TheGlyphs)
     EXPECT_GT(coloured, 20);
 }
 
-TEST_F(PickerTest, ALaterParentLeavesTheButtonOnTheFirst)
+TEST_F(PickerButtonTest, ALaterParentLeavesTheButtonOnTheFirst)
 {
     QWidget other;
     picker->SetParent(&other);
@@ -90,7 +92,7 @@ TEST_F(PickerTest, ALaterParentLeavesTheButtonOnTheFirst)
     EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("calendarButton")), nullptr);
 }
 
-TEST(Picker, BeforeTheFirstParentThereIsNoButton)
+TEST(PickerButton, BeforeTheFirstParentThereIsNoButton)
 {
     TkzDateEditPicker picker;
     picker.setEnabled(false);
@@ -99,7 +101,7 @@ TEST(Picker, BeforeTheFirstParentThereIsNoButton)
 }
 
 // A literal nullptr is the null parent: a window of its own with its fields and its button.
-TEST(Picker, ANullptrParentMakesAWindow)
+TEST(PickerButton, ANullptrParentMakesAWindow)
 {
     const std::unique_ptr<TkzDateEditPicker> picker(new TkzDateEditPicker(nullptr));
     EXPECT_TRUE(picker->isWindow());
@@ -109,7 +111,7 @@ TEST(Picker, ANullptrParentMakesAWindow)
     EXPECT_EQ(button->parentWidget(), picker.get());
 }
 
-TEST(Picker, DestroyingFreesTheButtonAndThePopup)
+TEST(PickerButton, DestroyingFreesTheButtonAndThePopup)
 {
     QWidget window;
     auto *picker = new TkzDateEditPicker(static_cast<QObject *>(&window));
@@ -122,7 +124,7 @@ TEST(Picker, DestroyingFreesTheButtonAndThePopup)
 
 // The button stays on the first parent; when that parent goes first, the button goes with
 // it and the picker must not free it again.
-TEST(Picker, TheFirstParentMayGoBeforeThePicker)
+TEST(PickerButton, TheFirstParentMayGoBeforeThePicker)
 {
     auto first = std::make_unique<QWidget>();
     QWidget second;

@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using PickerGridTest = PickerTest;
+
 namespace {
 
 // What colour the text of a cell is drawn in, from the grid's picture.
@@ -35,7 +37,7 @@ QRect cellRect(const QWidget *grid, int col, int row)
 
 } // namespace
 
-TEST_F(PickerTest, NavigationStopsAtTheEndsOfTheYearWindow)
+TEST_F(PickerGridTest, NavigationStopsAtTheEndsOfTheYearWindow)
 {
     picker->SetGengo(false);
     const struct
@@ -60,7 +62,7 @@ TEST_F(PickerTest, NavigationStopsAtTheEndsOfTheYearWindow)
     }
 }
 
-TEST_F(PickerTest, YearAndMonthStepsKeepTheDayWhereTheyCan)
+TEST_F(PickerGridTest, YearAndMonthStepsKeepTheDayWhereTheyCan)
 {
     std::vector<TDateTime> changes;
     openOn(EncodeDate(2024, 2, 29));
@@ -78,7 +80,7 @@ TEST_F(PickerTest, YearAndMonthStepsKeepTheDayWhereTheyCan)
 }
 
 // Navigation writes dates at 00:00: the time the fields show stays.
-TEST_F(PickerTest, NavigationKeepsTheTypedTime)
+TEST_F(PickerGridTest, NavigationKeepsTheTypedTime)
 {
     picker->SetEditStyle(desYearMonthDayHM);
     picker->SetDateTime(EncodeDate(2024, 5, 3) + EncodeTime(9, 30, 0, 0));
@@ -87,7 +89,7 @@ TEST_F(PickerTest, NavigationKeepsTheTypedTime)
     EXPECT_DOUBLE_EQ(picker->DateTime(), EncodeDate(2024, 6, 3) + EncodeTime(9, 30, 0, 0));
 }
 
-TEST_F(PickerTest, TheCaptionFollowsTheMonthPattern)
+TEST_F(PickerGridTest, TheCaptionFollowsTheMonthPattern)
 {
     openOn(EncodeDate(2019, 5, 1));
     EXPECT_EQ(caption(), u"2019 年 5月");
@@ -98,7 +100,7 @@ TEST_F(PickerTest, TheCaptionFollowsTheMonthPattern)
 }
 
 // With Gengo, 2088 cannot be shown as an era year: stepping into it reports the check's error.
-TEST_F(PickerTest, WithGengoTheYear2088IsRefused)
+TEST_F(PickerGridTest, WithGengoTheYear2088IsRefused)
 {
     openOn(EncodeDate(2087, 12, 10));
     EXPECT_TRUE(navButton("nextMonthButton")->isEnabled());
@@ -111,7 +113,7 @@ TEST_F(PickerTest, WithGengoTheYear2088IsRefused)
 
 // Sundays and holidays red, Saturdays blue, a holiday on a Saturday red, the header too;
 // the columns follow StartOfWeek.
-TEST_F(PickerTest, HolidayAndWeekendColours)
+TEST_F(PickerGridTest, HolidayAndWeekendColours)
 {
     // September 2023 begins on a Friday; Saturday the 23rd is 秋分の日.
     const struct
@@ -141,7 +143,7 @@ TEST_F(PickerTest, HolidayAndWeekendColours)
 }
 
 // The selected day keeps its colour and stays readable: at least 3:1 against the selection.
-TEST_F(PickerTest, TheSelectedDayIsReadableInEveryColour)
+TEST_F(PickerGridTest, TheSelectedDayIsReadableInEveryColour)
 {
     // September 2023 begins on a Friday; Saturday the 23rd is 秋分の日, Monday the 18th 敬老の日.
     const struct
@@ -165,7 +167,7 @@ TEST_F(PickerTest, TheSelectedDayIsReadableInEveryColour)
     }
 }
 
-TEST_F(PickerTest, HoveringAHolidayShowsItsName)
+TEST_F(PickerGridTest, HoveringAHolidayShowsItsName)
 {
     openOn(EncodeDate(2024, 5, 1));
     // 2024-05-01 is a Wednesday: the 3rd is in row 1, column 5.
@@ -237,7 +239,7 @@ TEST_P(PickerColourTest, ThePopupShowsThePalettesBase)
 }
 
 // A pop-up built under one palette shows the next one of the application.
-TEST_F(PickerTest, ThePopupFollowsAPaletteChange)
+TEST_F(PickerGridTest, ThePopupFollowsAPaletteChange)
 {
     const ApplicationLook light(false);
     openOn(EncodeDate(2024, 5, 3));

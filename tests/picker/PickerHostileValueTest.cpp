@@ -10,6 +10,8 @@
 
 using namespace kz;
 
+using PickerHostileValueTest = PickerTest;
+
 namespace {
 
 const QString hugeText(1 << 20, u'年');
@@ -63,7 +65,7 @@ private:
 
 } // namespace
 
-TEST_F(PickerTest, EveryPublishedPropertyTakesTheExtremesOfItsType)
+TEST_F(PickerHostileValueTest, EveryPublishedPropertyTakesTheExtremesOfItsType)
 {
     const QMetaObject &meta = *picker->metaObject();
     for (int i = TkzDateEdit::staticMetaObject.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -97,7 +99,7 @@ TEST_F(PickerTest, EveryPublishedPropertyTakesTheExtremesOfItsType)
     }
 }
 
-TEST_F(PickerTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
+TEST_F(PickerHostileValueTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
 {
     picker->setEditStyle(desYearMonthDayHM);
     picker->SetStartOfWeek(1);
@@ -137,7 +139,7 @@ TEST_F(PickerTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
     EXPECT_EQ(picker->Yeardigit(), yddigit4);
 }
 
-TEST_F(PickerTest, RefusedNumbersChangeNothingTheUserSees)
+TEST_F(PickerHostileValueTest, RefusedNumbersChangeNothingTheUserSees)
 {
     // A refused layout keeps the date part of every value written.
     picker->setProperty("EditStyle", 42);
@@ -154,7 +156,7 @@ TEST_F(PickerTest, RefusedNumbersChangeNothingTheUserSees)
     EXPECT_EQ(grid()->StartOfWeek(), 0);
 }
 
-TEST_F(PickerTest, SpaceWidthKeepsTheFieldsOnTheControl)
+TEST_F(PickerHostileValueTest, SpaceWidthKeepsTheFieldsOnTheControl)
 {
     picker->setEditStyle(desYearMonthDayHMS);
     for (const int space : {INT_MAX, INT_MIN, 4096, -4096}) {
@@ -166,7 +168,7 @@ TEST_F(PickerTest, SpaceWidthKeepsTheFieldsOnTheControl)
     }
 }
 
-TEST_F(PickerTest, HugeTextsAreCutToWhatAFormCanShow)
+TEST_F(PickerHostileValueTest, HugeTextsAreCutToWhatAFormCanShow)
 {
     const QString pairs = u'a' + QString(QStringLiteral("𠀋")).repeated(20); // 41 UTF-16 units
     const struct
@@ -192,7 +194,7 @@ TEST_F(PickerTest, HugeTextsAreCutToWhatAFormCanShow)
     EXPECT_EQ(picker->DialogCaption(), u"受注入力");
 }
 
-TEST_F(PickerTest, QtWritersRefuseWhatGengoCannotShow)
+TEST_F(PickerHostileValueTest, QtWritersRefuseWhatGengoCannotShow)
 {
     picker->setDate(QDate(2024, 5, 3));
     const struct

@@ -9,7 +9,9 @@
 
 using namespace kz;
 
-TEST_F(PickerTest, TwoPressesOpenAndCloseWithOneCloseUpEvent)
+using PickerPopupTest = PickerTest;
+
+TEST_F(PickerPopupTest, TwoPressesOpenAndCloseWithOneCloseUpEvent)
 {
     for (const Qt::MouseButton which : {Qt::LeftButton, Qt::RightButton}) {
         closeUps.clear();
@@ -23,7 +25,7 @@ TEST_F(PickerTest, TwoPressesOpenAndCloseWithOneCloseUpEvent)
     }
 }
 
-TEST_F(PickerTest, ThePopupIsBuiltOnceAndSizedByItsTable)
+TEST_F(PickerPopupTest, ThePopupIsBuiltOnceAndSizedByItsTable)
 {
     press();
     QWidget *first = popup();
@@ -54,7 +56,7 @@ TEST_F(PickerTest, ThePopupIsBuiltOnceAndSizedByItsTable)
 
 // Where the pop-up opens on the work area of the screen: below the edit, or above it when
 // it does not fit below, and moved inside at the left and right edges.
-TEST_F(PickerTest, Placement)
+TEST_F(PickerPopupTest, Placement)
 {
     press();
     const QSize size = popup()->size();
@@ -84,7 +86,7 @@ TEST_F(PickerTest, Placement)
     }
 }
 
-TEST_F(PickerTest, LosingTheActivationClosesWithoutTheEvent)
+TEST_F(PickerPopupTest, LosingTheActivationClosesWithoutTheEvent)
 {
     press();
     ASSERT_TRUE(popup()->isActiveWindow());
@@ -95,7 +97,7 @@ TEST_F(PickerTest, LosingTheActivationClosesWithoutTheEvent)
     EXPECT_TRUE(popup()->isVisible());
 }
 
-TEST_F(PickerTest, AClickOnADayHidesThenWritesThenFires)
+TEST_F(PickerPopupTest, AClickOnADayHidesThenWritesThenFires)
 {
     openOn(EncodeDate(2024, 5, 3));
     std::vector<std::string> order;
@@ -113,7 +115,7 @@ TEST_F(PickerTest, AClickOnADayHidesThenWritesThenFires)
     EXPECT_EQ(order.back(), "event");
 }
 
-TEST_F(PickerTest, ArrowKeysKeepThePopupOpenAndEscKeepsTheLastDate)
+TEST_F(PickerPopupTest, ArrowKeysKeepThePopupOpenAndEscKeepsTheLastDate)
 {
     openOn(EncodeDate(2024, 5, 3));
     QTest::keyClick(grid(), Qt::Key_Right);
@@ -134,7 +136,7 @@ TEST_F(PickerTest, ArrowKeysKeepThePopupOpenAndEscKeepsTheLastDate)
     EXPECT_EQ(closeUps.size(), 3u);
 }
 
-TEST_F(PickerTest, AnEmptyEditOpensOnDecember1872)
+TEST_F(PickerPopupTest, AnEmptyEditOpensOnDecember1872)
 {
     picker->SetEditEmpty();
     press();
@@ -159,7 +161,7 @@ TEST_F(PickerTest, AnEmptyEditOpensOnDecember1872)
 
 // A date that the input check refuses opens no pop-up, whether or not one was built before,
 // and the next press tries again instead of closing a stale one.
-TEST_F(PickerTest, AFailedOpeningLeavesNoPopupOpen)
+TEST_F(PickerPopupTest, AFailedOpeningLeavesNoPopupOpen)
 {
     const auto popupOpen = [&] { return popup() && popup()->isVisible(); };
     picker->SetGengo(false);
@@ -186,7 +188,7 @@ TEST_F(PickerTest, AFailedOpeningLeavesNoPopupOpen)
 
 // Whatever makes the picker unusable or unseen while its pop-up is open closes the pop-up,
 // without the close-up event; afterwards the button opens it again.
-TEST_F(PickerTest, DisablingOrHidingThePickerClosesThePopup)
+TEST_F(PickerPopupTest, DisablingOrHidingThePickerClosesThePopup)
 {
     const struct
     {
@@ -219,7 +221,7 @@ TEST_F(PickerTest, DisablingOrHidingThePickerClosesThePopup)
 }
 
 // The one-pixel frame runs unbroken along all four edges: nothing inside paints over it.
-TEST_F(PickerTest, ThePopupsBorderIsWhole)
+TEST_F(PickerPopupTest, ThePopupsBorderIsWhole)
 {
     openOn(EncodeDate(2024, 5, 3));
     const QImage picture = popup()->grab().toImage();
@@ -235,7 +237,7 @@ TEST_F(PickerTest, ThePopupsBorderIsWhole)
 
 // The pop-up belongs to the window that holds the picker: a tool window, which window systems
 // keep above its transient parent and out of the task bar, with that window as the parent.
-TEST_F(PickerTest, ThePopupIsAToolWindowOfTheHostsWindow)
+TEST_F(PickerPopupTest, ThePopupIsAToolWindowOfTheHostsWindow)
 {
     auto *panel = new QWidget(window.get());
     picker->SetParent(panel);
@@ -248,7 +250,7 @@ TEST_F(PickerTest, ThePopupIsAToolWindowOfTheHostsWindow)
 
 // A day clicked or taken with Enter is chosen; moving through the grid only writes the
 // value, and Esc chooses nothing.
-TEST_F(PickerTest, ChoosingADayTellsDayChosenOnceAndTheValueOnce)
+TEST_F(PickerPopupTest, ChoosingADayTellsDayChosenOnceAndTheValueOnce)
 {
     openOn(EncodeDate(2024, 5, 3));
     QSignalSpy chosen(picker, &TkzDateEditPicker::dayChosen);

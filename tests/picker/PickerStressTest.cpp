@@ -15,6 +15,8 @@
 
 using namespace kz;
 
+using PickerStressTest = PickerTest;
+
 namespace {
 
 // Texts people and other programs paste.
@@ -27,7 +29,7 @@ const QString hostileTexts[] = {
 } // namespace
 
 // Pasted text is held to the field's length and checked like typed text.
-TEST_F(PickerTest, PastedTextIsHeldToTheFieldLengthAndChecked)
+TEST_F(PickerStressTest, PastedTextIsHeldToTheFieldLengthAndChecked)
 {
     picker->SetEditStyle(desYearMonthDayHMS);
     picker->SetDisplayError(false);
@@ -56,7 +58,7 @@ TEST_F(PickerTest, PastedTextIsHeldToTheFieldLengthAndChecked)
 
 // Thousands of random keys, clicks, pastes and writes on a picker, with the pop-up opening
 // and closing and the value read in between.
-TEST_F(PickerTest, RandomUseNeverBreaksThePicker)
+TEST_F(PickerStressTest, RandomUseNeverBreaksThePicker)
 {
     std::mt19937 random(20261221);
     const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };

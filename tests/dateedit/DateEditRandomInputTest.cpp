@@ -9,6 +9,8 @@
 
 using namespace kz;
 
+using DateEditRandomInputTest = DateEditTest;
+
 namespace {
 
 class RandomInput
@@ -41,7 +43,7 @@ private:
 // Any field texts, layouts and settings: a read either commits a value in range that the
 // fields show and read back, or ends in the silent abort with error kinds and the previous
 // value kept. Nothing else is ever thrown.
-TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
+TEST_F(DateEditRandomInputTest, RandomInputCommitsAValidValueOrAborts)
 {
     RandomInput random(20241221);
     edit->SetDisplayError(false);
@@ -62,9 +64,7 @@ TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
             edit->SetCanEmpty(random.chance(50));
             held = edit->BaseDate() - 1;
         }
-        QLineEdit *fields[] = {edit->YearEdit(), edit->MonthEdit(),  edit->DayEdit(),
-                               edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-        for (QLineEdit *field : fields) {
+        for (QLineEdit *field : fields()) {
             if (random.chance(40))
                 field->setText(random.fieldText(field == edit->YearEdit()));
         }
@@ -82,11 +82,11 @@ TEST_F(DateEditTest, RandomInputCommitsAValidValueOrAborts)
             ASSERT_NE(edit->ErrorKinds(), TkzDateEditErrors()) << round;
             // Writing the held value again does nothing only if it is still the value.
             QStringList texts;
-            for (QLineEdit *field : fields)
+            for (QLineEdit *field : fields())
                 texts.append(field->text());
             edit->SetDateTime(held);
             for (int i = 0; i < 6; ++i)
-                ASSERT_EQ(fields[i]->text(), texts[i]) << round;
+                ASSERT_EQ(fields()[i]->text(), texts[i]) << round;
             continue;
         } catch (const std::exception &error) {
             FAIL() << round << ": " << error.what();

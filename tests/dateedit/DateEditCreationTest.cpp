@@ -1,3 +1,5 @@
+// What creating a date edit, giving it its first and later parents and showing it build,
+// and what they leave unbuilt until it is needed.
 #include "DateEditFixture.h"
 
 #include <kzDateEdit/calendar/kzEraList.h>
@@ -6,12 +8,13 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
-#include <QMetaEnum>
 #include <QPointer>
 
 using namespace kz;
 
-TEST(DateEditModel, BeforeTheFirstParentThereAreNoChildrenAndValuesAreOnlyStored)
+using DateEditCreationTest = DateEditTest;
+
+TEST(DateEditCreation, BeforeTheFirstParentThereAreNoChildrenAndValuesAreOnlyStored)
 {
     TkzDateEdit edit;
     EXPECT_TRUE(edit.AutoSelect());
@@ -41,7 +44,7 @@ TEST(DateEditModel, BeforeTheFirstParentThereAreNoChildrenAndValuesAreOnlyStored
     EXPECT_EQ(edit.EditStyle(), desHour);
 }
 
-TEST(DateEditModel, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
+TEST(DateEditCreation, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
 {
     QWidget window;
     TkzDateEdit edit;
@@ -128,7 +131,7 @@ TEST(DateEditModel, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
     EXPECT_EQ(gengo->currentIndex(), -1);
 }
 
-TEST(DateEditModel, LaterParentsKeepChildrenValuesAndProperties)
+TEST(DateEditCreation, LaterParentsKeepChildrenValuesAndProperties)
 {
     QWidget first, second;
     TkzDateEdit edit;
@@ -145,7 +148,7 @@ TEST(DateEditModel, LaterParentsKeepChildrenValuesAndProperties)
     EXPECT_EQ(edit.DateTime(), EncodeDate(2024, 3, 15));
 }
 
-TEST(DateEditModel, ALayoutAdoptingTheWidgetIsAFirstParent)
+TEST(DateEditCreation, ALayoutAdoptingTheWidgetIsAFirstParent)
 {
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
@@ -155,7 +158,7 @@ TEST(DateEditModel, ALayoutAdoptingTheWidgetIsAFirstParent)
     EXPECT_EQ(edit->EditStyle(), desYearMonthDay);
 }
 
-TEST(DateEditModel, TheOwnerFreesAControlThatNeverGotAParent)
+TEST(DateEditCreation, TheOwnerFreesAControlThatNeverGotAParent)
 {
     auto owner = std::make_unique<QObject>();
     QPointer<TkzDateEdit> edit = new TkzDateEdit(owner.get());
@@ -163,98 +166,9 @@ TEST(DateEditModel, TheOwnerFreesAControlThatNeverGotAParent)
     EXPECT_TRUE(edit.isNull());
 }
 
-// Which inputs each layout shows, with the era and AM/PM boxes on and off.
-TEST_F(DateEditTest, VisibilityByLayout)
-{
-    const struct
-    {
-        TkzDateEditStyle style;
-        const char *shown; // era, year, month, day, AM/PM, hour, minute, second; 'x' shown, '-' hidden
-    } rows[] = {
-        {desYearMonthDayHMS, "xxxxxxxx"}, {desYearMonthDayHM, "xxxxxxx-"}, {desYearMonthDayH, "xxxxxx--"},
-        {desYearMonthDay, "xxxx----"},    {desYearMonth, "xxx-----"},      {desYear, "xx------"},
-        {desHourMinuteSecond, "----xxxx"}, {desHourMinute, "----xxx-"},    {desHour, "----xx--"},
-    };
-    QWidget *inputs[] = {edit->GengoCombo(), edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(),
-                         edit->AmpmCombo(),  edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
-    TkzDateEditLabel *labels[] = {edit->YearLabel(), edit->MonthLabel(),  edit->DayLabel(),
-                                  edit->HourLabel(), edit->MinuteLabel(), edit->SecondLabel()};
-    for (const bool combos : {true, false}) {
-        edit->SetEditGengo(combos);
-        edit->SetEditAmpm(combos);
-        for (const auto &row : rows) {
-            edit->SetEditStyle(row.style);
-            for (int i = 0; i < 8; ++i) {
-                const bool expected = row.shown[i] == 'x' && (combos || (i != 0 && i != 4));
-                EXPECT_EQ(!inputs[i]->isHidden(), expected) << row.style << " input " << i << " combos " << combos;
-            }
-            const int fieldOf[] = {1, 2, 3, 5, 6, 7};
-            for (int i = 0; i < 6; ++i)
-                EXPECT_EQ(labels[i]->isHidden(), inputs[fieldOf[i]]->isHidden()) << row.style << " label " << i;
-        }
-    }
-}
-
-TEST_F(DateEditTest, YearFieldLengthFollowsYeardigit)
-{
-    EXPECT_EQ(edit->YearEdit()->maxLength(), 4);
-    EXPECT_EQ(edit->MonthEdit()->maxLength(), 2);
-    edit->SetYeardigit(yddigit2);
-    EXPECT_EQ(edit->YearEdit()->maxLength(), 2);
-}
-
-TEST_F(DateEditTest, WritingTheLayoutEmptiesTheControlUnlessReading)
-{
-    edit->SetDateTime(EncodeDate(2024, 3, 15));
-    EXPECT_EQ(edit->DayEdit()->text(), u"15");
-
-    edit->SetComponentState(csReading);
-    edit->SetEditStyle(desYearMonthDayHMS);
-    EXPECT_EQ(edit->EditStyle(), desYearMonthDayHMS);
-    EXPECT_EQ(edit->DayEdit()->text(), u"15");
-    EXPECT_TRUE(edit->HourEdit()->isHidden()); // no layout while reading
-
-    edit->SetComponentState({});
-    edit->SetEditStyle(desYearMonthDay);
-    EXPECT_TRUE(edit->IsEmpty());
-    EXPECT_EQ(edit->DateTime(), BaseDate - 1);
-}
-
-TEST_F(DateEditTest, IsEmptyReadsRawTextsOfAllInputs)
-{
-    EXPECT_TRUE(edit->IsEmpty());
-    edit->SecondEdit()->setText(QStringLiteral(" ")); // hidden, and only a space
-    EXPECT_FALSE(edit->IsEmpty());
-    edit->SecondEdit()->clear();
-    edit->AmpmCombo()->setCurrentIndex(1);
-    EXPECT_FALSE(edit->IsEmpty());
-}
-
-TEST_F(DateEditTest, GetAgeForwardsToTheCalendar)
-{
-    int years = -1, months = -1;
-    EXPECT_TRUE(edit->GetAge(EncodeDate(2000, 3, 31), EncodeDate(2024, 4, 30), 1, years, months));
-    EXPECT_EQ(years, 24);
-    EXPECT_EQ(months, 1);
-}
-
-// Property browsers and Qt Designer reach the published properties through the meta-object.
-TEST_F(DateEditTest, PublishedPropertiesAreQtProperties)
-{
-    EXPECT_TRUE(edit->setProperty("EditStyle", QVariant::fromValue(desHourMinute)));
-    EXPECT_EQ(edit->EditStyle(), desHourMinute);
-    EXPECT_TRUE(edit->setProperty("SpaceWidth", -4));
-    EXPECT_EQ(edit->SpaceWidth(), -4);
-    EXPECT_EQ(edit->property("DialogCaption").toString(), u"日付時刻入力");
-    EXPECT_EQ(edit->property("Yeardigit").value<TkzYeardigitSet>(), yddigit4);
-    EXPECT_EQ(QMetaEnum::fromType<TkzDateEditStyle>().keyCount(), 9);
-    EXPECT_STREQ(QMetaEnum::fromType<TkzDateEditStyle>().valueToKey(desYearMonth), "desYearMonth");
-    EXPECT_TRUE(QMetaEnum::fromType<TkzDateEditErrors>().isFlag());
-}
-
 // A control on a form that nobody opens builds no drop-down list, and no input its layout
 // hides; the first drop-down builds the list.
-TEST_F(DateEditTest, NothingIsBuiltBeforeItIsNeeded)
+TEST_F(DateEditCreationTest, NothingIsBuiltBeforeItIsNeeded)
 {
     edit->SetDateTime(EncodeDate(2024, 5, 3));
     edit->GengoCombo()->setFocus();
@@ -294,7 +208,7 @@ private:
 // Activating a window queues nothing for a numeric field without a selection (a form of
 // many date edits would otherwise queue three calls per control each time); a field with a
 // selection but without the focus still loses its selection, as every QLineEdit does.
-TEST_F(DateEditTest, ActivatingTheWindowQueuesNothingForTheFields)
+TEST_F(DateEditCreationTest, ActivatingTheWindowQueuesNothingForTheFields)
 {
     edit->SetDateTime(EncodeDate(2024, 5, 3));
     button->setFocus();
@@ -318,7 +232,7 @@ TEST_F(DateEditTest, ActivatingTheWindowQueuesNothingForTheFields)
 
 // Showing a date edit posts it no layout request: it has no layout, and on a form of many
 // date edits each posted request is compared with every event still waiting.
-TEST(DateEditModel, ShowingPostsTheControlNoLayoutRequest)
+TEST(DateEditCreation, ShowingPostsTheControlNoLayoutRequest)
 {
     QWidget form;
     auto *edit = new TkzDateEdit(&form);

@@ -1,0 +1,192 @@
+// Focus into, through and out of the control: the tab order, the focus colour, the enter and
+// exit events and the exit check.
+#include "DateEditFixture.h"
+
+#include <kzDateEdit/dateedit/kzDateEditLabel.h>
+#include <kzDateEdit/platform/kzColor.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QVBoxLayout>
+
+using namespace kz;
+
+namespace {
+
+QColor background(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+// A window of: a button, the date edit, another button.
+class DateEditFocusTest : public DateEditTest
+{
+protected:
+    void SetUp() override
+    {
+        DateEditTest::SetUp();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(button);
+        layout->addWidget(edit);
+        after = new QPushButton(QStringLiteral("next"), window.get());
+        layout->addWidget(after);
+        QWidget::setTabOrder(button, edit->GengoCombo());
+        QWidget::setTabOrder(edit->SecondLabel(), after);
+        settle();
+    }
+
+    QPushButton *after = nullptr;
+};
+
+TEST_F(DateEditFocusTest, TabLeavesTheControlAtItsEnds)
+{
+    button->setFocus();
+    const QWidget *forward[] = {edit->GengoCombo(), edit->YearEdit(), edit->MonthEdit(), edit->DayEdit(), after};
+    for (const QWidget *next : forward) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), next) << (focused() ? focused()->objectName().toStdString() : "none");
+    }
+    const QWidget *backward[] = {edit->DayEdit(), edit->MonthEdit(), edit->YearEdit(), edit->GengoCombo(), button};
+    for (const QWidget *previous : backward) {
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), previous) << (focused() ? focused()->objectName().toStdString() : "none");
+    }
+}
+
+TEST_F(DateEditFocusTest, FocusColourAndAutoSelect)
+{
+    edit->YearEdit()->setText(QStringLiteral("2024"));
+    edit->YearEdit()->setFocus();
+    EXPECT_EQ(background(edit->YearEdit()), ToQColor(clAqua));
+    EXPECT_EQ(edit->YearEdit()->selectedText(), u"2024");
+    EXPECT_TRUE(edit->Focused());
+    edit->MonthEdit()->setFocus();
+    EXPECT_EQ(background(edit->YearEdit()), ToQColor(clWhite));
+    EXPECT_EQ(background(edit->MonthEdit()), ToQColor(clAqua));
+
+    edit->SetAutoSelect(false);
+    edit->YearEdit()->setFocus();
+    EXPECT_EQ(edit->YearEdit()->selectedText(), u"");
+    EXPECT_EQ(edit->YearEdit()->cursorPosition(), 0);
+}
+
+// Qt gives the focus to the list of an open combo box; the box is still the one being edited.
+TEST_F(DateEditFocusTest, AComboBoxKeepsTheFocusColourWhileItsListIsOpen)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetEditAmpm(true);
+    for (QComboBox *combo : {edit->GengoCombo(), edit->AmpmCombo()}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(background(combo), ToQColor(clAqua));
+        after->setFocus();
+        EXPECT_EQ(background(combo), ToQColor(clWhite));
+    }
+}
+
+TEST_F(DateEditFocusTest, WithoutTabStopTheFieldsJoinTheTabOrderOnlyWhileFocused)
+{
+    edit->SetTabStop(false);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+
+    QTest::mouseClick(edit->MonthEdit(), Qt::LeftButton);
+    EXPECT_EQ(focused(), edit->MonthEdit());
+    QTest::keyClick(edit->MonthEdit(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), edit->DayEdit());
+    QTest::keyClick(edit->DayEdit(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+    EXPECT_EQ(edit->YearEdit()->focusPolicy(), Qt::ClickFocus);
+    EXPECT_FALSE(edit->Focused());
+}
+
+TEST_F(DateEditFocusTest, FocusOnTheControlGoesToItsFirstUsableField)
+{
+    edit->setFocus();
+    EXPECT_EQ(focused(), edit->GengoCombo());
+    edit->SetEditGengo(false);
+    button->setFocus();
+    edit->setFocus();
+    EXPECT_EQ(focused(), edit->YearEdit());
+}
+
+TEST_F(DateEditFocusTest, EnterAndExitOfTheWholeControl)
+{
+    int enters = 0, exits = 0;
+    edit->OnEnter = [&](QObject *sender) { enters += sender == edit; };
+    edit->OnExit = [&](QObject *sender) { exits += sender == edit; };
+    button->setFocus();
+    edit->YearEdit()->setFocus();
+    edit->MonthEdit()->setFocus();
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 0);
+    after->setFocus();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DateEditFocusTest, ExitCheckReportsTheErrorAndTakesTheFocusBack)
+{
+    edit->SetExitCheck(true);
+    edit->YearEdit()->setFocus();
+    setFields({u"2024", u"4", u"31"});
+    chooseEra(QStringLiteral("西暦"));
+    messages.clear();
+    after->setFocus();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u"日付に変換できない値です.　　　");
+    EXPECT_EQ(focused(), edit->YearEdit());
+    EXPECT_EQ(edit->ErrorKinds(), derDateError);
+}
+
+// Disabling takes the focus from the field: the user has left the control, once, and no exit
+// check runs for it then or later.
+TEST_F(DateEditFocusTest, DisablingTheFocusedControlLeavesItWithoutAnExitCheck)
+{
+    int exits = 0;
+    edit->OnExit = [&](QObject *) { ++exits; };
+    edit->SetExitCheck(true);
+    edit->SetTabStop(false);
+    edit->DayEdit()->setFocus();
+    setFields({u"2024", u"2", u"30"});
+    chooseEra(QStringLiteral("西暦"));
+    messages.clear();
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->Focused());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->YearEdit()->focusPolicy(), Qt::ClickFocus);
+    button->setFocus();
+    after->setFocus();
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
+}
+
+TEST_F(DateEditFocusTest, LeavingOneInvalidControlForAnotherShowsOneMessage)
+{
+    auto *other = new TkzDateEdit(window.get());
+    other->SetParent(window.get());
+    window->layout()->addWidget(other);
+    for (TkzDateEdit *each : {edit, other}) {
+        each->SetExitCheck(true);
+        each->YearEdit()->setText(QStringLiteral("2024"));
+        each->MonthEdit()->setText(QStringLiteral("2"));
+        each->DayEdit()->setText(QStringLiteral("30"));
+        each->GengoCombo()->setCurrentIndex(0);
+    }
+    settle();
+    other->YearEdit()->setFocus();
+    messages.clear();
+    edit->DayEdit()->setFocus(); // enters edit, leaves other, whose error takes the focus back
+    settle();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(focused(), other->YearEdit());
+    EXPECT_FALSE(edit->Focused());
+}
