@@ -2,10 +2,10 @@
 
 #include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
-#include "kzPastedDateTime_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzPastedDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QComboBox>
@@ -51,9 +51,7 @@ bool TkzDateEditTextInput::SpreadDateTime(QLineEdit *field, QStringView text)
     FieldValues values;
     if (dateLayout) {
         const QDate &date = pasted->Date;
-        const TEra *era = f.FGengo && f[fiGengo].IsShown()
-                              ? EraOfDate(EncodeDate(date.year(), date.month(), date.day()))
-                              : nullptr;
+        const TEra *era = f.FGengo && f[fiGengo].IsShown() ? pasted->Era : nullptr;
         const int eraIndex = era ? f[fiGengo].IndexOf(era->Name) : -1;
         if (eraIndex >= 1) {
             values.eraIndex = eraIndex;
