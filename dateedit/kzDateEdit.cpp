@@ -17,6 +17,8 @@
 
 namespace kz {
 
+Q_LOGGING_CATEGORY(lcValue, "kz.dateedit.value")
+
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
 {

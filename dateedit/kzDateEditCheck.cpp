@@ -156,7 +156,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
         dateValue = *encoded;
         if (fullYear <= 1872)
             return fail(derBeforeBaseDate, messages::beforeBaseDate(), &f[fiYear]);
-        if (fullYear >= firstYearWithoutGengo && d->FGengo)
+        if (fullYear >= FirstYearWithoutGengo && d->FGengo)
             return fail(derChangeGengo, messages::eraLimit(), &f[fiYear]);
         nothing = false;
     }
@@ -168,6 +168,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 
 bool TkzDateEdit::CheckDateTime()
 {
+    qCDebug(lcValue, "check");
     d->FErrorKinds = {};
     if (!d->FEditGengo)
         (*d)[fiGengo].SetItemIndex(-1);

@@ -13,6 +13,7 @@ void TkzDateEdit::DisplayDateTime()
 {
     if (!HasChildren())
         return;
+    qCDebug(lcValue, "display");
     try {
         DisplayDatePart();
     } catch (const EConvertError &) {

@@ -4,9 +4,9 @@
 #include "kzDateEditNumericInput_p.h"
 #include "kzDateEditTextInput_p.h"
 #include "kzDateEdit_p.h"
-#include "kzWindowSystem.h"
 
 #include <kzDateEdit/platform/kzAbort.h>
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -59,7 +59,7 @@ void TkzDateEdit::setDateTime(const QDateTime &dateTime)
     // With Gengo the fields cannot show the years from 2088 on: what was written could not be
     // read back.
     const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle)
-                               && dateTime.date().year() >= firstYearWithoutGengo;
+                               && dateTime.date().year() >= FirstYearWithoutGengo;
     if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999 || beyondTheEras) {
         d->FErrorKinds = derSetDateTimeError;
         return;

@@ -4,6 +4,7 @@
 #include "kzDateEditField_p.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 
 #include <array>
@@ -11,8 +12,9 @@
 
 namespace kz {
 
-// With Gengo, the input check refuses the years from this one on.
-inline constexpr int firstYearWithoutGengo = 2088;
+// "kz.dateedit.value": a debug line for each display of the value and each input check, to
+// follow how a value walks through the control (QT_LOGGING_RULES="kz.dateedit.value.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcValue)
 
 // What the input check finds in the fields.
 struct TkzCheckOutcome

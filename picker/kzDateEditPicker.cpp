@@ -6,8 +6,8 @@
 #include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
-#include "kzWindowSystem.h"
 #include <kzDateEdit/platform/kzAbort.h>
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QApplication>
 #include <QFontDatabase>
