@@ -121,7 +121,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
     int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
     if (eraIndex >= 1)
-        fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
+        fullYear = GregorianYearOf(EraList().at(eraIndex - 1), fullYear);
     else if (d->FYeardigit == yddigit2)
         fullYear += twoDigitCentury(year.text, f[fiYear].Str);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
@@ -220,7 +220,7 @@ void TkzDateEdit::FocusField(TkzDateEditField *Input)
         Input = FirstInput();
     // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
     if (Input && usable(*Input)) {
-        Input->ExistingWidget()->setFocus(Qt::OtherFocusReason);
+        Input->SetFocus();
         d->FFocused = true;
     }
 }
@@ -231,7 +231,7 @@ TkzDateEditField *TkzDateEdit::FirstInput() const
 {
     for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
         TkzDateEditField &field = d->Fields[id];
-        if (field.IsShown() && field.ExistingWidget()->isEnabledTo(this))
+        if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
     return nullptr;

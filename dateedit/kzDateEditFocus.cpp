@@ -2,7 +2,6 @@
 
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditNumericInput_p.h"
-#include "kzDateEditTextInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/platform/kzAbort.h>
@@ -173,7 +172,7 @@ void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
     }
     const bool control = Key == u'\b' || Key == QChar(27);
     if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        if (!isNumeric(Key) && !control && !(Key == gannen && TkzDateEditTextInput::TakesGannen(field)))
+        if (!isNumeric(Key) && !control && !(Key == gannen && TakesGannen(field)))
             Key = QChar();
     } else if (qobject_cast<QComboBox *>(Sender)) {
         if (!control)

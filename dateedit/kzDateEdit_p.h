@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace kz {
@@ -30,6 +31,14 @@ struct TkzCheckOutcome
     QString message;
     TkzDateEditField *focus = nullptr;
     TDateTime value = 0;
+};
+
+// What a value shows in the inputs: the era box's item (0 西暦, i the i-th era), the AM/PM
+// box's (0 午前, 1 午後) and the numeric inputs' texts; a part the value lacks is missing.
+struct TkzFieldTexts
+{
+    std::array<std::optional<QString>, fieldCount> texts;
+    std::optional<int> eraIndex, ampmIndex;
 };
 
 // The longest caption and message-box caption kept: what a form can show.
