@@ -211,30 +211,4 @@ void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)
     Abort();
 }
 
-void TkzDateEdit::FocusField(TkzDateEditField *Input)
-{
-    if (!isEnabled() || isHidden())
-        return;
-    const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
-    if (!Input)
-        Input = FirstInput();
-    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
-    if (Input && usable(*Input)) {
-        Input->SetFocus();
-        d->FFocused = true;
-    }
-}
-
-// The first of the era box, the year field, the AM/PM box and the hour field that the layout
-// shows and that is enabled within the control: where a focus given to the control goes.
-TkzDateEditField *TkzDateEdit::FirstInput() const
-{
-    for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
-        TkzDateEditField &field = d->Fields[id];
-        if (field.IsShown() && field.IsEnabledInControl())
-            return &field;
-    }
-    return nullptr;
-}
-
 } // namespace kz
