@@ -18,7 +18,7 @@
 
 namespace kz {
 
-Q_LOGGING_CATEGORY(lcValue, "kz.dateedit.value")
+Q_LOGGING_CATEGORY(lcValue, "kz.dateedit.value", QtInfoMsg)
 
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))

@@ -14,7 +14,8 @@
 namespace kz {
 
 // "kz.dateedit.value": a debug line for each display of the value and each input check, to
-// follow how a value walks through the control (QT_LOGGING_RULES="kz.dateedit.value.debug=true").
+// follow how a value walks through the control; off unless QT_LOGGING_RULES turns it on
+// ("kz.dateedit.value.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcValue)
 
 // What the input check finds in the fields.
