@@ -216,10 +216,8 @@ const QList<TEra> &EraList()
     return list;
 }
 
-const TEra *EraOfDate(TDateTime Date)
+const TEra *eraOfDay(const QList<TEra> &eras, int day)
 {
-    const int day = decodeDateTime(Date).day;
-    const QList<TEra> &eras = EraList();
     for (auto era = eras.rbegin(); era != eras.rend(); ++era) {
         if (era->FirstDay <= day)
             return &*era;
@@ -227,11 +225,16 @@ const TEra *EraOfDate(TDateTime Date)
     return nullptr;
 }
 
+const TEra *EraOfDate(TDateTime Date)
+{
+    return eraOfDay(EraList(), decodeDateTime(Date).day);
+}
+
 TEraDate EraDateOf(TDateTime Date)
 {
     const int year = civil::fromDayNumber(decodeDateTime(Date).day).year;
     if (const TEra *era = EraOfDate(Date))
-        return {era->Name, year - era->FirstYear + 1};
+        return {era->Name, EraYearOf(*era, year)};
     return {QString(), year};
 }
 

@@ -21,6 +21,17 @@ struct TEra
 
 inline constexpr int MaxEraCount = 7;
 
+// An era's years and the Gregorian years they name: year 1 of an era is the Gregorian year
+// in which it begins. The one place where the two are converted.
+inline int EraYearOf(const TEra &Era, int GregorianYear)
+{
+    return GregorianYear - Era.FirstYear + 1;
+}
+inline int GregorianYearOf(const TEra &Era, int EraYear)
+{
+    return EraYear + Era.FirstYear - 1;
+}
+
 // The eras of the era calendar of the user's LC_TIME locale, oldest first, at most
 // MaxEraCount of them, or the Japanese eras after UseJapaneseEras(). Read once, at the first
 // call, and never changed afterwards. Empty for a locale without era data.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kzEraList.h"
 #include <kzDateEdit/calendar/kzcalendar_export.h>
 
 #include <cstdint>
@@ -15,5 +16,9 @@ KZCALENDAR_EXPORT void setJapaneseEraLocale(const char *name);
 // 32-bit word kept in the first bytes of the pointer it returns, whose other bytes are
 // whatever lay there.
 KZCALENDAR_EXPORT std::uint32_t langinfoWord(const char *value);
+
+// The era of a list, oldest first, that a day number falls in: the one whose first day is
+// the latest not after it. nullptr before the first era, or with an empty list.
+const TEra *eraOfDay(const QList<TEra> &eras, int day);
 
 } // namespace kz

@@ -3,6 +3,7 @@
 #include "kzDateEditAccessible_p.h"
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel.h"
+#include "kzDateEditLineEdit_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzAge.h>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 
 namespace kz {
+
+Q_LOGGING_CATEGORY(lcValue, "kz.dateedit.value", QtInfoMsg)
 
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
@@ -135,7 +138,9 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         }
         combo->setCurrentIndex(-1);
     } else {
-        auto *edit = static_cast<QLineEdit *>(input);
+        auto *edit = static_cast<TkzDateEditLineEdit *>(input);
+        edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
+        edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(d->Digits(Field.Id()));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {

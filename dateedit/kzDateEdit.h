@@ -30,6 +30,8 @@ class TkzDateEditLabel;
 class TkzDateEditField;
 class TkzDateEditPrivate;
 struct TkzCheckOutcome;
+struct TkzFieldTexts;
+struct TEra;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
 // year, month and day fields, an optional 午前/午後 box and hour, minute and second fields,
@@ -337,7 +339,6 @@ private:
     friend class TkzDateEditComboDelegate;
     friend class TkzDateEditComboPainter;
     friend class TkzDateEditAccessible;
-    friend class TkzDateEditTextInput;
 
     void SetupField(TkzDateEditField &Field);
     void SetupCaption(TkzDateEditField &Field);
@@ -357,6 +358,11 @@ private:
     void DisplayDateTime();
     void DisplayDatePart();
     void DisplayTimePart();
+    TkzFieldTexts FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const;
+    // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
+    bool TakesGannen(const QLineEdit *Field) const;
+    // A whole date and time pasted or dropped into a numeric field (kzDateEditPaste.cpp).
+    bool SpreadDateTime(QStringView Text);
     // Runs the input check for the read of a part of the value; true when there is none.
     bool NoPartToRead();
 

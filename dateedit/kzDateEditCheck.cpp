@@ -121,7 +121,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
     int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
     if (eraIndex >= 1)
-        fullYear += EraList().at(eraIndex - 1).FirstYear - 1;
+        fullYear = GregorianYearOf(EraList().at(eraIndex - 1), fullYear);
     else if (d->FYeardigit == yddigit2)
         fullYear += twoDigitCentury(year.text, f[fiYear].Str);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
@@ -156,7 +156,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
         dateValue = *encoded;
         if (fullYear <= 1872)
             return fail(derBeforeBaseDate, messages::beforeBaseDate(), &f[fiYear]);
-        if (fullYear >= firstYearWithoutGengo && d->FGengo)
+        if (fullYear >= FirstYearWithoutGengo && d->FGengo)
             return fail(derChangeGengo, messages::eraLimit(), &f[fiYear]);
         nothing = false;
     }
@@ -168,6 +168,7 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 
 bool TkzDateEdit::CheckDateTime()
 {
+    qCDebug(lcValue, "check");
     d->FErrorKinds = {};
     if (!d->FEditGengo)
         (*d)[fiGengo].SetItemIndex(-1);
@@ -208,32 +209,6 @@ void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)
         FocusField(Input);
     }
     Abort();
-}
-
-void TkzDateEdit::FocusField(TkzDateEditField *Input)
-{
-    if (!isEnabled() || isHidden())
-        return;
-    const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
-    if (!Input)
-        Input = FirstInput();
-    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
-    if (Input && usable(*Input)) {
-        Input->ExistingWidget()->setFocus(Qt::OtherFocusReason);
-        d->FFocused = true;
-    }
-}
-
-// The first of the era box, the year field, the AM/PM box and the hour field that the layout
-// shows and that is enabled within the control: where a focus given to the control goes.
-TkzDateEditField *TkzDateEdit::FirstInput() const
-{
-    for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
-        TkzDateEditField &field = d->Fields[id];
-        if (field.IsShown() && field.ExistingWidget()->isEnabledTo(this))
-            return &field;
-    }
-    return nullptr;
 }
 
 } // namespace kz

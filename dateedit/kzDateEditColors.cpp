@@ -116,16 +116,4 @@ void TkzDateEdit::ApplyEnabledColors(TkzDateEditField &Field)
     ShowColors(input, isEnabled() && showsFocus(input));
 }
 
-void TkzDateEdit::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange) {
-        ApplyEnabledColors();
-        LeaveWhenDisabled();
-    } else if (e->type() == QEvent::PaletteChange) {
-        ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
-    } else if (e->type() == QEvent::FontChange)
-        ArrangeControls(false);
-}
-
 } // namespace kz

@@ -2,7 +2,8 @@
 
 #include "kzDateEdit.h"
 #include "kzDateEdit_p.h"
-#include "kzWindowSystem.h"
+
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QAbstractItemView>
 #include <QEvent>

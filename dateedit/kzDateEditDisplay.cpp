@@ -13,6 +13,7 @@ void TkzDateEdit::DisplayDateTime()
 {
     if (!HasChildren())
         return;
+    qCDebug(lcValue, "display");
     try {
         DisplayDatePart();
     } catch (const EConvertError &) {
@@ -39,27 +40,14 @@ void TkzDateEdit::DisplayDatePart()
     year.Value = y;
     month.Value = m;
     day.Value = dd;
-    const TEraDate era = EraDateOf(d->FDateTime);
-    gengo.Str = era.Name;
-    d->FGengoYear = era.Year;
+    const TEra *era = EraOfDate(d->FDateTime);
+    gengo.Str = era ? era->Name : QString();
+    d->FGengoYear = era ? EraYearOf(*era, y) : y;
 
-    if (d->FGengo) {
-        gengo.SetText(gengo.Str);
-        const QList<TEra> &eras = EraList();
-        for (qsizetype i = 0; i < eras.size(); ++i) {
-            if (eras[i].Name == gengo.Str) {
-                gengo.SetItemIndex(static_cast<int>(i) + 1);
-                break;
-            }
-        }
-        year.SetText(EraYearNumber(d->FGengoYear, d->FGannen));
-    } else {
-        gengo.SetItemIndex(0);
-        year.Str = IntToStr(year.Value);
-        year.SetText(d->FYeardigit == yddigit4 ? year.Str : year.Str.right(2));
-    }
-    month.SetText(IntToStr(month.Value));
-    day.SetText(IntToStr(day.Value));
+    const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
+    gengo.SetItemIndex(*shown.eraIndex);
+    for (TkzDateEditField *field : {&year, &month, &day})
+        field->SetText(*shown.texts[field->Id()]);
 
     year.Str = IntToStr(year.Value);
     month.Str = IntToStr(month.Value);
@@ -82,20 +70,49 @@ void TkzDateEdit::DisplayTimePart()
 
     quint16 h, n, s, ms;
     DecodeTime(d->FDateTime, h, n, s, ms);
-    hour.Value = h;
-    if (d->FEditAmpm) {
-        ampm.SetItemIndex(h < 12 ? 0 : 1);
-        if (ampm.ItemIndex() == 1)
-            hour.Value -= 12;
+    const TkzFieldTexts shown = FieldTextsOf(QDate(), nullptr, QTime(h, n, s));
+    if (shown.ampmIndex) {
+        ampm.SetItemIndex(*shown.ampmIndex);
         ampm.Str = ampm.Text();
     }
+    hour.Value = shown.ampmIndex == 1 ? h - 12 : h;
     minute.Value = n;
     second.Value = s;
-
-    for (TkzDateEditField *field : {&hour, &minute, &second})
-        field->Str = IntToStr(field->Value);
-    for (TkzDateEditField *field : {&hour, &minute, &second})
+    for (TkzDateEditField *field : {&hour, &minute, &second}) {
+        field->Str = *shown.texts[field->Id()];
         field->SetText(field->Str);
+    }
+}
+
+// The one way from a value to what the inputs show, for the display and the paste: the era
+// box as Gengo shows the era the date lies in (else 西暦), the year as that era's year (元 for
+// year 1 with Gannen) or in Yeardigit's digits, the hour 0-11 with the AM/PM box.
+TkzFieldTexts TkzDateEdit::FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const
+{
+    TkzFieldTexts shown;
+    if (Date.isValid()) {
+        if (d->FGengo && Era) {
+            shown.eraIndex = static_cast<int>(Era - EraList().data()) + 1;
+            shown.texts[fiYear] = EraYearNumber(EraYearOf(*Era, Date.year()), d->FGannen);
+        } else {
+            shown.eraIndex = 0; // 西暦
+            const QString year = IntToStr(Date.year());
+            shown.texts[fiYear] = d->FYeardigit == yddigit4 ? year : year.right(2);
+        }
+        shown.texts[fiMonth] = IntToStr(Date.month());
+        shown.texts[fiDay] = IntToStr(Date.day());
+    }
+    if (Time.isValid()) {
+        int hour = Time.hour();
+        if (d->FEditAmpm) {
+            shown.ampmIndex = hour < 12 ? 0 : 1;
+            hour %= 12;
+        }
+        shown.texts[fiHour] = IntToStr(hour);
+        shown.texts[fiMinute] = IntToStr(Time.minute());
+        shown.texts[fiSecond] = IntToStr(Time.second());
+    }
+    return shown;
 }
 
 void TkzDateEdit::SetEditEmpty()

@@ -122,6 +122,17 @@ bool TkzDateEditField::IsEnabled() const
     return m_widget && m_widget->isEnabled();
 }
 
+bool TkzDateEditField::IsEnabledInControl() const
+{
+    return m_widget && m_widget->isEnabledTo(m_owner);
+}
+
+void TkzDateEditField::SetFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
 int TkzDateEditField::ItemIndex() const
 {
     return m_widget && Kind().combo ? static_cast<QComboBox *>(m_widget)->currentIndex() : -1;
@@ -133,6 +144,11 @@ void TkzDateEditField::SetItemIndex(int index)
         return;
     if (QComboBox *combo = Combo())
         combo->setCurrentIndex(index);
+}
+
+int TkzDateEditField::MaxLength() const
+{
+    return m_widget && !Kind().combo ? static_cast<QLineEdit *>(m_widget)->maxLength() : 0;
 }
 
 int TkzDateEditField::IndexOf(const QString &text) const

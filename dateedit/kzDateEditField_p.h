@@ -49,8 +49,9 @@ bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool e
 // One input of a date edit with its caption, and its part of the value as last shown. Its
 // input is created when a layout first shows it or someone asks for it, its caption's
 // widget only when someone asks for it; until then the input is empty and hidden, and the
-// control paints the caption. This is the only way the input check and the value access touch the
-// children: text, own visibility, enabled flag, and for a combo box its items and index.
+// control paints the caption. This is the only way the input check, the display, the value
+// access and the paste touch the children: text, own visibility, enabled flag, focus, and for
+// a combo box its items and index.
 class TkzDateEditField
 {
 public:
@@ -74,11 +75,16 @@ public:
     // Its own visibility as the layout set it, whether or not the window is shown.
     bool IsShown() const;
     bool IsEnabled() const;
+    // Enabled as far as the control goes, whether or not the control is.
+    bool IsEnabledInControl() const;
+    void SetFocus();
     // Combo boxes only: -1 is nothing selected and an empty text.
     int ItemIndex() const;
     void SetItemIndex(int index);
     // The first item with exactly this text, or -1.
     int IndexOf(const QString &text) const;
+    // Numeric fields only: the longest text the field takes.
+    int MaxLength() const;
 
     void ResetCaption();
     QString Caption;  // the caption property (LabelYear, ...)

@@ -1,18 +1,12 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditCombo_p.h"
-#include "kzDateEditNumericInput_p.h"
-#include "kzDateEditTextInput_p.h"
 #include "kzDateEdit_p.h"
-#include "kzWindowSystem.h"
 
 #include <kzDateEdit/platform/kzAbort.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -21,212 +15,30 @@
 
 namespace kz {
 
-namespace {
-
-// The character a key types, as a key press delivers it: printable characters, Backspace,
-// Enter and Escape. Shortcuts (Ctrl or Alt held) and navigation type none.
-QChar typedCharacter(const QKeyEvent *event)
+void TkzDateEdit::FocusField(TkzDateEditField *Input)
 {
-    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
-        || event->key() == Qt::Key_Delete || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return {};
-    return event->text().front();
-}
-
-bool isNumeric(QChar key)
-{
-    return key >= u'0' && key <= u'9';
-}
-
-} // namespace
-
-// Every event of an input reaches the date edit's handlers here. A silent abort ends the
-// handler, never Qt's event delivery.
-bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
-{
-    bool handled = false;
-    RunAbortable([&] {
-        switch (Event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            handled = InputKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
-            break;
-        case QEvent::InputMethod:
-        case QEvent::Drop:
-        case QEvent::ContextMenu:
-            if (auto *field = qobject_cast<QLineEdit *>(Watched))
-                handled = takeNumericInput(field, Event);
-            break;
-        case QEvent::FocusIn:
-            // The input's own handling first (a line edit selects on Tab), then ours.
-            Watched->event(Event);
-            handled = true;
-            FieldEnter(Watched);
-            break;
-        case QEvent::FocusOut:
-            d->FocusOutReason = static_cast<QFocusEvent *>(Event)->reason();
-            // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
-            if (auto *combo = dynamic_cast<TkzDateEditCombo *>(Watched); !combo || !combo->ListShown())
-                FieldExit(Watched);
-            break;
-        case QEvent::Paint:
-            if (auto *combo = qobject_cast<QComboBox *>(Watched)) {
-                TkzDateEditComboPainter::paint(this, combo);
-                handled = true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
-                if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
-                    FieldClick(Watched);
-                handled = takeNumericInput(field, Event);
-            }
-            break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-        case QEvent::EnabledChange:
-            if (Watched->parent() == this)
-                FollowFirstInput();
-            break;
-        default:
-            break;
-        }
-    });
-    return handled;
-}
-
-// Returns true when the key needs no more delivery to the input. An input takes a key here
-// rather than after the filter, so that a key it leaves to its parents is known for one when
-// Qt passes it on to the control, which then hands it to no input again.
-bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
-{
-    if (Input->parent() != this) // the list of a box
-        return Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
-    d->KeyLeftByInput = Event;
-    bool handled = Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
-    if (!handled) {
-        Input->event(Event);
-        handled = true;
-    }
-    if (Event->isAccepted())
-        d->KeyLeftByInput = nullptr;
-    return handled;
-}
-
-// A key sent to the control itself goes to its focused input, or to its first usable one
-// when none has the focus, as a key typed there: the control's key handlers see it, and what
-// the input leaves goes on from there to the control's parents. Returns false for a key that
-// an input has had already.
-bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
-{
-    if (std::exchange(d->KeyLeftByInput, nullptr) == Event || !isEnabled())
-        return false;
-    QWidget *input = nullptr;
-    for (const TkzDateEditField &field : d->Fields) {
-        if (field.Exists() && field.ExistingWidget() == QApplication::focusWidget())
-            input = field.ExistingWidget();
-    }
-    if (TkzDateEditField *first = FirstInput(); !input && first)
-        input = first->ExistingWidget();
-    if (!input)
-        return false;
-    QCoreApplication::sendEvent(input, Event);
-    Event->accept(); // the input and the control's parents have had it
-    return true;
-}
-
-// Returns true when the key is swallowed.
-bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
-{
-    quint16 key = VirtualKeyOf(Event->key());
-    if (key != 0) {
-        FieldKeyDown(Field, key, ShiftStateOf(Event->modifiers()));
-        if (key == 0)
-            return true;
-    }
-    auto *numericField = qobject_cast<QLineEdit *>(Field);
-    if (numericField && takeNumericInput(numericField, Event))
-        return true;
-    const QChar typed = typedCharacter(Event);
-    if (typed.isNull())
-        return false; // Tab and Shift+Tab move along the window's focus chain
-    // A numeric field takes a full-width digit as its ASCII digit; the key filter sees that.
-    QChar character = numericField ? asciiDigit(typed) : typed;
-    FieldKeyPress(Field, character);
-    if (character.isNull())
-        return true;
-    if (QStringView(&character, 1) != Event->text()) {
-        QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Event->modifiers(), QString(character));
-        Field->event(&replaced);
-        return true;
-    }
-    return false;
-}
-
-void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
-{
-    if (OnKeyPress)
-        OnKeyPress(Sender, Key);
-    if (Key == u'\r') {
-        Key = QChar();
+    if (!isEnabled() || isHidden())
         return;
-    }
-    const bool control = Key == u'\b' || Key == QChar(27);
-    if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        if (!isNumeric(Key) && !control && !(Key == gannen && TkzDateEditTextInput::TakesGannen(field)))
-            Key = QChar();
-    } else if (qobject_cast<QComboBox *>(Sender)) {
-        if (!control)
-            Key = QChar();
-    } else {
-        Key = QChar();
+    const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
+    if (!Input)
+        Input = FirstInput();
+    // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
+    if (Input && usable(*Input)) {
+        Input->SetFocus();
+        d->FFocused = true;
     }
 }
 
-void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
+// The first of the era box, the year field, the AM/PM box and the hour field that the layout
+// shows and that is enabled within the control: where a focus given to the control goes.
+TkzDateEditField *TkzDateEdit::FirstInput() const
 {
-    if (OnKeyDown)
-        OnKeyDown(Sender, Key, Shift);
-    auto *combo = qobject_cast<QComboBox *>(Sender);
-    switch (Key) {
-    case VK_RETURN:
-        if (combo && !combo->isHidden())
-            combo->hidePopup();
-        if (d->FEnterNext)
-            ws::PostTab(Shift.testFlag(ssShift));
-        break;
-    case VK_DOWN:
-        if (d->FDropDownKey && combo && !combo->isHidden() && !static_cast<TkzDateEditCombo *>(combo)->ListShown()) {
-            Key = 0;
-            combo->showPopup();
-        }
-        break;
-    case VK_DELETE:
-        if (combo) {
-            const bool hadText = !combo->currentText().isEmpty();
-            combo->setCurrentIndex(-1);
-            if (hadText) {
-                if (OnChange)
-                    OnChange(combo);
-                emit edited();
-            }
-        }
-        break;
-    default:
-        break;
+    for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
+        TkzDateEditField &field = d->Fields[id];
+        if (field.IsShown() && field.IsEnabledInControl())
+            return &field;
     }
-}
-
-void TkzDateEdit::FieldChange(QObject *Sender)
-{
-    if (OnChange)
-        OnChange(Sender);
-}
-
-void TkzDateEdit::FieldClick(QObject *Sender)
-{
-    if (OnClick)
-        OnClick(Sender);
+    return nullptr;
 }
 
 void TkzDateEdit::FieldEnter(QObject *Sender)

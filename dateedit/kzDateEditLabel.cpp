@@ -1,7 +1,7 @@
 #include "kzDateEditLabel.h"
 #include "kzDateEditLabel_p.h"
 
-#include "kzWindowSystem.h"
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QPainter>
 

@@ -4,7 +4,8 @@
 #include "kzDateEditLabel.h"
 #include "kzDateEditLabel_p.h"
 #include "kzDateEdit_p.h"
-#include "kzWindowSystem.h"
+
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QStringView>
+
+#include <functional>
 
 namespace kz {
 
@@ -13,6 +16,11 @@ public:
 
     // Where the character at offset is drawn, in the field's coordinates; null past the text.
     QRect CharacterRect(int offset) const;
+
+    // What the date edit does with text beyond digits: whether 元 gets in, and a whole date
+    // and time spread over its inputs (false when the text is none). Set by the date edit.
+    std::function<bool()> TakesGannen;
+    std::function<bool(QStringView)> SpreadDateTime;
 
 protected:
     bool event(QEvent *e) override;

@@ -1,6 +1,6 @@
 #include "kzDateEditNumericInput_p.h"
 
-#include "kzDateEditTextInput_p.h"
+#include "kzDateEditLineEdit_p.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -16,9 +16,17 @@ namespace kz {
 
 namespace {
 
+// The numeric fields of a date edit ask it; any other line edit takes digits alone.
 QString fieldText(const QLineEdit *field, QStringView text)
 {
-    return numericText(text, TkzDateEditTextInput::TakesGannen(field));
+    const auto *numeric = dynamic_cast<const TkzDateEditLineEdit *>(field);
+    return numericText(text, numeric && numeric->TakesGannen && numeric->TakesGannen());
+}
+
+bool spreadDateTime(QLineEdit *field, QStringView text)
+{
+    const auto *numeric = dynamic_cast<const TkzDateEditLineEdit *>(field);
+    return numeric && numeric->SpreadDateTime && numeric->SpreadDateTime(text);
 }
 
 // The field handles the replacement in place of the original event; the original reports
@@ -62,7 +70,7 @@ bool takeDrop(QLineEdit *field, QDropEvent *drop)
 {
     const QString text = drop->mimeData()->text();
     // A whole date is copied, so that a document it is dragged from keeps it.
-    if (TkzDateEditTextInput::SpreadDateTime(field, text)) {
+    if (spreadDateTime(field, text)) {
         drop->setDropAction(drop->possibleActions().testFlag(Qt::CopyAction) ? Qt::CopyAction : drop->proposedAction());
         drop->accept();
         return true;
@@ -130,7 +138,7 @@ QString numericText(QStringView text, bool takesGannen)
 void pasteNumeric(QLineEdit *field, QClipboard::Mode mode)
 {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (TkzDateEditTextInput::SpreadDateTime(field, text))
+    if (spreadDateTime(field, text))
         return;
     const QString digits = fieldText(field, text);
     if (!digits.isEmpty())

@@ -24,7 +24,7 @@ QChar asciiDigit(QChar c);
 QString numericText(QStringView text, bool takesGannen = false);
 
 // Pastes the clipboard (or the X11 selection) into a numeric field: a whole date and time
-// goes into every field of the layout (kzDateEditTextInput_p.h); of any other text, its digits
+// goes into every field of the layout (kzDateEditPaste.cpp); of any other text, its digits
 // replace the selection, up to the field's maximum length.
 void pasteNumeric(QLineEdit *field, QClipboard::Mode mode);
 

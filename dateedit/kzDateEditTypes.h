@@ -9,6 +9,9 @@ namespace kz {
 
 Q_NAMESPACE_EXPORT(KZDATEEDIT_EXPORT)
 
+// With Gengo, a date edit refuses the years from this one (平成100年) on.
+inline constexpr int FirstYearWithoutGengo = 2088;
+
 // The field layout of a date edit: which of era, year, month, day, AM/PM, hour, minute and
 // second it shows.
 enum TkzDateEditStyle : quint8 {

@@ -4,15 +4,19 @@
 #include "kzDateEditField_p.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace kz {
 
-// With Gengo, the input check refuses the years from this one on.
-inline constexpr int firstYearWithoutGengo = 2088;
+// "kz.dateedit.value": a debug line for each display of the value and each input check, to
+// follow how a value walks through the control; off unless QT_LOGGING_RULES turns it on
+// ("kz.dateedit.value.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcValue)
 
 // What the input check finds in the fields.
 struct TkzCheckOutcome
@@ -28,6 +32,14 @@ struct TkzCheckOutcome
     QString message;
     TkzDateEditField *focus = nullptr;
     TDateTime value = 0;
+};
+
+// What a value shows in the inputs: the era box's item (0 西暦, i the i-th era), the AM/PM
+// box's (0 午前, 1 午後) and the numeric inputs' texts; a part the value lacks is missing.
+struct TkzFieldTexts
+{
+    std::array<std::optional<QString>, fieldCount> texts;
+    std::optional<int> eraIndex, ampmIndex;
 };
 
 // The longest caption and message-box caption kept: what a form can show.

@@ -1,7 +1,7 @@
 // The reader of pasted date and time texts on arbitrary text. Invariant: it never fails;
 // what it accepts names a valid date or time of day (or both); and that date and time,
 // written back as "yyyy/M/d H:mm:ss", read back as the same.
-#include "kzPastedDateTime_p.h"
+#include <kzDateEdit/calendar/kzPastedDateTime.h>
 
 #include <kzDateEdit/calendar/kzEraList.h>
 

@@ -1,7 +1,6 @@
 #include "kzDateEditCalendar.h"
 
 #include "kzDateEditPicker.h"
-#include "kzDateEditPicker_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
@@ -11,9 +10,7 @@
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 #include <QToolTip>
 
 namespace kz {
@@ -36,29 +33,15 @@ TkzDateEditCalendar::TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *par
 {
 }
 
-// Every change inside the year window goes into the date edit; the navigation buttons stop
-// at the window's ends, and with Gengo at era year 99.
+// A date outside the years is not told on, and runs no OnChange.
 void TkzDateEditCalendar::Change()
 {
-    FCompo->d->FFlagCanClose = true;
-    const TDateTime date = CalendarDate();
-    const int year = Year();
-    if (year < FCompo->d->FLimitMinYear || year > FCompo->d->FLimitMaxYear) {
-        for (QToolButton *button : {FCompo->d->FbtnPrevYear, FCompo->d->FbtnPrevMonth, FCompo->d->FbtnNextMonth, FCompo->d->FbtnNextYear})
-            button->setEnabled(false);
+    FFlagCanClose = true;
+    if (Year() < FirstYear || Year() > LastYear) {
+        emit yearsLeft();
         return;
     }
-    FCompo->SetDateTime(date);
-
-    const bool firstYear = year == FCompo->d->FLimitMinYear;
-    FCompo->d->FbtnPrevYear->setEnabled(!firstYear);
-    FCompo->d->FbtnPrevMonth->setEnabled(!firstYear || Month() != 1);
-
-    const bool lastYear = FCompo->Gengo() ? FCompo->GengoYear() == 99 : year == FCompo->d->FLimitMaxYear;
-    FCompo->d->FbtnNextYear->setEnabled(!lastYear);
-    FCompo->d->FbtnNextMonth->setEnabled(!lastYear || Month() != 12);
-
-    FCompo->d->FlblMonth->setText(FormatDateTime(FCompo->d->FFormatMonthStr, date));
+    emit dateShown(CalendarDate());
     TCalendar::Change();
 }
 
@@ -66,32 +49,32 @@ void TkzDateEditCalendar::Change()
 // another day sets it again through Change.
 void TkzDateEditCalendar::Click()
 {
-    if (FCompo->d->FFlagCanClose)
-        FCompo->d->FCalendarForm->hide();
+    if (FFlagCanClose)
+        emit closeRequested();
     TCalendar::Click();
-    if (!FCompo->d->FFlagCanClose)
+    if (!FFlagCanClose)
         return;
     // A day is chosen when the click closed the pop-up; a click after arrow keys leaves it open.
-    if (FCompo->d->FCalendarForm->isVisible())
-        FCompo->DoCloseUpCalendar();
+    if (isVisible())
+        emit closedUp();
     else
-        FCompo->ChooseDay();
+        emit dayChosen();
 }
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
     if (Key == VK_RETURN) {
-        FCompo->d->FCalendarForm->hide();
-        FCompo->ChooseDay();
+        emit closeRequested();
+        emit dayChosen();
     } else if (Key == VK_ESCAPE) {
-        FCompo->d->FCalendarForm->hide();
-        FCompo->DoCloseUpCalendar();
+        emit closeRequested();
+        emit closedUp();
     } else {
-        FCompo->d->FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
+        FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
     }
     TCalendar::KeyDown(Key, Shift);
-    if (!FCompo->d->FCalendarForm->isVisible())
-        FCompo->ReturnFocus();
+    if (!isVisible())
+        emit closedByKey();
 }
 
 // Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
@@ -109,7 +92,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
     const auto ink = [&](TColor color) { Canvas().setPen(ReadableInk(background, ToQColor(color), dayInkContrast)); };
-    const int start = FCompo->d->FStartOfWeek;
+    const int start = FCompo->StartOfWeek();
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)

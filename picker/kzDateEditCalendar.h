@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
@@ -7,10 +8,10 @@ namespace kz {
 
 class TkzDateEditPicker;
 
-// The day grid of a picker's pop-up. Every date it shows from 1873 to 9999 is written into
-// the picker at once; a click on a day, Enter and Esc close the pop-up, the arrow keys leave
-// it open. Sundays and national holidays are drawn red, Saturdays blue; a holiday's name
-// shows as the tool tip of its day.
+// The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
+// date it shows from 1873 to 9999 goes into the picker at once; a click on a day, Enter and
+// Esc close the pop-up, the arrow keys leave it open. Sundays and national holidays are drawn
+// red, Saturdays blue; a holiday's name shows as the tool tip of its day.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
@@ -24,6 +25,24 @@ public:
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
 
+    // The years whose dates go into the picker; the navigation stops at their ends.
+    static constexpr int FirstYear = 1873;
+    static constexpr int LastYear = 9999;
+
+Q_SIGNALS:
+    // The grid shows a date of the years above, time of day included, or the same again.
+    void dateShown(kz::TDateTime date);
+    // The grid shows a date outside them.
+    void yearsLeft();
+    // The pop-up is to close: a click on a day with no arrow key before it, Enter or Esc.
+    void closeRequested();
+    // The click or Enter chose the day the grid shows, and the pop-up closed.
+    void dayChosen();
+    // Esc closed the pop-up, or a click after arrow keys picked a day and left it open.
+    void closedUp();
+    // A key closed the pop-up: the picker's window takes the focus back.
+    void closedByKey();
+
 protected:
     void Change() override;
     void Click() override;
@@ -33,6 +52,7 @@ protected:
 
 private:
     TkzDateEditPicker *FCompo;
+    bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change
 };
 
 } // namespace kz

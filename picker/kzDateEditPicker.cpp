@@ -5,9 +5,11 @@
 #include "kzDateEditPopupAnchor_p.h"
 #include "kzDateEditYearList_p.h"
 
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
-#include "kzWindowSystem.h"
 #include <kzDateEdit/platform/kzAbort.h>
+#include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -416,6 +418,15 @@ void TkzDateEditPicker::CreateCalendarForm()
     d->FCalendar->setObjectName(QStringLiteral("calendarGrid"));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
     d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
+    // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
+    // own guard, as it ends any handler's work.
+    TkzDateEditCalendar *grid = d->FCalendar;
+    connect(grid, &TkzDateEditCalendar::dateShown, this, &TkzDateEditPicker::ShowGridDate);
+    connect(grid, &TkzDateEditCalendar::yearsLeft, this, &TkzDateEditPicker::StopNavigation);
+    connect(grid, &TkzDateEditCalendar::closeRequested, form, &QWidget::hide);
+    connect(grid, &TkzDateEditCalendar::dayChosen, this, &TkzDateEditPicker::ChooseDay);
+    connect(grid, &TkzDateEditCalendar::closedUp, this, &TkzDateEditPicker::DoCloseUpCalendar);
+    connect(grid, &TkzDateEditCalendar::closedByKey, this, &TkzDateEditPicker::ReturnFocus);
 
     const auto addButton = [&](QToolButton *&button, const char *name, const QString &caption) {
         button = new QToolButton(form);
@@ -434,7 +445,8 @@ void TkzDateEditPicker::CreateCalendarForm()
     addButton(d->FbtnToday, "todayButton", QStringLiteral("今日"));
     ArrangeCalendarForm();
     // The caption's list of years, a child of the pop-up that it serves by itself.
-    new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, d->FLimitMinYear, d->FLimitMaxYear);
+    new TkzDateEditYearList(this, d->FCalendar, d->FlblMonth, TkzDateEditCalendar::FirstYear,
+                            TkzDateEditCalendar::LastYear);
     new TkzDateEditPopupAnchor(this, form);
     // Tab goes from the grid through the buttons left to right and the month caption (which
     // opens the year list), and back to the grid.
@@ -500,6 +512,33 @@ void TkzDateEditPicker::NavButtonClick(QObject *Sender)
         d->FCalendar->NextMonth();
     else if (Sender == d->FbtnNextYear)
         d->FCalendar->NextYear();
+}
+
+// The grid's date goes into the edit, and the caption and the navigation buttons follow it.
+// With Gengo the navigation stops at era year 99, and a year that the era box cannot show
+// is refused as a read refuses it, by the input check.
+void TkzDateEditPicker::ShowGridDate(TDateTime Date)
+{
+    SetDateTime(Date);
+    const int year = d->FCalendar->Year();
+    if (Gengo() && year >= FirstYearWithoutGengo)
+        DateTime();
+
+    const bool firstYear = year == TkzDateEditCalendar::FirstYear;
+    d->FbtnPrevYear->setEnabled(!firstYear);
+    d->FbtnPrevMonth->setEnabled(!firstYear || d->FCalendar->Month() != 1);
+    const bool lastYear = Gengo() ? EraDateOf(Date).Year == 99 : year == TkzDateEditCalendar::LastYear;
+    d->FbtnNextYear->setEnabled(!lastYear);
+    d->FbtnNextMonth->setEnabled(!lastYear || d->FCalendar->Month() != 12);
+
+    d->FlblMonth->setText(FormatDateTime(d->FFormatMonthStr, Date));
+}
+
+// The grid went outside the years it writes: no button leads further.
+void TkzDateEditPicker::StopNavigation()
+{
+    for (QToolButton *button : {d->FbtnPrevYear, d->FbtnPrevMonth, d->FbtnNextMonth, d->FbtnNextYear})
+        button->setEnabled(false);
 }
 
 QString TkzDateEditPicker::FormatMonthStr() const { return d->FFormatMonthStr; }

@@ -79,8 +79,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    friend class TkzDateEditCalendar;
-
     void PlaceCalendarButton();
     void CalendarIconMouseDown();
     void DropDownCalendar();
@@ -89,6 +87,8 @@ private:
     void CreateCalendarForm();
     void ArrangeCalendarForm();
     void NavButtonClick(QObject *Sender);
+    void ShowGridDate(TDateTime Date);
+    void StopNavigation();
     void DoCloseUpCalendar();
     void ChooseDay();
     void ClosePopupSilently();

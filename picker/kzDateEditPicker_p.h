@@ -24,10 +24,7 @@ public:
     QToolButton *FbtnNextMonth = nullptr;
     QToolButton *FbtnNextYear = nullptr;
     TkzDateEditCalendar *FCalendar = nullptr;
-    bool FFlagCanClose = false;
     QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
-    int FLimitMinYear = 1873;
-    int FLimitMaxYear = 9999;
     int FStartOfWeek = 0;
     int FOpenings = 0; // how often the pop-up was shown
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before

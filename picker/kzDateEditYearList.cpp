@@ -1,7 +1,5 @@
 #include "kzDateEditYearList_p.h"
 
-#include "kzDateEdit_p.h"
-
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/platform/kzAbort.h>
@@ -18,7 +16,7 @@ namespace kz {
 namespace {
 
 // While Gengo is on, the date edit refuses the years after this one.
-constexpr int lastYearWithGengo = firstYearWithoutGengo - 1;
+constexpr int lastYearWithGengo = FirstYearWithoutGengo - 1;
 
 enum ItemRole { yearRole = Qt::UserRole, eraRole }; // eraRole: the index in EraList, -1 for none
 
@@ -106,8 +104,7 @@ void TkzDateEditYearList::Fill()
         const TEra &era = eras[i];
         const int eraLast = i + 1 < eras.size() ? yearOf(eras[i + 1].FirstDay - 1) : last;
         for (int year = std::max(m_minYear, yearOf(era.FirstDay)); year <= std::min(last, eraLast); ++year) {
-            const int eraYear = year - era.FirstYear + 1;
-            const QString shown = EraYearNumber(eraYear, gannen);
+            const QString shown = EraYearNumber(EraYearOf(era, year), gannen);
             add(QStringLiteral("%1%2年 (%3)").arg(era.Name, shown).arg(year), year, static_cast<int>(i));
         }
     }

@@ -1,4 +1,7 @@
-#include "kzPastedDateTime_p.h"
+#include "kzPastedDateTime.h"
+
+#include "kzCivil_p.h"
+#include "kzEraList_p.h"
 
 #include <QString>
 
@@ -111,23 +114,13 @@ const TEra *takeEra(Scanner &s, const QList<TEra> &eras)
     return nullptr;
 }
 
-TDateTime dayNumber(const QDate &date)
+struct EraDate
 {
-    static const qint64 day0 = QDate(1899, 12, 30).toJulianDay();
-    return static_cast<TDateTime>(date.toJulianDay() - day0);
-}
+    QDate date;
+    const TEra *era;
+};
 
-// From the era's first day to the day before the next era's.
-bool inEra(const QDate &date, const TEra &era, const QList<TEra> &eras)
-{
-    const TDateTime day = dayNumber(date);
-    if (day < era.FirstDay)
-        return false;
-    const auto next = std::find_if(eras.begin(), eras.end(), [&](const TEra &e) { return e.FirstDay > era.FirstDay; });
-    return next == eras.end() || day < next->FirstDay;
-}
-
-std::optional<QDate> takeDate(Scanner &s, const QList<TEra> &eras)
+std::optional<EraDate> takeDate(Scanner &s, const QList<TEra> &eras)
 {
     const TEra *era = takeEra(s, eras);
     std::optional<int> year;
@@ -163,11 +156,15 @@ std::optional<QDate> takeDate(Scanner &s, const QList<TEra> &eras)
             return std::nullopt;
     }
 
-    const int gregorianYear = era ? *year + era->FirstYear - 1 : *year;
+    const int gregorianYear = era ? GregorianYearOf(*era, *year) : *year;
     const QDate date(gregorianYear, *month, *day);
-    if (!date.isValid() || gregorianYear > 9999 || (era && !inEra(date, *era, eras)))
+    if (!date.isValid() || gregorianYear > 9999)
         return std::nullopt;
-    return date;
+    // An era's date lies from its first day to the day before the next era's.
+    const TEra *dateEra = eraOfDay(eras, civil::dayNumber(gregorianYear, *month, *day));
+    if (era && era != dateEra)
+        return std::nullopt;
+    return EraDate{date, dateEra};
 }
 
 enum class HalfDay { None, Morning, Afternoon, Am, Pm };
@@ -245,10 +242,12 @@ std::optional<TPastedDateTime> ParsePastedDateTime(QStringView text, const QList
     const QString plain = halfWidth(text);
     Scanner s(plain);
     TPastedDateTime result;
-    if (const std::optional<QDate> date = takeDate(s, eras))
-        result.Date = *date;
-    else
+    if (const std::optional<EraDate> date = takeDate(s, eras)) {
+        result.Date = date->date;
+        result.Era = date->era;
+    } else {
         s.Rewind();
+    }
     if (!s.AtEnd()) {
         const std::optional<QTime> time = takeTime(s);
         if (!time || !s.AtEnd())

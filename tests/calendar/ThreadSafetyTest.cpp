@@ -1,7 +1,7 @@
 // The calendar functions that may be called from any thread, called from eight at once while
 // one of them asks for the Japanese eras at the first read of the era list. Each round runs
 // in a fresh process, where the list has not been read yet.
-#include "kzPastedDateTime_p.h"
+#include <kzDateEdit/calendar/kzPastedDateTime.h>
 
 #include <kzDateEdit/calendar/kzAge.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>

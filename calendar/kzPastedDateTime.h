@@ -1,7 +1,7 @@
 #pragma once
 
-#include <kzDateEdit/calendar/kzEraList.h>
-#include <kzDateEdit/dateedit/kzdateedit_export.h>
+#include "kzEraList.h"
+#include <kzDateEdit/calendar/kzcalendar_export.h>
 
 #include <QDate>
 #include <QList>
@@ -13,11 +13,13 @@
 namespace kz {
 
 // What a pasted text names: a date, a time of day, or both; the part it does not name is
-// invalid.
+// invalid. Era is the era of eras in which the date lies, the one the text named or, for a
+// Gregorian year, the one whose span holds it; nullptr without a date or before the first era.
 struct TPastedDateTime
 {
     QDate Date;
     QTime Time;
+    const TEra *Era = nullptr;
 };
 
 // May be called from any thread.
@@ -33,6 +35,6 @@ struct TPastedDateTime
 // An era is a name in eras, or a letter M T S H R (either case) for 明治 大正 昭和 平成 令和
 // when eras holds that name. An era's date must lie in that era, from its first day to the
 // day before the next one begins ("平成31年5月1日" names no date).
-KZDATEEDIT_EXPORT std::optional<TPastedDateTime> ParsePastedDateTime(QStringView text, const QList<TEra> &eras);
+KZCALENDAR_EXPORT std::optional<TPastedDateTime> ParsePastedDateTime(QStringView text, const QList<TEra> &eras);
 
 } // namespace kz

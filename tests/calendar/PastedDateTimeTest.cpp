@@ -1,4 +1,4 @@
-#include "kzPastedDateTime_p.h"
+#include <kzDateEdit/calendar/kzPastedDateTime.h>
 
 #include "kzQStringPrinter.h"
 
@@ -128,5 +128,29 @@ TEST(PastedDateTime, WhatEachTextNames)
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(parsed->Date, row.date);
         EXPECT_EQ(parsed->Time, row.time);
+    }
+}
+
+// The era a date lies in comes with it, whether the text named it or wrote a Gregorian year.
+TEST(PastedDateTime, TheDateComesWithItsEra)
+{
+    const struct
+    {
+        const char *name;
+        const char16_t *text;
+        const QList<TEra> &eras;
+        const TEra *era;
+    } rows[] = {
+        {"an era named", u"平成31年4月30日", japaneseEras, &japaneseEras[3]},
+        {"a Gregorian year", u"2019/5/1", japaneseEras, &japaneseEras[4]},
+        {"a Gregorian year in the last era of a shorter list", u"2024/5/3", erasUpToHeisei, &erasUpToHeisei[3]},
+        {"before the first era", u"1872/12/31", japaneseEras, nullptr},
+        {"without eras", u"2024/5/3", noEras, nullptr},
+        {"a time alone", u"10:20", japaneseEras, nullptr},
+    };
+    for (const auto &row : rows) {
+        const auto parsed = ParsePastedDateTime(QString::fromUtf16(row.text), row.eras);
+        ASSERT_TRUE(parsed.has_value()) << row.name;
+        EXPECT_EQ(parsed->Era, row.era) << row.name;
     }
 }
