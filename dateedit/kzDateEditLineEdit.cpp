@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QVariant>
 
 namespace kz {
 
@@ -14,6 +15,15 @@ bool TkzDateEditLineEdit::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate && !hasSelectedText())
         return QWidget::event(e);
     return QLineEdit::event(e);
+}
+
+// QLineEdit answers the input method's question for itself, whatever the widget's
+// WA_InputMethodEnabled says.
+QVariant TkzDateEditLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 // The digits stand on one line, so a character starts where the caret stands moved by the

@@ -8,7 +8,8 @@
 namespace kz {
 
 // A numeric field of a date edit: a QLineEdit that queues nothing when its window is
-// activated unless there is a selection to clear.
+// activated unless there is a selection to clear, and that an input method does not compose
+// in.
 class TkzDateEditLineEdit : public QLineEdit
 {
 public:
@@ -21,6 +22,9 @@ public:
     // and time spread over its inputs (false when the text is none). Set by the date edit.
     std::function<bool()> TakesGannen;
     std::function<bool(QStringView)> SpreadDateTime;
+
+    // The field takes digits only: an input method, which composes words, is off in it.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     bool event(QEvent *e) override;

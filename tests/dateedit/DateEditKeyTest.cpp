@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 
 using namespace kz;
@@ -145,4 +146,29 @@ TEST_F(DateEditKeyTest, ChildEventsReachTheHostWithTheChildAsSender)
     EXPECT_EQ(edit->GengoCombo()->currentIndex(), 3);
     EXPECT_EQ(clicks, std::vector<QObject *>{edit->GengoCombo()});
     EXPECT_EQ(changes, std::vector<QObject *>{edit->GengoCombo()});
+}
+
+// The fields take digits only, so an input method composes in none of them; a plain line
+// edit beside them shows that the question reaches the focused widget.
+TEST_F(DateEditKeyTest, TheInputMethodIsOffWhileAnInputHasTheFocus)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetEditAmpm(true);
+    // Asked as Qt asks whether the focus takes an input method at all.
+    const auto inputMethodOn = [] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    auto *plain = new QLineEdit(window.get());
+    plain->show();
+    plain->setFocus();
+    ASSERT_TRUE(inputMethodOn());
+    QWidget *const inputs[] = {edit->GengoCombo(), edit->YearEdit(),  edit->MonthEdit(),  edit->DayEdit(),
+                               edit->AmpmCombo(),  edit->HourEdit(), edit->MinuteEdit(), edit->SecondEdit()};
+    for (QWidget *input : inputs) {
+        input->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), input) << input->objectName().toStdString();
+        EXPECT_FALSE(inputMethodOn()) << input->objectName().toStdString();
+    }
 }
