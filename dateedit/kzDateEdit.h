@@ -299,6 +299,10 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
+public Q_SLOTS:
+    // Empties the control as SetEditEmpty does; dateTimeChanged tells it once.
+    void clear();
+
 Q_SIGNALS:
     // The committed value changed: by a write, a check that committed another value, a day
     // chosen in the pop-up, or the control emptied (then an invalid QDateTime).

@@ -121,6 +121,11 @@ void TkzDateEdit::SetEditEmpty()
     NotifyValue();
 }
 
+void TkzDateEdit::clear()
+{
+    SetEditEmpty();
+}
+
 void TkzDateEdit::ClearFields()
 {
     for (TkzDateEditField &field : d->Fields) {

@@ -166,6 +166,23 @@ TEST_F(DateEditQtInterfaceTest, DateTimeChangedTellsEachNewCommittedValueOnce)
     ASSERT_EQ(told().size(), 2);
 }
 
+// clear() is a slot, as QDateTimeEdit's is: a button's clicked() empties the control, which
+// tells it once.
+TEST_F(DateEditQtInterfaceTest, ClearEmptiesTheControlAndTellsItOnce)
+{
+    edit->setDateTime(QDateTime(QDate(2024, 5, 3), QTime(14, 25)));
+    QSignalSpy changed(edit, &TkzDateEdit::dateTimeChanged);
+    QObject::connect(button, &QPushButton::clicked, edit, &TkzDateEdit::clear);
+    button->click();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_FALSE(changed[0][0].toDateTime().isValid());
+    EXPECT_TRUE(edit->IsEmpty());
+    EXPECT_FALSE(edit->dateTime().isValid());
+    EXPECT_EQ(edit->validate(), TkzDateEditErrors());
+    QMetaObject::invokeMethod(edit, "clear");
+    EXPECT_EQ(changed.size(), 1);
+}
+
 // dateChanged and timeChanged tell the date() and time() of each new committed value, an
 // invalid one when the control is emptied; a layout without the part tells none of it.
 TEST_F(DateEditQtInterfaceTest, DateAndTimeChangedTellTheirPartOfEachCommittedValue)
