@@ -67,7 +67,7 @@ QList<Qt::DayOfWeek> BusinessCalendar::closedWeekdays() const
 {
     QList<Qt::DayOfWeek> days;
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday) {
-        if (d->closedWeekdays >> civilWeekday(weekday) & 1)
+        if (d->closedWeekdays() >> civilWeekday(weekday) & 1)
             days.append(static_cast<Qt::DayOfWeek>(weekday));
     }
     return days;
@@ -80,7 +80,7 @@ void BusinessCalendar::setClosedWeekdays(const QList<Qt::DayOfWeek> &days)
         if (weekday >= Qt::Monday && weekday <= Qt::Sunday)
             closed |= 1u << civilWeekday(weekday);
     }
-    d->closedWeekdays = closed;
+    d->setClosedWeekdays(closed);
 }
 
 bool BusinessCalendar::nationalHolidaysClosed() const

@@ -38,25 +38,39 @@ bool YearlyClosedDays::contains(unsigned month, unsigned day) const
     return last < first ? key >= first || key <= last : key >= first && key <= last;
 }
 
-void YearlyClosedDays::appendDays(int year, int from, int to, DayList &days) const
+void YearlyClosedDays::insertInto(int year, YearDays &days) const
 {
-    const auto append = [&](int first, int last) {
-        for (int day = std::max(first, from); day <= std::min(last, to); ++day)
-            days.append(day);
-    };
-    const int first = firstDayOnOrAfter(year, firstMonth, firstDay);
-    const int last = lastDayOnOrBefore(year, lastMonth, lastDay);
+    const int newYear = civil::dayNumber(year, 1, 1);
+    const int first = firstDayOnOrAfter(year, firstMonth, firstDay) - newYear; // [0, 365]
+    const int last = lastDayOnOrBefore(year, lastMonth, lastDay) - newYear;    // [0, 365]
     if (monthDayKey(lastMonth, lastDay) < monthDayKey(firstMonth, firstDay)) {
-        append(civil::dayNumber(year, 1, 1), last);
-        append(first, civil::dayNumber(year, 12, 31));
+        days.insertRange(0, last);
+        days.insertRange(first, civil::isLeapYear(year) ? 365 : 364);
     } else {
-        append(first, last);
+        days.insertRange(first, last);
+    }
+}
+
+BusinessCalendarData::BusinessCalendarData()
+{
+    setClosedWeekdays(1u << 7 | 1u << 1);
+}
+
+void BusinessCalendarData::setClosedWeekdays(unsigned bits)
+{
+    closedWeekdayBits = bits;
+    for (int newYear = 1; newYear <= 7; ++newYear) {
+        openWeekdays[newYear] = YearDays();
+        for (int index = 0; index <= 365; ++index) {
+            if (!(bits >> ((newYear - 1 + index) % 7 + 1) & 1))
+                openWeekdays[newYear].insert(index);
+        }
     }
 }
 
 bool BusinessCalendarData::isOpenWeekday(int day) const
 {
-    return !(closedWeekdays >> civil::dayOfWeek(day) & 1);
+    return !(closedWeekdayBits >> civil::dayOfWeek(day) & 1);
 }
 
 bool BusinessCalendarData::isWorkingDay(int day) const
@@ -81,25 +95,28 @@ bool BusinessCalendarData::isBusinessDay(int day) const
     return !(nationalHolidaysClosed && IsHoliday(day, name));
 }
 
-DayList BusinessCalendarData::closedDaysBetween(int from, int to) const
+YearDays BusinessCalendarData::businessDaysOfYear(int year) const
 {
-    DayList days;
-    const int year = civil::fromDayNumber(from).year;
+    const int newYear = civil::dayNumber(year, 1, 1);
+    const int lastIndex = civil::isLeapYear(year) ? 365 : 364;
+    YearDays closed;
     if (nationalHolidaysClosed) {
-        for (const HolidayOfYear &holiday : holidaysOfYear(year)) {
-            if (holiday.day >= from && holiday.day <= to)
-                days.append(holiday.day);
-        }
+        for (const HolidayOfYear &holiday : holidaysOfYear(year))
+            closed.insert(holiday.day - newYear);
     }
     for (const YearlyClosedDays &range : yearlyClosedDays)
-        range.appendDays(year, from, to, days);
-    for (auto it = closedDays.lowerBound(from); it != closedDays.end() && it.key() <= to; ++it)
-        days.append(it.key());
+        range.insertInto(year, closed);
+    for (auto it = closedDays.lowerBound(newYear); it != closedDays.end() && it.key() - newYear <= lastIndex; ++it)
+        closed.insert(it.key() - newYear);
+    YearDays working;
+    for (auto it = std::lower_bound(workingDays.begin(), workingDays.end(), newYear);
+         it != workingDays.end() && *it - newYear <= lastIndex; ++it)
+        working.insert(*it - newYear);
 
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    days.erase(std::remove_if(days.begin(), days.end(), [this](int day) { return isWorkingDay(day); }), days.end());
-    return days;
+    YearDays open = openWeekdays[civil::dayOfWeek(newYear)];
+    if (lastIndex == 364)
+        open.remove(365); // 1 January of the next year
+    return open.without(closed, working);
 }
 
 } // namespace kz

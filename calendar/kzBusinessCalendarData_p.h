@@ -1,15 +1,15 @@
 #pragma once
 
+#include "kzYearDays_p.h"
+
 #include <QList>
 #include <QMap>
 #include <QSharedData>
 #include <QString>
-#include <QVarLengthArray>
+
+#include <array>
 
 namespace kz {
-
-// Day numbers.
-using DayList = QVarLengthArray<int, 64>;
 
 // The days from one month and day to another in every year; see addYearlyClosedDays.
 struct YearlyClosedDays
@@ -19,15 +19,19 @@ struct YearlyClosedDays
 
     // Whether the month and day fall in the range.
     bool contains(unsigned month, unsigned day) const;
-    // Appends the day numbers of the range in the year that lie in [from, to].
-    void appendDays(int year, int from, int to, DayList &days) const;
+    // Inserts the range's days of the year.
+    void insertInto(int year, YearDays &days) const;
 };
 
 class BusinessCalendarData : public QSharedData
 {
 public:
+    BusinessCalendarData();
+
     // Bit w is set when weekday w (1 = Sunday ... 7 = Saturday) is closed.
-    unsigned closedWeekdays = 1u << 7 | 1u << 1;
+    unsigned closedWeekdays() const { return closedWeekdayBits; }
+    void setClosedWeekdays(unsigned bits);
+
     bool nationalHolidaysClosed = true;
     QMap<int, QString> closedDays; // day number: name
     QList<YearlyClosedDays> yearlyClosedDays;
@@ -37,9 +41,14 @@ public:
     bool isWorkingDay(int day) const;
     bool isBusinessDay(int day) const;
 
-    // The days of [from, to], within one year, closed for another reason than their
-    // weekday and not working days: ascending, each once.
-    DayList closedDaysBetween(int from, int to) const;
+    // The business days of the year (1873 ... 9999).
+    YearDays businessDaysOfYear(int year) const;
+
+private:
+    unsigned closedWeekdayBits = 0;
+    // The days of 366 whose weekday is open, for each weekday of 1 January (1 = Sunday ... 7),
+    // made when the closed weekdays are set.
+    std::array<YearDays, 8> openWeekdays;
 };
 
 } // namespace kz

@@ -6,7 +6,7 @@
 
 #include <QStringView>
 
-#include <algorithm>
+#include <utility>
 
 namespace kz {
 
@@ -252,7 +252,7 @@ struct MonthDay
 };
 
 // The days of the year on which a rule of NationalHolidayName can hold: its fixed days, its
-// n-th Mondays and its equinoxes, in order of date and each once. A rule added there needs
+// n-th Mondays and its equinoxes, not in order and not each once. A rule added there needs
 // its day here; the test of every year against IsHoliday finds one left out.
 QVarLengthArray<MonthDay, 40> nationalHolidayCandidates(int year)
 {
@@ -270,11 +270,20 @@ QVarLengthArray<MonthDay, 40> nationalHolidayCandidates(int year)
         days.append({3, day});
     if (const unsigned day = AutumnalEquinoxDay(year))
         days.append({9, day});
-    const auto key = [](const MonthDay &d) { return 32 * d.month + d.day; };
-    std::sort(days.begin(), days.end(), [&](const MonthDay &a, const MonthDay &b) { return key(a) < key(b); });
-    days.erase(std::unique(days.begin(), days.end(), [&](const MonthDay &a, const MonthDay &b) { return key(a) == key(b); }),
-               days.end());
     return days;
+}
+
+// Adds the holiday in order of date, unless its day is there already.
+void insertInOrder(HolidaysOfYear &holidays, const HolidayOfYear &holiday)
+{
+    qsizetype at = holidays.size();
+    while (at > 0 && holidays[at - 1].day > holiday.day)
+        --at;
+    if (at > 0 && holidays[at - 1].day == holiday.day)
+        return;
+    holidays.append(holiday);
+    for (qsizetype i = holidays.size() - 1; i > at; --i)
+        std::swap(holidays[i], holidays[i - 1]);
 }
 
 } // namespace
@@ -284,11 +293,15 @@ HolidaysOfYear holidaysOfYear(int year)
     HolidaysOfYear national;
     if (year < 1 || year > 9999)
         return national;
+    constexpr int daysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int newYear = civil::dayNumber(year, 1, 1);
+    const bool leap = civil::isLeapYear(year);
     for (const MonthDay &candidate : nationalHolidayCandidates(year)) {
-        const int number = civil::dayNumber(year, candidate.month, candidate.day);
+        const int number = newYear + daysBeforeMonth[candidate.month - 1] + (leap && candidate.month > 2)
+                         + static_cast<int>(candidate.day) - 1;
         const RuleDay day{{year, candidate.month, candidate.day}, number, true};
         if (const QStringView name = NationalHolidayName(day); !name.isEmpty())
-            national.append({number, name});
+            insertInOrder(national, {number, name});
     }
 
     // The other holidays each follow a national holiday, by the rules of IsHoliday. None
