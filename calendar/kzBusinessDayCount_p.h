@@ -8,9 +8,8 @@ namespace kz {
 
 class BusinessCalendarData;
 
-// Counts and searches on day numbers within 1873-01-01 ... 9999-12-31. Each costs a few
-// hundred nanoseconds per year it spans; only the days of the year where a search ends are
-// looked at one by one.
+// Counts and searches on day numbers within 1873-01-01 ... 9999-12-31, a year at a time:
+// each year costs the holidays of that year and a few operations on its set of business days.
 
 // The business days of [first, last]; 0 when last < first.
 int countBusinessDays(const BusinessCalendarData &calendar, int first, int last);
