@@ -15,15 +15,13 @@ namespace {
 // The Julian day of 30 December 1899, day 0.
 constexpr qint64 julianDayOfDayZero = 2'415'019;
 
-constexpr int firstDay = civil::dayNumber(1873, 1, 1);
-
 // The day number of a valid date within 1873-01-01 ... 9999-12-31.
 std::optional<int> dayNumberOf(QDate date)
 {
     if (!date.isValid())
         return std::nullopt;
     const qint64 day = date.toJulianDay() - julianDayOfDayZero;
-    if (day < firstDay || day > civil::lastDayNumber)
+    if (day < firstCalendarDay || day > lastCalendarDay)
         return std::nullopt;
     return static_cast<int>(day);
 }
@@ -48,7 +46,7 @@ bool sameMonth(std::optional<int> day, int other)
     return a.year == b.year && a.month == b.month;
 }
 
-// A month of 1 ... 12 and a day that the month has in some year.
+// A month of 1 ... 12 and a day that the month has in a leap year.
 bool isMonthDay(int month, int day)
 {
     return month >= 1 && month <= 12 && day >= 1 && day <= static_cast<int>(civil::lastDayOfMonth(2000, month));
@@ -105,7 +103,8 @@ void BusinessCalendar::removeClosedDay(QDate date)
         d->closedDays.remove(*day);
 }
 
-void BusinessCalendar::addYearlyClosedDays(int firstMonth, int firstDay, int lastMonth, int lastDay, const QString &name)
+void BusinessCalendar::addYearlyClosedDays(int firstMonth, int firstDay, int lastMonth, int lastDay,
+                                           const QString &name)
 {
     if (!isMonthDay(firstMonth, firstDay) || !isMonthDay(lastMonth, lastDay))
         return;
@@ -231,8 +230,8 @@ QDate BusinessCalendar::lastBusinessDayOfMonth(QDate date) const
     const auto day = dayNumberOf(date);
     if (!day)
         return {};
-    const civil::Date civilDate = civil::fromDayNumber(*day);
-    const int lastOfMonth = civil::dayNumber(civilDate.year, civilDate.month, civil::lastDayOfMonth(civilDate.year, civilDate.month));
+    const auto [year, month, dayOfMonth] = civil::fromDayNumber(*day);
+    const int lastOfMonth = *day - static_cast<int>(dayOfMonth) + static_cast<int>(civil::lastDayOfMonth(year, month));
     const auto last = nthBusinessDay(*d, lastOfMonth, 1, -1);
     return sameMonth(last, *day) ? dateOf(last) : QDate();
 }

@@ -66,8 +66,9 @@ public:
     bool isBusinessDay(QDate date) const;
 
     // The name of a closed day: the company's (a closed day's before a yearly range's), else
-    // the holiday's while national holidays are closed; empty for a business day and for a
-    // day closed only by its weekday.
+    // the holiday's while national holidays are closed; a closed day or range without a name
+    // leaves the name to the next. Empty for a business day and for a day closed only by its
+    // weekday.
     QString closedDayName(QDate date) const;
 
     // The day itself when it is a business day, else the business day the roll gives.

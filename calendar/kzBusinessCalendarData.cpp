@@ -53,17 +53,18 @@ void YearlyClosedDays::insertInto(int year, YearDays &days) const
 
 BusinessCalendarData::BusinessCalendarData()
 {
-    setClosedWeekdays(1u << 7 | 1u << 1);
+    setClosedWeekdays(1u << 7 | 1u << 1); // Saturday and Sunday
 }
 
 void BusinessCalendarData::setClosedWeekdays(unsigned bits)
 {
     closedWeekdayBits = bits;
-    for (int newYear = 1; newYear <= 7; ++newYear) {
-        openWeekdays[newYear] = YearDays();
+    for (int weekdayOfNewYear = 1; weekdayOfNewYear <= 7; ++weekdayOfNewYear) {
+        YearDays &open = openWeekdays[weekdayOfNewYear];
+        open = YearDays();
         for (int index = 0; index <= 365; ++index) {
-            if (!(bits >> ((newYear - 1 + index) % 7 + 1) & 1))
-                openWeekdays[newYear].insert(index);
+            if (!(bits >> ((weekdayOfNewYear - 1 + index) % 7 + 1) & 1))
+                open.insert(index);
         }
     }
 }

@@ -46,8 +46,8 @@ public:
 
 private:
     unsigned closedWeekdayBits = 0;
-    // The days of 366 whose weekday is open, for each weekday of 1 January (1 = Sunday ... 7),
-    // made when the closed weekdays are set.
+    // The days of 366 whose weekday is open, at the index of the weekday of 1 January
+    // (1 = Sunday ... 7 = Saturday), made when the closed weekdays are set.
     std::array<YearDays, 8> openWeekdays;
 };
 

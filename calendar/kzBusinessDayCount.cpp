@@ -1,19 +1,10 @@
 #include "kzBusinessDayCount_p.h"
 
 #include "kzBusinessCalendarData_p.h"
-#include "kzCivil_p.h"
 
 #include <algorithm>
 
 namespace kz {
-
-namespace {
-
-// The range begins and ends with whole years.
-constexpr int firstDay = civil::dayNumber(1873, 1, 1);
-constexpr int lastDay = civil::lastDayNumber;
-
-} // namespace
 
 int countBusinessDays(const BusinessCalendarData &calendar, int first, int last)
 {
@@ -30,7 +21,7 @@ int countBusinessDays(const BusinessCalendarData &calendar, int first, int last)
 
 std::optional<int> nthBusinessDay(const BusinessCalendarData &calendar, int start, qint64 n, int step)
 {
-    for (int day = start; day >= firstDay && day <= lastDay;) {
+    for (int day = start; day >= firstCalendarDay && day <= lastCalendarDay;) {
         const int year = civil::fromDayNumber(day).year;
         const int newYear = civil::dayNumber(year, 1, 1);
         const YearDays business = calendar.businessDaysOfYear(year);

@@ -96,7 +96,8 @@ void printBlock(const Company &company, QDate first, QDate last)
         std::printf("isbusday %s %d\n", text(date).constData(), int(calendar.isBusinessDay(date)));
         for (const auto roll : {BusinessCalendar::Following, BusinessCalendar::Preceding,
                                 BusinessCalendar::ModifiedFollowing, BusinessCalendar::ModifiedPreceding}) {
-            std::printf("adjust %s %d %s\n", text(date).constData(), int(roll), text(calendar.adjust(date, roll)).constData());
+            std::printf("adjust %s %d %s\n", text(date).constData(), int(roll),
+                        text(calendar.adjust(date, roll)).constData());
         }
         std::printf("first %s %s\n", text(date).constData(), text(calendar.firstBusinessDayOfMonth(date)).constData());
         std::printf("last %s %s\n", text(date).constData(), text(calendar.lastBusinessDayOfMonth(date)).constData());

@@ -101,8 +101,8 @@ TEST(BusinessCalendar, CompanyDays)
 TEST(BusinessCalendar, WeekdaysAndNationalHolidaysAreSettings)
 {
     BusinessCalendar calendar;
-    calendar.setClosedWeekdays({Qt::Sunday, Qt::Wednesday, Qt::Sunday, static_cast<Qt::DayOfWeek>(0),
-                                static_cast<Qt::DayOfWeek>(8)});
+    // 0 lies in the enumeration's range of values but names no weekday.
+    calendar.setClosedWeekdays({Qt::Sunday, Qt::Wednesday, Qt::Sunday, static_cast<Qt::DayOfWeek>(0)});
     EXPECT_EQ(calendar.closedWeekdays(), (QList<Qt::DayOfWeek>{Qt::Wednesday, Qt::Sunday}));
     calendar.setNationalHolidaysClosed(false);
     EXPECT_FALSE(calendar.nationalHolidaysClosed());
@@ -248,7 +248,7 @@ TEST(BusinessCalendar, Adjust)
     const BusinessCalendar calendar = companyCalendar();
     for (const auto &row : rows)
         EXPECT_EQ(calendar.adjust(day(row.date), row.roll), day(row.expected)) << row.date << ' ' << row.roll;
-    EXPECT_EQ(calendar.adjust(day("2024-05-03"), static_cast<R>(99)), QDate());
+    EXPECT_EQ(calendar.adjust(day("2024-05-03"), static_cast<R>(R::Unadjusted + 1)), QDate()); // no roll
 }
 
 TEST(BusinessCalendar, Advance)

@@ -52,7 +52,8 @@ TEST(BusinessDayCount, AgreesWithTheDaysOneByOne)
     for (const auto &[name, calendar] : calendars()) {
         std::vector<QDate> business;
         for (QDate d = first; d <= last; d = d.addDays(1)) {
-            ASSERT_EQ(calendar.businessDaysBetween(first, d), int(business.size())) << name << ' ' << d.toString().toStdString();
+            ASSERT_EQ(calendar.businessDaysBetween(first, d), int(business.size()))
+                << name << ' ' << d.toString(Qt::ISODate).toStdString();
             if (calendar.isBusinessDay(d))
                 business.push_back(d);
         }
@@ -62,13 +63,14 @@ TEST(BusinessDayCount, AgreesWithTheDaysOneByOne)
             ASSERT_EQ(calendar.advance(first.addDays(-1), k), business[k - 1]) << name << ' ' << k;
             ASSERT_EQ(calendar.advance(last.addDays(1), -k), business[count - k]) << name << ' ' << k;
         }
-        std::size_t next = 0;
+        std::size_t next = 0; // the first business day on or after d
         for (QDate d = first; d <= business.back(); d = d.addDays(1)) {
             if (business[next] < d)
                 ++next;
             ASSERT_EQ(calendar.adjust(d, BusinessCalendar::Following), business[next]) << name;
-            if (next > 0 || business[0] == d)
-                ASSERT_EQ(calendar.adjust(d, BusinessCalendar::Preceding), business[business[next] == d ? next : next - 1]) << name;
+            const bool open = business[next] == d;
+            if (open || next > 0)
+                ASSERT_EQ(calendar.adjust(d, BusinessCalendar::Preceding), open ? d : business[next - 1]) << name;
         }
     }
 }

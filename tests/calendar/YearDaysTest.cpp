@@ -62,10 +62,15 @@ TEST(YearDays, CountsAndSearchesFromEveryDay)
                 if (days[i])
                     backward.push_back(i);
             }
-            for (int n = 1; n <= int(forward.size()) + 1; ++n)
-                ASSERT_EQ(set.nth(first, n, 1), n <= int(forward.size()) ? forward[n - 1] : -1) << name << ' ' << first << ' ' << n;
-            for (int n = 1; n <= int(backward.size()) + 1; ++n)
-                ASSERT_EQ(set.nth(first, n, -1), n <= int(backward.size()) ? backward[n - 1] : -1) << name << ' ' << first << ' ' << n;
+            // One search past the last day of each direction, which finds none.
+            for (int n = 1; n <= int(forward.size()) + 1; ++n) {
+                ASSERT_EQ(set.nth(first, n, 1), n <= int(forward.size()) ? forward[n - 1] : -1)
+                    << name << ' ' << first << ' ' << n;
+            }
+            for (int n = 1; n <= int(backward.size()) + 1; ++n) {
+                ASSERT_EQ(set.nth(first, n, -1), n <= int(backward.size()) ? backward[n - 1] : -1)
+                    << name << ' ' << first << ' ' << n;
+            }
         }
         EXPECT_EQ(set.count(10, 9), 0) << name;
     }
