@@ -18,7 +18,7 @@ using HolidaysOfYear = QVarLengthArray<HolidayOfYear, 32>;
 
 // Every day of the year that IsHoliday calls a holiday, with the name it gives, in order of
 // date. Asks the rules only on the days where a holiday can fall, so a year costs about as
-// much as 30 days asked one by one. Empty for a year outside 1 ... 9999. May be called from
+// much as 20 days asked one by one. Empty for a year outside 1 ... 9999. May be called from
 // any thread.
 KZCALENDAR_EXPORT HolidaysOfYear holidaysOfYear(int year);
 
