@@ -2,9 +2,11 @@
 
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
+#include "kzHolidaysOfYear_p.h"
 
 #include <QStringView>
 
+#include <utility>
 
 namespace kz {
 
@@ -236,6 +238,96 @@ bool IsHoliday(TDateTime Date, QString &Name)
         return true;
     }
     return false;
+}
+
+} // namespace kz
+
+namespace kz {
+
+namespace {
+
+struct MonthDay
+{
+    unsigned month, day;
+};
+
+// The days of the year on which a rule of NationalHolidayName can hold: its fixed days, its
+// n-th Mondays and its equinoxes, not in order and not each once. A rule added there needs
+// its day here; the test of every year against IsHoliday finds one left out.
+QVarLengthArray<MonthDay, 40> nationalHolidayCandidates(int year)
+{
+    const auto nthMonday = [year](unsigned month, unsigned n) {
+        const RuleDay first{{year, month, 1}, civil::dayNumber(year, month, 1), true};
+        return MonthDay{month, NthWeekdayOfMonth(first, n, Monday)};
+    };
+    QVarLengthArray<MonthDay, 40> days = {
+        {1, 1},   {1, 15},  nthMonday(1, 2), {2, 11},  {2, 23},  {2, 24},         {4, 10},
+        {4, 29},  {5, 1},   {5, 3},          {5, 4},   {5, 5},   {6, 9},          {7, 20},
+        {7, 22},  {7, 23},  {7, 24},         nthMonday(7, 3),    {8, 8},          {8, 10},
+        {8, 11},  {9, 15},  nthMonday(9, 3), {10, 10}, {10, 22}, nthMonday(10, 2), {11, 3},
+        {11, 12}, {11, 23}, {12, 23}};
+    if (const unsigned day = VernalEquinoxDay(year))
+        days.append({3, day});
+    if (const unsigned day = AutumnalEquinoxDay(year))
+        days.append({9, day});
+    return days;
+}
+
+// Adds the holiday in order of date, unless its day is there already.
+void insertInOrder(HolidaysOfYear &holidays, const HolidayOfYear &holiday)
+{
+    qsizetype at = holidays.size();
+    while (at > 0 && holidays[at - 1].day > holiday.day)
+        --at;
+    if (at > 0 && holidays[at - 1].day == holiday.day)
+        return;
+    holidays.append(holiday);
+    for (qsizetype i = holidays.size() - 1; i > at; --i)
+        std::swap(holidays[i], holidays[i - 1]);
+}
+
+} // namespace
+
+HolidaysOfYear holidaysOfYear(int year)
+{
+    HolidaysOfYear national;
+    if (year < 1 || year > 9999)
+        return national;
+    constexpr int daysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int newYear = civil::dayNumber(year, 1, 1);
+    const bool leap = civil::isLeapYear(year);
+    for (const MonthDay &candidate : nationalHolidayCandidates(year)) {
+        const int number = newYear + daysBeforeMonth[candidate.month - 1] + (leap && candidate.month > 2)
+                         + static_cast<int>(candidate.day) - 1;
+        const RuleDay day{{year, candidate.month, candidate.day}, number, true};
+        if (const QStringView name = NationalHolidayName(day); !name.isEmpty())
+            insertInOrder(national, {number, name});
+    }
+
+    // The other holidays each follow a national holiday, by the rules of IsHoliday. None
+    // follows 31 December, which is never a national holiday.
+    HolidaysOfYear all;
+    const int lastDayOfYear = civil::dayNumber(year, 12, 31);
+    int runStart = 0; // the first day of the run of national holidays up to the current one
+    for (qsizetype i = 0; i < national.size(); ++i) {
+        const int holiday = national[i].day;
+        if (i == 0 || national[i - 1].day != holiday - 1)
+            runStart = holiday;
+        all.append(national[i]);
+
+        const int next = holiday + 1;
+        const int following = i + 1 < national.size() ? national[i + 1].day : lastDayOfYear + 1;
+        if (following == next || next > lastDayOfYear || next < civil::dayNumber(1973, 4, 12))
+            continue;
+        const int w = civil::dayOfWeek(next);
+        if (w == Monday)
+            all.append({next, u"振替休日"});
+        else if (next >= civil::dayNumber(1988, 5, 4) && w != Sunday && following == next + 1)
+            all.append({next, u"国民の休日"});
+        else if (next >= civil::dayNumber(2008, 5, 6) && w != Sunday && runStart <= next - (w - 1))
+            all.append({next, u"振替休日"}); // the run reaches back to the Sunday of its week
+    }
+    return all;
 }
 
 } // namespace kz

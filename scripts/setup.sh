@@ -5,8 +5,9 @@
 # Japanese font, the ja_JP.UTF-8 locale, the X client library that sets the pop-up's window
 # state, the X server, window manager and input tools the tests of the demonstration program
 # drive it with, and the accessibility bus and its Python client through which a test reads
-# the program as a screen reader does. Installs only what is missing and says what it
-# installs; running it again changes nothing.
+# the program as a screen reader does, and numpy, against whose business-day functions the
+# business calendar is tested. Installs only what is missing and says what it installs;
+# running it again changes nothing.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,7 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
     valgrind
+    python3-numpy
 )
 
 as_root() {
