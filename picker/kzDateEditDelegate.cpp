@@ -72,15 +72,16 @@ TDateTime encode(const QTime &time, int hour)
     return EncodeTime(hour, time.minute(), time.second(), 0);
 }
 
-// Whether Tab (forward) or Shift+Tab from an input of the editor takes the focus out of it.
-bool tabLeaves(const QWidget *editor, QWidget *input, bool forward)
+// The input of the editor that Tab (forward) or Shift+Tab moves to from one of its inputs;
+// null where it leaves the editor.
+QWidget *nextInput(const QWidget *editor, QWidget *input, bool forward)
 {
     for (QWidget *w = input;;) {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w == input)
-            return false;
-        if (w != editor && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
-            return !editor->isAncestorOf(w);
+        if (w == input || !editor->isAncestorOf(w))
+            return nullptr;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            return w;
     }
 }
 
@@ -270,26 +271,26 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays
     editor->setAutoFillBackground(true); // the cell's text stays hidden between the fields
-    // The fields take Enter, Esc and Tab before any event filter of the editor sees them,
-    // and Tab out of the last field would reach the view's own Tab, which moves on without
-    // a check. Keys of an open list (the era box's) are the list's own.
+    // The fields take Enter, Esc and Tab before any event filter of the editor sees them.
+    // Tab goes from field to field here: Qt would hand it to the view, whose own Tab moves
+    // to the next cell unchecked. Keys of an open list (the era box's) are the list's own.
     auto *self = const_cast<TkzDateEditDelegate *>(this); // Qt's editor factory is const
     editor->OnKeyDown = [self, editor](QObject *sender, quint16 &key, TShiftState shift) {
         auto *input = qobject_cast<QWidget *>(sender);
         if (!input || input->parentWidget() != editor)
             return;
         const bool back = shift.testFlag(ssShift);
-        EndEditHint hint;
-        if (key == VK_RETURN)
-            hint = SubmitModelCache;
-        else if (key == VK_ESCAPE)
-            hint = RevertModelCache;
-        else if (key == VK_TAB && tabLeaves(editor, input, !back))
-            hint = back ? EditPreviousItem : EditNextItem;
-        else
-            return;
-        key = 0;
-        self->finishEditing(editor, hint);
+        if (key == VK_TAB) {
+            key = 0;
+            if (QWidget *next = nextInput(editor, input, !back))
+                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            else
+                self->finishEditing(editor, back ? EditPreviousItem : EditNextItem);
+        } else if (key == VK_RETURN || key == VK_ESCAPE) {
+            const EndEditHint hint = key == VK_RETURN ? SubmitModelCache : RevertModelCache;
+            key = 0;
+            self->finishEditing(editor, hint);
+        }
     };
     return editor;
 }

@@ -167,6 +167,18 @@ TEST_F(DelegateItemModelTest, LeavingTheCellWritesTheValue)
     EXPECT_TRUE(messages.empty());
 }
 
+// Tab and Shift+Tab go from field to field inside the editor, not to the view's next cell.
+TEST_F(DelegateItemModelTest, TabMovesBetweenTheEditorsFields)
+{
+    TkzDateEditPicker *picker = edit(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), picker->YearEdit());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), picker->MonthEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), picker->YearEdit());
+    EXPECT_EQ(editor(), picker);
+}
+
 // An entry that forms no date writes nothing, whether Enter or Tab ends it: the message
 // is shown once, the editor stays open with the focus in the field at fault; Esc then
 // closes it and the model keeps its value.
