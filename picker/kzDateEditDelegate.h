@@ -19,12 +19,13 @@ class TkzDateEditPicker;
 // other value is shown as QStyledItemDelegate shows it.
 //
 // Editing opens a TkzDateEditPicker in the cell, with the delegate's properties and the
-// cell's value; its calendar button, F4 or Alt+Down drop the month calendar down. Enter, Tab
-// out of the last field or any other way of leaving the cell writes the value to the model
-// (a QDate in a layout without time fields, a QTime without date fields, else a QDateTime;
-// a null QVariant for an empty editor where CanEmpty allows it). An entry that forms no date
-// writes nothing: Enter or leaving the cell shows the input check's message and keeps the
-// editor open with the focus in the field at fault. Esc closes the editor and keeps the
+// cell's value; its calendar button, F4 or Alt+Down drop the month calendar down. Tab and
+// Shift+Tab go from field to field. Enter, Tab out of the editor or a click elsewhere write
+// the value to the model (a QDate in a layout without time fields, a QTime without date
+// fields, else a QDateTime; a null QVariant for an empty editor where CanEmpty allows it).
+// An entry that forms no date writes nothing: Enter or Tab shows the input check's message
+// and keeps the editor open with the focus in the field at fault; a click on another cell
+// shows it once, and the view closes the editor. Esc closes the editor and keeps the
 // model's value.
 class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
 {
