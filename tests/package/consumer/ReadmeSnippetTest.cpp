@@ -1,6 +1,7 @@
 // Runs the README's snippets, taken from README.md at test time, in a plain QApplication on
 // the offscreen platform: the forms they build do what the README says they do.
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
+#include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +24,7 @@
 // The README's snippets: the Qt interface first, then the one with an owner.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
+QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
 
 namespace {
 
@@ -212,6 +216,35 @@ TEST_F(ReadmeSnippetTest, AChosenDayMovesTheFocusOnToTheButton)
     QTest::keyClick(save, Qt::Key_Space);
     EXPECT_EQ(saved->text(), QStringLiteral("令和6年5月4日"));
     EXPECT_TRUE(messages.empty());
+}
+
+// The list's dates are edited in a picker that needs a date: a day typed in the editor with Enter reaches
+// the model as a date.
+TEST(DeliveryListSnippetTest, ShowsAndEditsTheDates)
+{
+    QWidget form;
+    QStandardItemModel deliveries(1, 2);
+    deliveries.setData(deliveries.index(0, 1), QDate(2024, 5, 3));
+    QTableView *table = AddDeliveryList(&form, &deliveries);
+    table->resize(600, 200);
+    form.resize(600, 200);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QModelIndex cell = deliveries.index(0, 1);
+    const auto *dates = qobject_cast<kz::TkzDateEditDelegate *>(table->itemDelegateForColumn(1));
+    ASSERT_NE(dates, nullptr);
+    EXPECT_FALSE(dates->canEmpty());
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto *day = table->indexWidget(cell)->findChild<QLineEdit *>(QStringLiteral("dayEdit"));
+    ASSERT_NE(day, nullptr);
+    day->setFocus();
+    day->selectAll();
+    QTest::keyClicks(day, "31");
+    QTest::keyClick(day, Qt::Key_Return);
+    EXPECT_EQ(cell.data(Qt::EditRole), QVariant(QDate(2024, 5, 31)));
+    EXPECT_EQ(table->indexWidget(cell), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,280 @@
+#include "DelegateFixture.h"
+
+#include <QComboBox>
+#include <QStandardItemModel>
+
+using namespace kz;
+
+namespace {
+
+// How a cell is written, by the delegate's layout and era settings.
+struct DisplayCase
+{
+    const char *name;
+    TkzDateEditStyle style;
+    bool gengo;
+    bool gannen;
+    bool ampm;
+    const char *format;
+    QVariant value;
+    const char16_t *expected; // null: as QStyledItemDelegate writes the value
+};
+
+const QDate may3(2024, 5, 3);
+const QDateTime may3Afternoon(may3, QTime(14, 25, 36));
+
+const DisplayCase displayCases[] = {
+    {"a date with eras", desYearMonthDay, true, false, false, "", may3, u"令和6年5月3日"},
+    {"the first year of an era", desYearMonthDay, true, false, false, "", QDate(2019, 5, 1), u"令和1年5月1日"},
+    {"the first year with Gannen", desYearMonthDay, true, true, false, "", QDate(2019, 5, 1), u"令和元年5月1日"},
+    {"the last day of an era", desYearMonthDay, true, false, false, "", QDate(1912, 7, 29), u"明治45年7月29日"},
+    {"a date without eras", desYearMonthDay, false, false, false, "", may3, u"2024/05/03"},
+    {"a year and month", desYearMonth, true, false, false, "", may3, u"令和6年5月"},
+    {"a year and month without eras", desYearMonth, false, false, false, "", may3, u"2024/05"},
+    {"a year without eras", desYear, false, false, false, "", may3, u"2024年"},
+    {"a date-time to the minute", desYearMonthDayHM, false, false, false, "", may3Afternoon, u"2024/05/03 14:25"},
+    {"a date-time to the second", desYearMonthDayHMS, true, false, false, "", may3Afternoon, u"令和6年5月3日 14:25:36"},
+    {"a date-time to the hour, 午後", desYearMonthDayH, true, false, true, "", may3Afternoon, u"令和6年5月3日 午後2時"},
+    {"a morning time, 午前", desYearMonthDayHM, false, false, true, "", QDateTime(may3, QTime(9, 5)), u"2024/05/03 午前9:05"},
+    {"noon, 午後0時", desYearMonthDayHM, false, false, true, "", QDateTime(may3, QTime(12, 0)), u"2024/05/03 午後0:00"},
+    {"a date layout shows a date-time's date", desYearMonthDay, true, false, false, "", may3Afternoon, u"令和6年5月3日"},
+    {"a date in a date-time layout", desYearMonthDayHM, false, false, false, "", may3, u"2024/05/03"},
+    {"a time", desHourMinute, true, false, false, "", QTime(14, 25, 36), u"14:25"},
+    {"a time text", desHourMinuteSecond, true, false, false, "", QStringLiteral("09:15:00.000"), u"09:15:00"},
+    {"a date text from SQLite", desYearMonthDay, true, false, false, "", QStringLiteral("2024-05-03"), u"令和6年5月3日"},
+    {"a date-time text with T", desYearMonthDayHM, false, false, false, "", QStringLiteral("2024-05-03T14:25:00.000"), u"2024/05/03 14:25"},
+    {"a date-time text with a space", desYearMonthDayHM, false, false, false, "", QStringLiteral("2024-05-03 14:25:00"), u"2024/05/03 14:25"},
+    {"a display format", desYearMonthDayHM, true, true, false, "ggge年mm月dd日 hh時nn分", may3Afternoon, u"令和6年05月03日 14時25分"},
+    {"a display format writes year 1 as 1", desYearMonthDay, true, true, false, "ggge年", QDate(2019, 5, 1), u"令和1年"},
+    {"a date before 1873", desYearMonthDay, false, false, false, "", QDate(1, 1, 1), u"0001/01/01"},
+    {"a year past 9999", desYearMonthDay, true, false, false, "", QDate(10000, 1, 1), nullptr},
+    {"a time in a date layout", desYearMonthDay, true, false, false, "", QTime(14, 25), nullptr},
+    {"a date that does not exist", desYearMonthDay, true, false, false, "", QStringLiteral("2024-02-30"), nullptr},
+    {"other text", desYearMonthDay, true, false, false, "", QStringLiteral("未定"), nullptr},
+    {"a number", desYearMonthDay, true, false, false, "", 45000, nullptr},
+};
+
+class DelegateDisplayTest : public ::testing::TestWithParam<DisplayCase>
+{
+};
+
+TEST_P(DelegateDisplayTest, WritesTheCellAsTheLayoutShowsIt)
+{
+    const DisplayCase &c = GetParam();
+    TkzDateEditDelegate delegate;
+    delegate.setEditStyle(c.style);
+    delegate.setGengo(c.gengo);
+    delegate.setGannen(c.gannen);
+    delegate.setEditAmpm(c.ampm);
+    delegate.setDisplayFormat(QString::fromUtf8(c.format));
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    const QString expected = c.expected ? QString::fromUtf16(c.expected) : QStyledItemDelegate().displayText(c.value, locale);
+    EXPECT_EQ(delegate.displayText(c.value, locale), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DelegateDisplayTest, ::testing::ValuesIn(displayCases),
+                         [](const ::testing::TestParamInfo<DisplayCase> &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// A table of deliveries: a date column and a date-time column, row 0 filled, row 1 empty.
+class DelegateItemModelTest : public DelegateTest
+{
+protected:
+    void SetUp() override
+    {
+        DelegateTest::SetUp();
+        model.setRowCount(2);
+        model.setColumnCount(2);
+        model.setData(model.index(0, 0), QDate(2025, 1, 10));
+        model.setData(model.index(0, 1), QDateTime(QDate(2025, 1, 9), QTime(8, 30)));
+        delegate.setGengo(false);
+        delegate.setEditGengo(false);
+        dateTimeDelegate.setEditStyle(desYearMonthDayHM);
+        dateTimeDelegate.setGengo(false);
+        dateTimeDelegate.setEditGengo(false);
+        view->setItemDelegateForColumn(1, &dateTimeDelegate);
+        show(&model);
+    }
+
+    void TearDown() override
+    {
+        view.reset(); // before the delegate and the model it shows
+        DelegateTest::TearDown();
+    }
+
+    QVariant cell(int row, int column) const { return model.index(row, column).data(Qt::EditRole); }
+
+    TkzDateEditDelegate dateTimeDelegate;
+    QStandardItemModel model;
+};
+
+// The editor opens in the cell, as large as its fields need, with the cell's value, the
+// focus in its first field, and no pop-up.
+TEST_F(DelegateItemModelTest, EditingOpensAPickerOnTheCellWithItsValue)
+{
+    TkzDateEditPicker *picker = edit(0, 1);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->EditStyle(), desYearMonthDayHM);
+    EXPECT_FALSE(picker->Gengo());
+    EXPECT_EQ(picker->dateTime(), QDateTime(QDate(2025, 1, 9), QTime(8, 30)));
+    EXPECT_EQ(picker->geometry().topLeft(), view->visualRect(model.index(0, 1)).topLeft());
+    EXPECT_EQ(picker->size(), picker->sizeHint());
+    EXPECT_TRUE(picker->isAncestorOf(QApplication::focusWidget()));
+    const auto *popup = picker->findChild<QWidget *>(QStringLiteral("calendarForm"));
+    EXPECT_TRUE(!popup || !popup->isVisible());
+}
+
+// Enter writes a date to a date layout's cell, a date-time to a date-time layout's, closes
+// the editor and gives the focus back to the view.
+TEST_F(DelegateItemModelTest, EnterWritesTheLayoutsKindOfValue)
+{
+    type(edit(0, 0)->DayEdit(), QStringLiteral("31"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 31)));
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view.get());
+
+    type(edit(1, 1)->YearEdit(), QStringLiteral("2026"));
+    type(editor()->MonthEdit(), QStringLiteral("5"));
+    type(editor()->DayEdit(), QStringLiteral("3"));
+    type(editor()->HourEdit(), QStringLiteral("14"));
+    type(editor()->MinuteEdit(), QStringLiteral("25"));
+    press(Qt::Key_Enter);
+    EXPECT_EQ(cell(1, 1), QVariant(QDateTime(QDate(2026, 5, 3), QTime(14, 25))));
+    EXPECT_TRUE(messages.empty());
+}
+
+// Tab out of the last field writes the value and edits the next cell, as with Qt's own
+// editors; a click on another cell writes it too.
+TEST_F(DelegateItemModelTest, LeavingTheCellWritesTheValue)
+{
+    type(edit(0, 0)->DayEdit(), QStringLiteral("20"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 20)));
+    EXPECT_EQ(view->currentIndex(), model.index(0, 1));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->EditStyle(), desYearMonthDayHM);
+
+    type(editor()->DayEdit(), QStringLiteral("11"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model.index(1, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(cell(0, 1), QVariant(QDateTime(QDate(2025, 1, 11), QTime(8, 30))));
+    EXPECT_EQ(view->indexWidget(model.index(0, 1)), nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Tab and Shift+Tab go from field to field inside the editor, not to the view's next cell.
+TEST_F(DelegateItemModelTest, TabMovesBetweenTheEditorsFields)
+{
+    TkzDateEditPicker *picker = edit(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), picker->YearEdit());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), picker->MonthEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), picker->YearEdit());
+    EXPECT_EQ(editor(), picker);
+}
+
+// An entry that forms no date writes nothing, whether Enter or Tab ends it: the message
+// is shown once, the editor stays open with the focus in the field at fault; Esc then
+// closes it and the model keeps its value.
+TEST_F(DelegateItemModelTest, AnInvalidEntryWritesNothingAndKeepsTheEditor)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        messages.clear();
+        TkzDateEditPicker *picker = edit(0, 0);
+        type(picker->MonthEdit(), QStringLiteral("2"));
+        type(picker->DayEdit(), QStringLiteral("30"));
+        press(key);
+        ASSERT_EQ(messages.size(), 1u) << key;
+        EXPECT_TRUE(messages[0].startsWith(u"日付時刻入力: ")) << messages[0].toStdString();
+        EXPECT_EQ(editor(), picker) << key;
+        EXPECT_TRUE(picker->isAncestorOf(QApplication::focusWidget())) << key;
+        EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10))) << key;
+
+        press(Qt::Key_Escape);
+        EXPECT_EQ(editor(), nullptr) << key;
+        EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10))) << key;
+        EXPECT_EQ(messages.size(), 1u) << key;
+        EXPECT_EQ(QApplication::focusWidget(), view.get()) << key;
+    }
+}
+
+// Esc gives up a valid change too.
+TEST_F(DelegateItemModelTest, EscapeKeepsTheModelsValue)
+{
+    type(edit(0, 0)->DayEdit(), QStringLiteral("31"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+}
+
+// A click on another cell while the entry forms no date: the message once, and the view
+// moves on, closing the editor without writing.
+TEST_F(DelegateItemModelTest, ClickingAnotherCellLeavesAnInvalidEntryUnwritten)
+{
+    type(edit(0, 0)->DayEdit(), QStringLiteral("32"));
+    const QRect other = view->visualRect(model.index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, other.center());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+}
+
+// The row of an editor whose entry forms no date goes: the editor closes without a message.
+TEST_F(DelegateItemModelTest, RemovingTheEditedRowShowsNoMessage)
+{
+    type(edit(0, 0)->DayEdit(), QStringLiteral("32"));
+    model.removeRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+// An emptied editor writes a null where CanEmpty allows it, and is refused without.
+TEST_F(DelegateItemModelTest, AnEmptyEntryWritesANullOnlyWithCanEmpty)
+{
+    for (const bool canEmpty : {false, true}) {
+        messages.clear();
+        delegate.setCanEmpty(canEmpty);
+        TkzDateEditPicker *picker = edit(0, 0);
+        picker->setValue(QVariant());
+        picker->YearEdit()->setFocus();
+        press(Qt::Key_Return);
+        if (canEmpty) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(editor(), nullptr);
+            EXPECT_FALSE(cell(0, 0).isValid());
+        } else {
+            EXPECT_EQ(messages.size(), 1u);
+            EXPECT_EQ(editor(), picker);
+            EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+            press(Qt::Key_Escape);
+        }
+    }
+}
+
+// An empty cell opens an empty editor, and the era settings reach it.
+TEST_F(DelegateItemModelTest, TheEditorHasTheDelegatesProperties)
+{
+    delegate.setGengo(true);
+    delegate.setEditGengo(true);
+    delegate.setGannen(true);
+    delegate.setEditAmpm(true);
+    delegate.setCanEmpty(false);
+    delegate.setEditStyle(desYearMonthDayHMS);
+    TkzDateEditPicker *picker = edit(1, 0);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->IsEmpty());
+    EXPECT_EQ(picker->EditStyle(), desYearMonthDayHMS);
+    EXPECT_TRUE(picker->Gengo() && picker->EditGengo() && picker->Gannen() && picker->EditAmpm());
+    EXPECT_FALSE(picker->CanEmpty());
+    EXPECT_TRUE(picker->AmpmCombo()->isVisibleTo(picker));
+    press(Qt::Key_Escape);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""Edits the order dates of a table over SQLite in a real X server (Xvfb) with real keys and
+clicks through xdotool, and asks the program what the database holds.
+Usage: drive_date_table.py KZDATETABLE bare|openbox"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import Failure, Session, check, wait_for  # noqa: E402
+
+
+class DateTable:
+    def __init__(self, session):
+        self.session = session
+
+    def click_cell(self, row, double=False):
+        x, y, w, h = (int(v) for v in self.session.ask("cell %d" % row).split())
+        self.session.click(x + w // 2, y + h // 2)
+        if double:
+            self.session.tool("click", "1")
+
+    def wait_for_editor(self, state, what):
+        wait_for(what, lambda: self.session.ask("editor") == state, seconds=10)
+        check(True, "%s: the editor is %s" % (what, state))
+
+    def wait_for_focus(self, field, what):
+        wait_for(what, lambda: self.session.ask("focus") == field, seconds=10)
+
+    def fill(self, *texts):
+        """Types each text into the next field of the editor, from its year field on."""
+        for field, text in zip(("yearEdit", "monthEdit", "dayEdit"), texts):
+            self.wait_for_focus(field, "the focus in " + field)
+            self.session.keys("ctrl+a", "BackSpace")
+            if text:
+                self.session.type(text)
+            if field != "dayEdit":
+                self.session.keys("Tab")
+
+    def row(self, id):
+        return self.session.ask("row %d" % id)
+
+
+def f2_enter_writes_the_date(table):
+    """F2 on the first order's date opens the editor; a date typed and Enter is in the row."""
+    table.click_cell(0)
+    table.session.keys("F2")
+    table.wait_for_editor("open", "F2")
+    table.fill("2026", "5", "3")
+    table.session.keys("Return")
+    table.wait_for_editor("closed", "Enter")
+    check(table.row(1) == "text 2026-05-03", "the row holds 2026-05-03 (%s)" % table.row(1))
+    check(table.session.ask("focus") == "orderTable", "the focus is back on the table")
+
+
+def an_invalid_date_keeps_the_row(table):
+    """A double click opens the second order's editor; 2月30日 and Enter show the message
+    box, Enter closes it, the editor stays and the row is unchanged; Esc gives up."""
+    before = table.row(2)
+    table.click_cell(1, double=True)
+    table.wait_for_editor("open", "a double click")
+    table.fill("2026", "2", "30")
+    table.session.keys("Return")
+    box = wait_for("the message box", lambda: table.session.visible_window("^日付時刻入力$"), seconds=10)
+    check(True, "the message box 日付時刻入力 is shown")
+    table.session.tool("windowactivate", "--sync", str(box))
+    table.session.keys("Return")
+    wait_for("the message box to close", lambda: table.session.visible_window("^日付時刻入力$") is None, seconds=10)
+    check(table.session.ask("editor") == "open", "the editor stays open")
+    if table.session.manager is None:  # nothing else gives the table's window the focus back
+        table.session.tool("windowfocus", "--sync", str(table.session.visible_window("^DateTable$")))
+    wait_for("the focus in the editor", lambda: table.session.ask("focus").endswith("Edit"), seconds=10)
+    check(table.row(2) == before, "the row is unchanged (%s)" % table.row(2))
+    table.session.keys("Escape")
+    table.wait_for_editor("closed", "Esc")
+    check(table.row(2) == before, "after Esc the row is still %s" % before)
+
+
+def an_empty_date_writes_null(table):
+    """Emptying the first order's date and Enter stores NULL."""
+    table.click_cell(0)
+    table.session.keys("F2")
+    table.wait_for_editor("open", "F2")
+    table.fill("", "", "")
+    table.session.keys("Return")
+    table.wait_for_editor("closed", "Enter on an empty date")
+    check(table.row(1) == "null ", "the row holds NULL (%r)" % table.row(1))
+
+
+SCENARIOS = [f2_enter_writes_the_date, an_invalid_date_keeps_the_row, an_empty_date_writes_null]
+
+
+def run(program, manager):
+    session = Session(program, "ja", window_manager=manager == "openbox", commands=True)
+    try:
+        window = wait_for("the table", lambda: session.visible_window("^DateTable$"))
+        session.tool("windowactivate", "--sync", str(window))
+        session.tool("windowfocus", "--sync", str(window))
+        table = DateTable(session)
+        for scenario in SCENARIOS:
+            print("--", scenario.__doc__)
+            scenario(table)
+    finally:
+        session.close()
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in ("bare", "openbox"):
+        print(__doc__)
+        return 2
+    try:
+        run(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("dates are edited in a table in a real window")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
