@@ -2,11 +2,8 @@
 // within each field's limits, moves through the inputs and out of the control.
 #include "DateEditFixture.h"
 
-#include <kzDateEdit/dateedit/kzDateEditLabel.h>
-
 #include <QAbstractItemView>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <span>
@@ -32,22 +29,21 @@ QString todays(int part) { return QString::number(part); }
 
 } // namespace
 
-// A window of: a button, the date edit with every field, another button.
+// The date edit with every field, between the fixture's button and another one after it in
+// the tab order.
 class DateEditUpDownKeysTest : public DateEditTest
 {
 protected:
     void SetUp() override
     {
         DateEditTest::SetUp();
-        auto *layout = new QVBoxLayout(window.get());
-        layout->addWidget(button);
-        layout->addWidget(edit);
-        after = new QPushButton(QStringLiteral("next"), window.get());
-        layout->addWidget(after);
         edit->SetEditStyle(desYearMonthDayHMS);
-        QWidget::setTabOrder(button, edit->GengoCombo());
-        QWidget::setTabOrder(edit->SecondLabel(), after);
         edit->SetUpDownKeys(udkStep);
+        after = new QPushButton(QStringLiteral("next"), window.get());
+        after->move(0, edit->height());
+        after->show();
+        QWidget::setTabOrder(button, edit->GengoCombo());
+        QWidget::setTabOrder(edit->SecondEdit(), after);
         settle();
     }
 
