@@ -26,6 +26,7 @@ struct StepRange
 
 constexpr int firstYear = 1873;
 constexpr int lastYear = 9999;
+constexpr int aLeapYear = 2000;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int wheelNotch = 120;
 
@@ -95,7 +96,7 @@ int lastDay(const TkzDateEditPrivate &d)
     const std::optional<int> month = numberIn(d.Fields[fiMonth].Text(), false);
     if (!month || *month < 1 || *month > 12)
         return 31;
-    return DaysInAMonth(gregorianYear(d).value_or(2000), *month);
+    return DaysInAMonth(gregorianYear(d).value_or(aLeapYear), *month);
 }
 
 // The largest number of so many digits.
