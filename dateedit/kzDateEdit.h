@@ -23,6 +23,7 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPainter;
+class QWheelEvent;
 
 namespace kz {
 
@@ -67,6 +68,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QColor DisableFontColor READ disableFontColor WRITE setDisableFontColor)
     Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE setDropDownKey)
     Q_PROPERTY(bool EnterNext READ EnterNext WRITE setEnterNext)
+    Q_PROPERTY(kz::TkzUpDownKeys UpDownKeys READ UpDownKeys WRITE setUpDownKeys)
     Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE setExitCheck)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE setDisplayError)
     Q_PROPERTY(QColor FocusedColor READ focusedColor WRITE setFocusedColor)
@@ -143,6 +145,16 @@ public:
     void SetDropDownKey(bool Value);
     bool EnterNext() const;
     void SetEnterNext(bool Value);
+    // What ↑ and ↓ do in a numeric field; default udkNone, and kept from before the first
+    // parent. With udkStep they (and the wheel over the focused field) add or subtract one,
+    // Page Up and Page Down ten in the year field, within the field's limits and without
+    // wrapping; the day stays within the month the year and month fields give. An empty field
+    // takes today's year, month or day, or 0 in a time field. A step changes the text as
+    // typing does (OnChange, edited) and commits nothing. With udkMove ↑ goes to the input
+    // before as Shift+Tab does and ↓ to the one after as Tab does, out of the control at its
+    // ends. The boxes keep ↑ and ↓ for their items, and OnKeyDown sees the keys first.
+    TkzUpDownKeys UpDownKeys() const;
+    void SetUpDownKeys(TkzUpDownKeys Value);
     bool ExitCheck() const;
     void SetExitCheck(bool Value);
     bool DisplayError() const;
@@ -273,6 +285,7 @@ public:
     void setDisableFontColor(const QColor &Value);
     void setDropDownKey(bool Value);
     void setEnterNext(bool Value);
+    void setUpDownKeys(TkzUpDownKeys Value);
     void setExitCheck(bool Value);
     void setDisplayError(bool Value);
     QColor focusedColor() const;
@@ -387,6 +400,12 @@ private:
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
     bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
     bool PassKeyToInput(QKeyEvent *Event);
+    // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
+    // the focused one (kzDateEditStep.cpp); true when the control took them.
+    bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
+    bool WheelStep(QObject *Watched, QWheelEvent *Event);
+    // The one place where a step changes a field's text.
+    void StepField(TkzDateEditField &Field, int Steps);
     QString AccessibleControlName() const;
     void NotifyInputName(const TkzDateEditField &Field);
     void NotifyDescription();

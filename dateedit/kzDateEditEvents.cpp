@@ -69,6 +69,9 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
                 handled = true;
             }
             break;
+        case QEvent::Wheel:
+            handled = WheelStep(Watched, static_cast<QWheelEvent *>(Event));
+            break;
         case QEvent::MouseButtonRelease:
             if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
                 if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
@@ -181,6 +184,10 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 {
     if (OnKeyDown)
         OnKeyDown(Sender, Key, Shift);
+    if (UpDownKeyDown(Sender, Key, Shift)) {
+        Key = 0;
+        return;
+    }
     auto *combo = qobject_cast<QComboBox *>(Sender);
     switch (Key) {
     case VK_RETURN:

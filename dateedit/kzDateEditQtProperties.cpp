@@ -26,6 +26,7 @@ QColor TkzDateEdit::disableFontColor() const { return ToQColor(DisableFontColor(
 void TkzDateEdit::setDisableFontColor(const QColor &Value) { SetDisableFontColor(FromQColor(Value)); }
 void TkzDateEdit::setDropDownKey(bool Value) { SetDropDownKey(Value); }
 void TkzDateEdit::setEnterNext(bool Value) { SetEnterNext(Value); }
+void TkzDateEdit::setUpDownKeys(TkzUpDownKeys Value) { SetUpDownKeys(Value); }
 void TkzDateEdit::setExitCheck(bool Value) { SetExitCheck(Value); }
 void TkzDateEdit::setDisplayError(bool Value) { SetDisplayError(Value); }
 QColor TkzDateEdit::focusedColor() const { return ToQColor(FocusedColor()); }

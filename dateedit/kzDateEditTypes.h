@@ -34,6 +34,14 @@ enum TkzYeardigitSet : quint8 {
 };
 Q_ENUM_NS(TkzYeardigitSet)
 
+// What ↑ and ↓ do in a numeric field (the era and 午前/午後 boxes keep selecting items).
+enum TkzUpDownKeys : quint8 {
+    udkNone, // nothing of the control's own
+    udkStep, // add or subtract one (Page Up/Page Down ten in the year), within the field's limits
+    udkMove, // go to the input before or after, as Shift+Tab and Tab do
+};
+Q_ENUM_NS(TkzUpDownKeys)
+
 // The kinds of input error; a set of them is held in 16 bits, member n as bit n.
 enum TkzDateEditError : quint16 {
     derAllEmpty = 1 << 0,

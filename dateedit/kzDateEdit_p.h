@@ -103,6 +103,8 @@ public:
     bool FExitCheck = false;
     bool FDisplayError = false;
     bool FDropDownKey = false;
+    TkzUpDownKeys FUpDownKeys = udkNone;
+    int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
     QString FDialogCaption;
     TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
     bool FTabStop = false;

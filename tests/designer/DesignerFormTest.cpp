@@ -43,6 +43,7 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"DisableFontColor", QColor(0xfe, 0xdc, 0xba)},
         {"DropDownKey", false},
         {"EnterNext", false},
+        {"UpDownKeys", QVariant::fromValue(udkStep)},
         {"ExitCheck", true},
         {"DisplayError", false},
         {"FocusedColor", QColor(0x12, 0x34, 0x56)},

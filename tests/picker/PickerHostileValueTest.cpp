@@ -116,6 +116,9 @@ TEST_F(PickerHostileValueTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
         {"EditStyle", 5, QVariant::fromValue(desYear), false},
         {"Yeardigit", 2, QVariant::fromValue(yddigit4), true},
         {"Yeardigit", 255, QVariant::fromValue(yddigit4), true},
+        {"UpDownKeys", 2, QVariant::fromValue(udkMove), false},
+        {"UpDownKeys", 3, QVariant::fromValue(udkMove), true},
+        {"UpDownKeys", -1, QVariant::fromValue(udkMove), true},
         {"StartOfWeek", 7, 1, true},
         {"StartOfWeek", -1, 1, true},
         {"StartOfWeek", INT_MIN, 1, true},
@@ -135,8 +138,10 @@ TEST_F(PickerHostileValueTest, NumbersOutsideTheirRangeAreRefusedOrClamped)
     // The writers of both interfaces refuse alike.
     picker->SetEditStyle(static_cast<TkzDateEditStyle>(42));
     picker->SetYeardigit(static_cast<TkzYeardigitSet>(3));
+    picker->SetUpDownKeys(static_cast<TkzUpDownKeys>(7));
     EXPECT_EQ(picker->EditStyle(), desYear);
     EXPECT_EQ(picker->Yeardigit(), yddigit4);
+    EXPECT_EQ(picker->UpDownKeys(), udkMove);
 }
 
 TEST_F(PickerHostileValueTest, RefusedNumbersChangeNothingTheUserSees)

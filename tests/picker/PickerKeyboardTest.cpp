@@ -100,6 +100,25 @@ TEST_F(PickerKeyboardTest, KeysTheFieldsAlreadyUseOpenNothing)
     EXPECT_EQ(popup(), nullptr);
 }
 
+// Stepping or moving with the arrows leaves F4 and Alt+Down to the pop-up.
+TEST_F(PickerKeyboardTest, DropDownKeysStayWithUpDownKeys)
+{
+    for (const TkzUpDownKeys mode : {udkStep, udkMove}) {
+        picker->SetUpDownKeys(mode);
+        for (const DropDownKey &key : dropDownKeys) {
+            SCOPED_TRACE(std::string(key.name) + " with UpDownKeys " + std::to_string(mode));
+            openFrom(picker->DayEdit(), key.key, key.modifiers);
+            QTest::keyClick(grid(), Qt::Key_Escape);
+            EXPECT_TRUE(focusComesTo(picker->DayEdit())) << focusName().toStdString();
+            EXPECT_EQ(picker->DayEdit()->text(), u"3");
+        }
+    }
+    picker->SetUpDownKeys(udkStep);
+    QTest::keyClick(picker->DayEdit(), Qt::Key_Down);
+    EXPECT_EQ(picker->DayEdit()->text(), u"2");
+    EXPECT_EQ(popup()->isVisible(), false);
+}
+
 TEST_F(PickerKeyboardTest, TabGoesThroughTheFiveButtonsAndBackToTheGrid)
 {
     openFrom(picker->DayEdit());

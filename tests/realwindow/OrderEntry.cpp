@@ -59,9 +59,11 @@ public:
         auto *form = new QFormLayout(group);
         auto *orderDate = new kz::TkzDateEdit(group);
         orderDate->setObjectName(QStringLiteral("orderDate"));
+        orderDate->setUpDownKeys(kz::udkMove);
         auto *delivery = new kz::TkzDateEditPicker(group);
         delivery->setObjectName(QStringLiteral("deliveryPicker"));
         delivery->setEditStyle(kz::desYearMonthDay);
+        delivery->setUpDownKeys(kz::udkStep);
         auto *note = new QLineEdit(group);
         note->setObjectName(QStringLiteral("noteEdit"));
         addRow(form, QStringLiteral("受注日(&O)"), orderDate);

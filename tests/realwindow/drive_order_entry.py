@@ -149,10 +149,31 @@ def a_delivery_date_left_with_tab_reaches_the_model(form):
     check(True, "the model holds the delivery date (%s)" % delivery())
 
 
+def arrows_move_through_the_order_date_and_step_the_delivery_date(form):
+    """↓ goes through the order date and on to the picker, ↑ back; in the picker they step the day."""
+    form.click("orderDate/yearEdit")
+    form.wait_for_focus("yearEdit orderDate", "a click on the order date's year field")
+    for field in ("monthEdit orderDate", "dayEdit orderDate", "gengoCombo deliveryPicker"):
+        form.session.keys("Down")
+        form.wait_for_focus(field, "Down to " + field)
+    form.click("orderDate/monthEdit")
+    form.wait_for_focus("monthEdit orderDate", "a click on the order date's month field")
+    for field in ("yearEdit orderDate", "gengoCombo orderDate"):
+        form.session.keys("Up")
+        form.wait_for_focus(field, "Up to " + field)
+    form.click("deliveryPicker/dayEdit")
+    form.wait_for_focus("dayEdit deliveryPicker", "a click on the picker's day field")
+    date = lambda: form.session.ask("date deliveryPicker")
+    form.session.keys("Up", "Up", "Down")
+    wait_for("Up, Up, Down in the picker's day field", lambda: date() == "2026-05-04", seconds=10)
+    check(form.focus() == "dayEdit deliveryPicker", "stepping keeps the focus in the day field")
+
+
 SCENARIOS = [
     tab_runs_through_the_fields,
     mnemonics_put_the_focus_in_the_first_input,
     a_delivery_date_left_with_tab_reaches_the_model,
+    arrows_move_through_the_order_date_and_step_the_delivery_date,
     a_disabled_group_opens_no_calendar,
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,

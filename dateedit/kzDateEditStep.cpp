@@ -1,0 +1,213 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditNumericInput_p.h"
+#include "kzDateEdit_p.h"
+
+#include <kzDateEdit/calendar/kzConvert.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/platform/kzWindowSystem.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+
+namespace kz {
+
+namespace {
+
+// The lowest and highest value a numeric field takes, and the one an empty field starts from.
+struct StepRange
+{
+    int low, high, start;
+};
+
+constexpr int firstYear = 1873;
+constexpr int lastYear = 9999;
+constexpr int aLeapYear = 2000;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int wheelNotch = 120;
+
+// The number a field's text holds: 元 is year 1 where the year field takes it; nullopt for
+// an empty text or one that is no number.
+std::optional<int> numberIn(const QString &text, bool takesGannen)
+{
+    const QString trimmed = Trim(text);
+    if (takesGannen && trimmed == gannen)
+        return 1;
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The index in EraList() of the era the era box selects, or -1 for 西暦, for none and
+// without the box, as the input check reads it.
+int selectedEra(const TkzDateEditPrivate &d)
+{
+    const int item = d.FEditGengo ? d.Fields[fiGengo].ItemIndex() : 0;
+    return item >= 1 && item <= EraList().size() ? item - 1 : -1;
+}
+
+// The last Gregorian year the control takes.
+int lastYearTaken(const TkzDateEditPrivate &d)
+{
+    return d.FGengo ? FirstYearWithoutGengo - 1 : lastYear;
+}
+
+// The year field: an era year from 1 (or the one of 1873) to the era's last year, where the
+// next era begins; a Gregorian year, or its two digits in the century they read in.
+StepRange yearRange(const TkzDateEditPrivate &d)
+{
+    const int today = QDate::currentDate().year();
+    if (const int index = selectedEra(d); index >= 0) {
+        const TEra &era = EraList().at(index);
+        const int last = index + 1 < EraList().size() ? EraList().at(index + 1).FirstYear : lastYearTaken(d);
+        return {std::max(1, EraYearOf(era, firstYear)), EraYearOf(era, last), EraYearOf(era, today)};
+    }
+    if (d.FYeardigit == yddigit2) {
+        const int century = twoDigitCentury(QString(), QString());
+        return {std::max(0, firstYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
+    }
+    return {firstYear, lastYearTaken(d), today};
+}
+
+// The Gregorian year the year field names, or nullopt when it names none.
+std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
+{
+    const int era = selectedEra(d);
+    const TkzDateEditField &field = d.Fields[fiYear];
+    std::optional<int> year = numberIn(field.Text(), era >= 0);
+    if (!year)
+        return std::nullopt;
+    if (era >= 0)
+        year = GregorianYearOf(EraList().at(era), *year);
+    else if (d.FYeardigit == yddigit2)
+        *year += twoDigitCentury(Trim(field.Text()), field.Str);
+    return *year >= 1 && *year <= lastYear ? year : std::nullopt;
+}
+
+// The day field goes up to the last day of the month the year and month fields give. Without
+// a month it goes up to 31; without a year February has 29 days, so that no day some year
+// takes is out of reach.
+int lastDay(const TkzDateEditPrivate &d)
+{
+    const std::optional<int> month = numberIn(d.Fields[fiMonth].Text(), false);
+    if (!month || *month < 1 || *month > 12)
+        return 31;
+    return DaysInAMonth(gregorianYear(d).value_or(aLeapYear), *month);
+}
+
+// The largest number of so many digits.
+int largestIn(int digits)
+{
+    int largest = 0;
+    for (int i = 0; i < digits; ++i)
+        largest = largest * 10 + 9;
+    return largest;
+}
+
+StepRange rangeOf(const TkzDateEditPrivate &d, TkzFieldId id)
+{
+    const QDate today = QDate::currentDate();
+    switch (id) {
+    case fiYear:
+        return yearRange(d);
+    case fiMonth:
+        return {1, 12, today.month()};
+    case fiDay:
+        return {1, lastDay(d), today.day()};
+    case fiHour:
+        return {0, d.Fields[fiAmpm].IsShown() ? 11 : 23, 0};
+    default:
+        return {0, 59, 0};
+    }
+}
+
+// A value as the field shows it: an era year as its number or 元, two Gregorian digits with a
+// leading zero.
+QString textOf(const TkzDateEditPrivate &d, TkzFieldId id, int value)
+{
+    if (id != fiYear)
+        return IntToStr(value);
+    if (selectedEra(d) >= 0)
+        return EraYearNumber(value, d.FGannen);
+    if (d.FYeardigit == yddigit2)
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    return IntToStr(value);
+}
+
+} // namespace
+
+TkzUpDownKeys TkzDateEdit::UpDownKeys() const { return d->FUpDownKeys; }
+
+void TkzDateEdit::SetUpDownKeys(TkzUpDownKeys Value)
+{
+    if (isMember(Value, "SetUpDownKeys"))
+        d->FUpDownKeys = Value;
+}
+
+bool TkzDateEdit::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
+{
+    auto *edit = qobject_cast<QLineEdit *>(Sender);
+    if (!edit || Shift != TShiftState() || d->FUpDownKeys == udkNone)
+        return false;
+    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(),
+                                    [edit](const TkzDateEditField &f) { return f.ExistingWidget() == edit; });
+    if (field == d->Fields.end())
+        return false;
+    if (d->FUpDownKeys == udkMove) {
+        if (Key != VK_UP && Key != VK_DOWN)
+            return false;
+        ws::PostTab(Key == VK_UP);
+        return true;
+    }
+    const bool tens = field->Id() == fiYear && (Key == VK_PRIOR || Key == VK_NEXT);
+    if (Key != VK_UP && Key != VK_DOWN && !tens)
+        return false;
+    StepField(*field, (Key == VK_UP || Key == VK_PRIOR ? 1 : -1) * (tens ? 10 : 1));
+    return true;
+}
+
+// Whole notches step; what a touchpad gives in smaller parts adds up to them.
+bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
+{
+    if (d->FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
+        return false;
+    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(), [Watched](const TkzDateEditField &f) {
+        return !f.Kind().combo && f.ExistingWidget() == Watched;
+    });
+    if (field == d->Fields.end())
+        return false;
+    d->WheelRemainder += Event->angleDelta().y();
+    const int steps = d->WheelRemainder / wheelNotch;
+    d->WheelRemainder -= steps * wheelNotch;
+    if (steps != 0)
+        StepField(*field, steps);
+    Event->accept();
+    return true;
+}
+
+// An empty field, or one that holds no number, takes its starting value; any other steps
+// and stops at the field's limits. The field's text changes as typing changes it: OnChange
+// and edited tell it, and nothing is committed.
+void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
+{
+    const StepRange range = rangeOf(*d, Field.Id());
+    // An era year without Gengo can have more digits than two-digit years leave room for; a
+    // field that takes no value at all stays at its lowest.
+    const int high = std::max(range.low, std::min(range.high, largestIn(Field.MaxLength())));
+    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*d) >= 0);
+    const int value = std::clamp(current ? *current + Steps : range.start, range.low, high);
+    const QString text = textOf(*d, Field.Id(), value);
+    QLineEdit *edit = Field.Edit();
+    if (text != edit->text()) {
+        Field.SetText(text);
+        emit edited();
+    }
+    if (d->FAutoSelect)
+        edit->selectAll();
+}
+
+} // namespace kz
