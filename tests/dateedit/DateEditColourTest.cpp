@@ -336,3 +336,86 @@ TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
         w->setStyle(nullptr);
     edit->setStyle(nullptr);
 }
+
+// Read-only, every input shows the palette's window colour, the grey of a form that only
+// shows, or the colour the program set, with readable text; the focused input keeps the focus
+// colour, and disabled colours come first.
+TEST_P(DateEditColourTest, ReadOnlyInputsShowTheReadOnlyColour)
+{
+    const QColor window = palette().color(QPalette::Window);
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *(TkzDateEdit *)> prepare; // returns the input to read
+        std::optional<QColor> background;
+        double minimum;
+    } rows[] = {
+        {"a field", [](TkzDateEdit *e) { return e->YearEdit(); }, window, 4.5},
+        {"the era box", [](TkzDateEdit *e) { return e->GengoCombo(); }, std::nullopt, 4.5},
+        {"the AM/PM box", [](TkzDateEdit *e) { return e->AmpmCombo(); }, std::nullopt, 4.5},
+        {"the focused field",
+         [](TkzDateEdit *e) {
+             e->SetAutoSelect(false); // no selection over the text
+             e->DayEdit()->setFocus();
+             return e->DayEdit();
+         },
+         aqua, 4.5},
+        {"a dark colour the program set",
+         [](TkzDateEdit *e) {
+             e->setReadOnlyColor(navy);
+             return e->HourEdit();
+         },
+         navy, 4.5},
+        {"a light colour the program set, on the era box",
+         [](TkzDateEdit *e) {
+             e->SetReadOnlyColor(FromQColor(lightYellow));
+             return e->GengoCombo();
+         },
+         std::nullopt, 4.5},
+        {"a disabled field",
+         [](TkzDateEdit *e) {
+             e->setEnabled(false);
+             return e->MinuteEdit();
+         },
+         grey, 3.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TkzDateEdit *made = makeEdit();
+        made->setReadOnly(true);
+        QWidget *input = row.prepare(made);
+        QApplication::processEvents();
+        const QImage picture = made->grab().toImage();
+        const bool box = qobject_cast<QComboBox *>(input);
+        const QRect area = box ? insideBox(static_cast<QComboBox *>(input)) : inside(input);
+        if (row.background)
+            EXPECT_EQ(backgroundIn(picture, area).name(), row.background->name());
+        else // a box is drawn by the style in a shade of its colour
+            EXPECT_LT(contrast(backgroundIn(picture, area), made->readOnlyColor()), 1.25)
+                << backgroundIn(picture, area).name().toStdString();
+        EXPECT_GE(textContrast(picture, area), row.minimum);
+        delete made;
+    }
+}
+
+// Every input of a read-only control shows the same colour, and editable again the fields
+// show the palette's base as before.
+TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
+{
+    TkzDateEdit *made = makeEdit();
+    made->setReadOnly(true);
+    QApplication::processEvents();
+    const QImage readOnly = made->grab().toImage();
+    EXPECT_EQ(made->readOnlyColor(), palette().color(QPalette::Window));
+    for (QLineEdit *field : {made->YearEdit(), made->MonthEdit(), made->DayEdit(), made->HourEdit(), made->MinuteEdit()})
+        EXPECT_EQ(backgroundIn(readOnly, inside(field)).name(), palette().color(QPalette::Window).name())
+            << field->objectName().toStdString();
+    EXPECT_EQ(backgroundIn(readOnly, insideBox(made->GengoCombo())).name(),
+              backgroundIn(readOnly, insideBox(made->AmpmCombo())).name());
+
+    made->setReadOnly(false);
+    QApplication::processEvents();
+    const QImage editable = made->grab().toImage();
+    EXPECT_EQ(backgroundIn(editable, inside(made->DayEdit())).name(), palette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(editable, inside(made->DayEdit())), 4.5);
+}
