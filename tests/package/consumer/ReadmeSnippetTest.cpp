@@ -18,9 +18,11 @@
 #include <memory>
 #include <vector>
 
-// The README's snippets: the Qt interface first, then the one with an owner.
+// The README's snippets: the Qt interface first, then the one with an owner, then a form
+// made read-only.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
+void ShowOrderForInquiry(QWidget *form);
 
 namespace {
 
@@ -211,6 +213,29 @@ TEST_F(ReadmeSnippetTest, AChosenDayMovesTheFocusOnToTheButton)
 
     QTest::keyClick(save, Qt::Key_Space);
     EXPECT_EQ(saved->text(), QStringLiteral("令和6年5月4日"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The third snippet, on the form of the first: the date is shown and copied, not changed.
+class InquirySnippetTest : public SnippetFormTest
+{
+protected:
+    void SetUp() override
+    {
+        build(AddDeliveryDate);
+        picker->setDate(QDate(2024, 5, 3));
+        ShowOrderForInquiry(form.get());
+    }
+};
+
+TEST_F(InquirySnippetTest, TheDateIsShownAndSavedButNotChanged)
+{
+    EXPECT_TRUE(picker->isReadOnly());
+    EXPECT_FALSE(calendarButton()->isEnabled());
+    type(picker->DayEdit(), "28");
+    QTest::keyClick(picker->GengoCombo(), Qt::Key_Home);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(saved->text(), QStringLiteral("2024年5月3日"));
     EXPECT_TRUE(messages.empty());
 }
 
