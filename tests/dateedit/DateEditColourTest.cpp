@@ -78,9 +78,9 @@ private:
 INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
 
-// Until the program sets a colour the fields show the palette's base and text; on a fixed
-// colour (the focus colour, a colour the program set) the text keeps a contrast of 4.5:1; a
-// disabled field shows its pair of disabled colours as they are.
+// Until the program sets a colour the fields show the palette's base and text (read-only, its
+// window colour); on a fixed colour (the focus colour, a colour the program set) the text
+// keeps a contrast of 4.5:1; a disabled field shows its pair of disabled colours as they are.
 TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
 {
     const struct
@@ -141,6 +141,48 @@ TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
          [](TkzDateEdit *e) {
              e->setEnabled(false);
              return e->DayEdit();
+         },
+         grey, 3.0},
+        {"a read-only field",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             return e->YearEdit();
+         },
+         palette().color(QPalette::Window), 4.5},
+        {"the read-only AM/PM box",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             return e->AmpmCombo();
+         },
+         std::nullopt, 4.5},
+        // The focus colour shows where the keyboard is.
+        {"the focused read-only field",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->SetAutoSelect(false);
+             e->DayEdit()->setFocus();
+             return e->DayEdit();
+         },
+         aqua, 4.5},
+        {"a dark read-only colour the program set",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->setReadOnlyColor(navy);
+             return e->HourEdit();
+         },
+         navy, 4.5},
+        {"the era box in a light read-only colour the program set",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->SetReadOnlyColor(FromQColor(lightYellow));
+             return e->GengoCombo();
+         },
+         std::nullopt, 4.5},
+        {"a read-only field disabled",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->setEnabled(false);
+             return e->MinuteEdit();
          },
          grey, 3.0},
     };
@@ -337,69 +379,8 @@ TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
     edit->setStyle(nullptr);
 }
 
-// Read-only, every input shows the palette's window colour, the grey of a form that only
-// shows, or the colour the program set, with readable text; the focused input keeps the focus
-// colour, and disabled colours come first.
-TEST_P(DateEditColourTest, ReadOnlyInputsShowTheReadOnlyColour)
-{
-    const QColor window = palette().color(QPalette::Window);
-    const struct
-    {
-        const char *name;
-        std::function<QWidget *(TkzDateEdit *)> prepare; // returns the input to read
-        std::optional<QColor> background;
-        double minimum;
-    } rows[] = {
-        {"a field", [](TkzDateEdit *e) { return e->YearEdit(); }, window, 4.5},
-        {"the era box", [](TkzDateEdit *e) { return e->GengoCombo(); }, std::nullopt, 4.5},
-        {"the AM/PM box", [](TkzDateEdit *e) { return e->AmpmCombo(); }, std::nullopt, 4.5},
-        {"the focused field",
-         [](TkzDateEdit *e) {
-             e->SetAutoSelect(false); // no selection over the text
-             e->DayEdit()->setFocus();
-             return e->DayEdit();
-         },
-         aqua, 4.5},
-        {"a dark colour the program set",
-         [](TkzDateEdit *e) {
-             e->setReadOnlyColor(navy);
-             return e->HourEdit();
-         },
-         navy, 4.5},
-        {"a light colour the program set, on the era box",
-         [](TkzDateEdit *e) {
-             e->SetReadOnlyColor(FromQColor(lightYellow));
-             return e->GengoCombo();
-         },
-         std::nullopt, 4.5},
-        {"a disabled field",
-         [](TkzDateEdit *e) {
-             e->setEnabled(false);
-             return e->MinuteEdit();
-         },
-         grey, 3.0},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        TkzDateEdit *made = makeEdit();
-        made->setReadOnly(true);
-        QWidget *input = row.prepare(made);
-        QApplication::processEvents();
-        const QImage picture = made->grab().toImage();
-        const bool box = qobject_cast<QComboBox *>(input);
-        const QRect area = box ? insideBox(static_cast<QComboBox *>(input)) : inside(input);
-        if (row.background)
-            EXPECT_EQ(backgroundIn(picture, area).name(), row.background->name());
-        else // a box is drawn by the style in a shade of its colour
-            EXPECT_LT(contrast(backgroundIn(picture, area), made->readOnlyColor()), 1.25)
-                << backgroundIn(picture, area).name().toStdString();
-        EXPECT_GE(textContrast(picture, area), row.minimum);
-        delete made;
-    }
-}
-
-// Every input of a read-only control shows the same colour, and editable again the fields
-// show the palette's base as before.
+// Every input of a read-only control shows the same colour, the boxes a shade of it as the
+// style draws them, and editable again the fields show the palette's base as before.
 TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
 {
     TkzDateEdit *made = makeEdit();
@@ -412,6 +393,8 @@ TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
             << field->objectName().toStdString();
     EXPECT_EQ(backgroundIn(readOnly, insideBox(made->GengoCombo())).name(),
               backgroundIn(readOnly, insideBox(made->AmpmCombo())).name());
+    const QColor box = backgroundIn(readOnly, insideBox(made->GengoCombo()));
+    EXPECT_LT(contrast(box, made->readOnlyColor()), 1.25) << box.name().toStdString();
 
     made->setReadOnly(false);
     QApplication::processEvents();
