@@ -67,7 +67,8 @@ TEST_F(PickerReadOnlyTest, AnOpenPopupClosesWhenThePickerBecomesReadOnly)
 
 // The button of a read-only picker, made with an owner (beside it) or as a Qt widget (inside
 // it), is disabled with the grey glyph of a disabled one, and a screen reader hears it so;
-// disabled and enabled again while read-only, it stays disabled.
+// disabled and enabled again while read-only, it stays disabled. Read-only set before the
+// first parent is kept.
 TEST(PickerReadOnly, TheButtonIsDisabledAndDrawnGrey)
 {
     for (const bool ownerMade : {true, false}) {
@@ -76,11 +77,13 @@ TEST(PickerReadOnly, TheButtonIsDisabledAndDrawnGrey)
         window.resize(400, 100);
         TkzDateEditPicker *picker = ownerMade ? new TkzDateEditPicker(static_cast<QObject *>(&window))
                                               : new TkzDateEditPicker(&window);
+        picker->setReadOnly(true); // before the first parent of the owner-made one: kept
         picker->SetParent(&window);
         auto *button = window.findChild<QToolButton *>(QStringLiteral("calendarButton"));
         ASSERT_NE(button, nullptr);
         window.show();
-        picker->setReadOnly(true);
+        EXPECT_TRUE(picker->YearEdit()->isReadOnly());
+        EXPECT_FALSE(button->isEnabled());
         picker->setEnabled(false);
         picker->setEnabled(true);
         EXPECT_FALSE(button->isEnabled());
