@@ -149,9 +149,11 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
+    if (d->FReadOnly)
+        ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
-    // disabled or the box takes the focus.
-    if (!Field.Kind().combo || !isEnabled() || d->ColorSet)
+    // disabled or read-only, or the box takes the focus.
+    if (!Field.Kind().combo || !isEnabled() || d->ColorSet || d->FReadOnly)
         ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.

@@ -75,6 +75,8 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QColor ReadOnlyColor READ readOnlyColor WRITE setReadOnlyColor)
     Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged DESIGNABLE false)
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged DESIGNABLE false)
     Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged DESIGNABLE false)
@@ -178,6 +180,18 @@ public:
     void SetDisableColor(TColor Value);
     TColor DisableFontColor() const;
     void SetDisableFontColor(TColor Value);
+
+    // --- Read-only (default off, and kept from before the first parent). The user cannot
+    // change a field: typing, pasting, dropping, Delete, the wheel and the boxes' lists
+    // change nothing, and a picker's calendar button is disabled. The text can still be
+    // selected and copied, Tab enters and leaves, and the program reads and writes the value
+    // as before. Unfocused fields show ReadOnlyColor (default clBtnFace: the palette's window
+    // colour until written, as Color follows the base); the focused field keeps the focus
+    // colour, so that the keyboard's place shows. Disabled colours come first.
+    bool ReadOnly() const;
+    void SetReadOnly(bool Value);
+    TColor ReadOnlyColor() const;
+    void SetReadOnlyColor(TColor Value);
 
     // --- The value. Reads run the input check; DateTime and Date are the same full value.
     // An empty control reads as BaseDate - 1 (31 December 1872).
@@ -294,6 +308,11 @@ public:
     void setTabStop(bool Value);
     QColor color() const;
     void setColor(const QColor &Value);
+    bool isReadOnly() const;
+    void setReadOnly(bool Value);
+    // The colour the unfocused read-only fields show: the palette's window colour until written.
+    QColor readOnlyColor() const;
+    void setReadOnlyColor(const QColor &Value);
 
     // The size the fields need, which the control is fixed to: what Qt layouts give it.
     QSize sizeHint() const override;
@@ -390,6 +409,8 @@ private:
     void ApplyEnabledColors(TkzDateEditField &Field);
     void ShowColors(QWidget *Input, bool Focused);
     QColor FieldBackground() const;
+    QColor ReadOnlyBackground() const;
+    void ApplyReadOnly(TkzDateEditField &Field);
     void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
     static void FollowApplicationFocus();
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);

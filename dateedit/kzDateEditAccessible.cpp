@@ -161,6 +161,14 @@ void TkzDateEditComboAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+// Read-only with its date edit, as a read-only line edit is.
+QAccessible::State TkzDateEditComboAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = static_cast<const TkzDateEdit *>(combo()->parentWidget())->ReadOnly();
+    return state;
+}
+
 QAccessibleInterface *dateEditAccessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("kz::TkzDateEdit"))

@@ -47,6 +47,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+    QAccessible::State state() const override;
 
 private:
     QComboBox *combo() const;
@@ -86,6 +87,7 @@ public:
 
 private:
     TkzDateEditLineEdit *field() const;
+    void writeText(const QString &text);
 };
 
 // The factory that gives every date edit and its inputs their interfaces; installed by the first date edit.

@@ -62,10 +62,12 @@ void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
     setColors(Input, background, ReadableTextColor(background, palette().color(QPalette::Text)));
 }
 
-// The background of an unfocused input: the colour the program set, else the palette's base
-// (white under a light palette, as Color's default).
+// The background of an unfocused input: the read-only one while read-only; else the colour
+// the program set, else the palette's base (white under a light palette, as Color's default).
 QColor TkzDateEdit::FieldBackground() const
 {
+    if (d->FReadOnly)
+        return ReadOnlyBackground();
     return d->ColorSet ? ToQColor(d->FColor) : palette().color(QPalette::Base);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -24,6 +27,8 @@ TkzDateEditCombo::TkzDateEditCombo(TkzDateEdit *dateEdit)
 
 void TkzDateEditCombo::showPopup()
 {
+    if (m_dateEdit->ReadOnly())
+        return;
     if (!m_listPrepared) {
         m_listPrepared = true;
         view()->installEventFilter(m_dateEdit);
@@ -63,6 +68,32 @@ void TkzDateEditCombo::changeEvent(QEvent *e)
     QComboBox::changeEvent(e);
     if (e->type() == QEvent::StyleChange)
         m_dateEdit->ArrangeControls(false);
+}
+
+// Keys, the wheel and an input method's text, which would change the item or open the list,
+// go on to the parents, as a read-only line edit leaves them; Tab moves on before they come.
+void TkzDateEditCombo::keyPressEvent(QKeyEvent *e)
+{
+    if (m_dateEdit->ReadOnly())
+        e->ignore();
+    else
+        QComboBox::keyPressEvent(e);
+}
+
+void TkzDateEditCombo::wheelEvent(QWheelEvent *e)
+{
+    if (m_dateEdit->ReadOnly())
+        e->ignore();
+    else
+        QComboBox::wheelEvent(e);
+}
+
+void TkzDateEditCombo::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (m_dateEdit->ReadOnly())
+        e->ignore();
+    else
+        QComboBox::inputMethodEvent(e);
 }
 
 // Draws one item of a combo box. Without AutoSelect and with a focus colour other than

@@ -11,7 +11,9 @@ class TkzDateEdit;
 inline constexpr int comboTextInset = 2;
 
 // A combo box of a date edit. Its list (view, item delegate, the date edit's event filter)
-// is prepared at the first drop-down, so that a control nobody opens builds none.
+// is prepared at the first drop-down, so that a control nobody opens builds none. While the
+// date edit is read-only the box neither opens its list nor changes its item by key, wheel
+// or input method.
 class TkzDateEditCombo : public QComboBox
 {
 public:
@@ -31,6 +33,9 @@ public:
 protected:
     // A new style or style sheet may ask for another width.
     void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
     TkzDateEdit *m_dateEdit;

@@ -203,7 +203,7 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
         }
         break;
     case VK_DELETE:
-        if (combo) {
+        if (combo && !d->FReadOnly) {
             const bool hadText = !combo->currentText().isEmpty();
             combo->setCurrentIndex(-1);
             if (hadText) {

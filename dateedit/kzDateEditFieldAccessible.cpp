@@ -15,6 +15,13 @@ TkzDateEditLineEdit *TkzDateEditFieldAccessible::field() const
     return static_cast<TkzDateEditLineEdit *>(widget());
 }
 
+// An assistive technology edits as the user does: a read-only field refuses.
+void TkzDateEditFieldAccessible::writeText(const QString &text)
+{
+    if (!field()->isReadOnly())
+        field()->setText(text);
+}
+
 QString TkzDateEditFieldAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
@@ -27,7 +34,7 @@ QString TkzDateEditFieldAccessible::text(QAccessible::Text t) const
 void TkzDateEditFieldAccessible::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
-        field()->setText(text);
+        writeText(text);
     else
         QAccessibleWidget::setText(t, text);
 }
@@ -35,7 +42,10 @@ void TkzDateEditFieldAccessible::setText(QAccessible::Text t, const QString &tex
 QAccessible::State TkzDateEditFieldAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
+    if (field()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
     state.selectableText = true;
     return state;
 }
@@ -125,17 +135,17 @@ QString TkzDateEditFieldAccessible::attributes(int offset, int *startOffset, int
 
 void TkzDateEditFieldAccessible::deleteText(int startOffset, int endOffset)
 {
-    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+    writeText(field()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void TkzDateEditFieldAccessible::insertText(int offset, const QString &text)
 {
-    field()->setText(field()->text().insert(offset, text));
+    writeText(field()->text().insert(offset, text));
 }
 
 void TkzDateEditFieldAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+    writeText(field()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
 } // namespace kz

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QVariant>
 
 namespace kz {
@@ -24,6 +25,14 @@ QVariant TkzDateEditLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     if (query == Qt::ImEnabled)
         return false;
     return QLineEdit::inputMethodQuery(query);
+}
+
+void TkzDateEditLineEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (isReadOnly())
+        e->ignore();
+    else
+        QLineEdit::inputMethodEvent(e);
 }
 
 // The digits stand on one line, so a character starts where the caret stands moved by the

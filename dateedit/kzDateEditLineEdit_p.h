@@ -28,6 +28,8 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    // QLineEdit takes an input method's text also while read-only.
+    void inputMethodEvent(QInputMethodEvent *e) override;
 };
 
 } // namespace kz

@@ -110,6 +110,9 @@ public:
     bool FTabStop = false;
     TColor FColor = clBlack;
     bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
+    bool FReadOnly = false;
+    TColor FReadOnlyColor = clBtnFace;
+    bool ReadOnlyColorSet = false; // the program wrote ReadOnlyColor; until then it is the palette's window
     TkzDateEditErrors FErrorKinds;
     bool FFocused = false;
     TComponentState FComponentState;

@@ -181,6 +181,7 @@ void TkzDateEditPicker::CreateChildren()
             RunAbortable([this] { CalendarIconMouseDown(); });
     });
     PlaceCalendarButton();
+    EnableCalendarButton();
 
     SetDateTime(Now());
 }
@@ -270,12 +271,19 @@ void TkzDateEditPicker::changeEvent(QEvent *e)
     TkzDateEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange && d->FCalendarForm)
         ArrangeCalendarForm();
-    if (e->type() != QEvent::EnabledChange)
+    if (e->type() != QEvent::EnabledChange && e->type() != QEvent::ReadOnlyChange)
         return;
-    if (d->FbtnCalendarIcon && !d->FButtonInside)
-        d->FbtnCalendarIcon->setEnabled(isEnabledTo(parentWidget()));
-    if (!isEnabled())
+    EnableCalendarButton();
+    if (!isEnabled() || ReadOnly())
         ClosePopupSilently();
+}
+
+// The button is usable as the picker is: disabled with it, and while it is read-only, as a
+// read-only spin box greys its arrows. A button inside the picker is disabled with it by Qt.
+void TkzDateEditPicker::EnableCalendarButton()
+{
+    if (d->FbtnCalendarIcon)
+        d->FbtnCalendarIcon->setEnabled(!ReadOnly() && (d->FButtonInside || isEnabledTo(parentWidget())));
 }
 
 // Hidden itself or with its window, the picker takes its pop-up along.
@@ -361,8 +369,9 @@ void TkzDateEditPicker::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState 
 // Opens the pop-up below the edit (above it where the screen ends), on the edit's value.
 void TkzDateEditPicker::DropDownCalendar()
 {
-    // A disabled picker, itself or through an ancestor, opens nothing, whatever path led here.
-    if (!isEnabled())
+    // A disabled or read-only picker, itself or through an ancestor, opens nothing, whatever
+    // path led here.
+    if (!isEnabled() || ReadOnly())
         return;
     // The input check runs before anything is shown: when it refuses the fields, its
     // message stands over the form and no pop-up opens.

@@ -80,6 +80,7 @@ protected:
 
 private:
     void PlaceCalendarButton();
+    void EnableCalendarButton();
     void CalendarIconMouseDown();
     void DropDownCalendar();
     void ReturnFocus();

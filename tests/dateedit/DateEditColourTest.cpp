@@ -78,9 +78,9 @@ private:
 INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
 
-// Until the program sets a colour the fields show the palette's base and text; on a fixed
-// colour (the focus colour, a colour the program set) the text keeps a contrast of 4.5:1; a
-// disabled field shows its pair of disabled colours as they are.
+// Until the program sets a colour the fields show the palette's base and text (read-only, its
+// window colour); on a fixed colour (the focus colour, a colour the program set) the text
+// keeps a contrast of 4.5:1; a disabled field shows its pair of disabled colours as they are.
 TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
 {
     const struct
@@ -141,6 +141,48 @@ TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
          [](TkzDateEdit *e) {
              e->setEnabled(false);
              return e->DayEdit();
+         },
+         grey, 3.0},
+        {"a read-only field",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             return e->YearEdit();
+         },
+         palette().color(QPalette::Window), 4.5},
+        {"the read-only AM/PM box",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             return e->AmpmCombo();
+         },
+         std::nullopt, 4.5},
+        // The focus colour shows where the keyboard is.
+        {"the focused read-only field",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->SetAutoSelect(false);
+             e->DayEdit()->setFocus();
+             return e->DayEdit();
+         },
+         aqua, 4.5},
+        {"a dark read-only colour the program set",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->setReadOnlyColor(navy);
+             return e->HourEdit();
+         },
+         navy, 4.5},
+        {"the era box in a light read-only colour the program set",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->SetReadOnlyColor(FromQColor(lightYellow));
+             return e->GengoCombo();
+         },
+         std::nullopt, 4.5},
+        {"a read-only field disabled",
+         [](TkzDateEdit *e) {
+             e->setReadOnly(true);
+             e->setEnabled(false);
+             return e->MinuteEdit();
          },
          grey, 3.0},
     };
@@ -335,4 +377,28 @@ TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
     for (QWidget *w : edit->findChildren<QWidget *>())
         w->setStyle(nullptr);
     edit->setStyle(nullptr);
+}
+
+// Every input of a read-only control shows the same colour, the boxes a shade of it as the
+// style draws them, and editable again the fields show the palette's base as before.
+TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
+{
+    TkzDateEdit *made = makeEdit();
+    made->setReadOnly(true);
+    QApplication::processEvents();
+    const QImage readOnly = made->grab().toImage();
+    EXPECT_EQ(made->readOnlyColor(), palette().color(QPalette::Window));
+    for (QLineEdit *field : {made->YearEdit(), made->MonthEdit(), made->DayEdit(), made->HourEdit(), made->MinuteEdit()})
+        EXPECT_EQ(backgroundIn(readOnly, inside(field)).name(), palette().color(QPalette::Window).name())
+            << field->objectName().toStdString();
+    EXPECT_EQ(backgroundIn(readOnly, insideBox(made->GengoCombo())).name(),
+              backgroundIn(readOnly, insideBox(made->AmpmCombo())).name());
+    const QColor box = backgroundIn(readOnly, insideBox(made->GengoCombo()));
+    EXPECT_LT(contrast(box, made->readOnlyColor()), 1.25) << box.name().toStdString();
+
+    made->setReadOnly(false);
+    QApplication::processEvents();
+    const QImage editable = made->grab().toImage();
+    EXPECT_EQ(backgroundIn(editable, inside(made->DayEdit())).name(), palette().color(QPalette::Base).name());
+    EXPECT_GE(textContrast(editable, inside(made->DayEdit())), 4.5);
 }

@@ -50,6 +50,8 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"DialogCaption", QStringLiteral("受付日の入力")},
         {"TabStop", false},
         {"Color", QColor(0xff, 0xf0, 0xe0)},
+        {"ReadOnly", true},
+        {"ReadOnlyColor", QColor(0xe8, 0xe0, 0xd8)},
         {"Gannen", true},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},

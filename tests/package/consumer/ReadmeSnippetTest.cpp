@@ -21,10 +21,12 @@
 #include <memory>
 #include <vector>
 
-// The README's snippets: the Qt interface first, then the one with an owner.
+// The README's snippets: the Qt interface first, then the one with an owner, then dates in a
+// table, then a form made read-only.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
+void ShowOrderForInquiry(QWidget *form);
 
 namespace {
 
@@ -245,6 +247,29 @@ TEST(DeliveryListSnippetTest, ShowsAndEditsTheDates)
     QTest::keyClick(day, Qt::Key_Return);
     EXPECT_EQ(cell.data(Qt::EditRole), QVariant(QDate(2024, 5, 31)));
     EXPECT_EQ(table->indexWidget(cell), nullptr);
+}
+
+// The read-only snippet, on the form of the first: the date is shown and copied, not changed.
+class InquirySnippetTest : public SnippetFormTest
+{
+protected:
+    void SetUp() override
+    {
+        build(AddDeliveryDate);
+        picker->setDate(QDate(2024, 5, 3));
+        ShowOrderForInquiry(form.get());
+    }
+};
+
+TEST_F(InquirySnippetTest, TheDateIsShownAndSavedButNotChanged)
+{
+    EXPECT_TRUE(picker->isReadOnly());
+    EXPECT_FALSE(calendarButton()->isEnabled());
+    type(picker->DayEdit(), "28");
+    QTest::keyClick(picker->GengoCombo(), Qt::Key_Home);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(saved->text(), QStringLiteral("2024年5月3日"));
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

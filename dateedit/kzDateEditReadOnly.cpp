@@ -1,0 +1,74 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditCombo_p.h"
+#include "kzDateEdit_p.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace kz {
+
+bool TkzDateEdit::ReadOnly() const { return d->FReadOnly; }
+bool TkzDateEdit::isReadOnly() const { return ReadOnly(); }
+void TkzDateEdit::setReadOnly(bool Value) { SetReadOnly(Value); }
+TColor TkzDateEdit::ReadOnlyColor() const { return d->FReadOnlyColor; }
+QColor TkzDateEdit::readOnlyColor() const { return ReadOnlyBackground(); }
+void TkzDateEdit::setReadOnlyColor(const QColor &Value) { SetReadOnlyColor(FromQColor(Value)); }
+
+// The inputs refuse the user's changes and take the read-only colours; the control tells
+// itself, as a line edit does, so that a picker follows with its button.
+void TkzDateEdit::SetReadOnly(bool Value)
+{
+    if (d->FReadOnly == Value)
+        return;
+    d->FReadOnly = Value;
+    for (TkzDateEditField &field : d->Fields) {
+        if (field.Exists())
+            ApplyReadOnly(field);
+    }
+    ApplyEnabledColors();
+    QEvent changed(QEvent::ReadOnlyChange);
+    QCoreApplication::sendEvent(this, &changed);
+}
+
+// A numeric field is a read-only line edit; a box refuses in TkzDateEditCombo, and an open
+// list closes.
+void TkzDateEdit::ApplyReadOnly(TkzDateEditField &Field)
+{
+    QWidget *input = Field.ExistingWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+        edit->setReadOnly(d->FReadOnly);
+        // QLineEdit turns the input method on again when it becomes editable.
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        return;
+    }
+    auto *combo = static_cast<TkzDateEditCombo *>(input);
+    if (d->FReadOnly && combo->ListShown())
+        combo->hidePopup();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.readOnly = true;
+        QAccessibleStateChangeEvent event(combo, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The read-only background: the colour the program set, else the palette's window colour,
+// the grey of a form that only shows.
+QColor TkzDateEdit::ReadOnlyBackground() const
+{
+    return d->ReadOnlyColorSet ? ToQColor(d->FReadOnlyColor) : palette().color(QPalette::Window);
+}
+
+void TkzDateEdit::SetReadOnlyColor(TColor Value)
+{
+    if (d->FReadOnlyColor == Value && d->ReadOnlyColorSet)
+        return;
+    d->FReadOnlyColor = Value;
+    d->ReadOnlyColorSet = true;
+    ApplyEnabledColors();
+}
+
+} // namespace kz
