@@ -191,9 +191,11 @@ bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
 
 // An empty field, or one that holds no number, takes its starting value; any other steps
 // and stops at the field's limits. The field's text changes as typing changes it: OnChange
-// and edited tell it, and nothing is committed.
+// and edited tell it, and nothing is committed. A read-only control takes no step.
 void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
 {
+    if (d->FReadOnly)
+        return;
     const StepRange range = rangeOf(*d, Field.Id());
     // An era year without Gengo can have more digits than two-digit years leave room for; a
     // field that takes no value at all stays at its lowest.

@@ -122,6 +122,9 @@ TEST_F(DateEditReadOnlyTest, NoEntryPathChangesAReadOnlyField)
          }},
         {"Backspace", &TkzDateEdit::DayEdit, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Backspace); }},
         {"Delete in a field", &TkzDateEdit::MonthEdit, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Delete); }},
+        {"Up stepping a field", &TkzDateEdit::DayEdit, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }},
+        {"Page Up stepping the year", &TkzDateEdit::YearEdit, [](QWidget *w) { QTest::keyClick(w, Qt::Key_PageUp); }},
+        {"the wheel stepping a field", &TkzDateEdit::MonthEdit, [](QWidget *w) { sendWheel(w, 120); }},
         {"Ctrl+X", &TkzDateEdit::MinuteEdit, [](QWidget *w) { QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier); }},
         {"Ctrl+V of digits", &TkzDateEdit::DayEdit,
          [](QWidget *w) {
@@ -168,6 +171,7 @@ TEST_F(DateEditReadOnlyTest, NoEntryPathChangesAReadOnlyField)
              accessible(w)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
          }},
     };
+    edit->SetUpDownKeys(udkStep); // the arrow keys and the wheel step the fields
     for (const bool readOnly : {false, true}) {
         edit->setReadOnly(readOnly);
         for (const auto &row : rows) {
