@@ -71,26 +71,18 @@ std::optional<int> dayOfRow(QStringView text)
     return civil::dayNumber(*year, *month, *day);
 }
 
-NationalHolidayFile failure(const QString &error, int line)
-{
-    NationalHolidayFile file;
-    file.errorString = error;
-    file.errorLine = line;
-    return file;
-}
-
 } // namespace
 
 NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return failure(QStringLiteral("the file is empty"), 0);
+        return {.errorString = QStringLiteral("the file is empty")};
     if (bytes.size() > maxNationalHolidayFileSize)
-        return failure(QStringLiteral("the file is larger than %1 bytes").arg(maxNationalHolidayFileSize), 0);
+        return {.errorString = QStringLiteral("the file is larger than %1 bytes").arg(maxNationalHolidayFileSize)};
     QString error;
     const std::optional<QString> text = decodedText(bytes, error);
     if (!text)
-        return failure(error, 0);
+        return {.errorString = error};
 
     NationalHolidayFile file;
     int lineNumber = 0;
@@ -100,7 +92,8 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
             line.chop(1);
         if (lineNumber == 1) {
             if (line != header)
-                return failure(QStringLiteral("the first line is not the header %1").arg(header), 1);
+                return {.errorString = QStringLiteral("the first line is not the header %1").arg(header),
+                        .errorLine = 1};
             continue;
         }
         if (line.isEmpty())
@@ -109,11 +102,12 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
         const std::optional<int> day = comma < 0 ? std::nullopt : dayOfRow(line.first(comma));
         const QStringView name = comma < 0 ? QStringView() : line.sliced(comma + 1);
         if (!day || name.isEmpty() || name.contains(u','))
-            return failure(QStringLiteral("line %1 is not a day yyyy/M/d and a name").arg(lineNumber), lineNumber);
+            return {.errorString = QStringLiteral("line %1 is not a day yyyy/M/d and a name").arg(lineNumber),
+                    .errorLine = lineNumber};
         file.rows.append({*day, name.toString(), lineNumber});
     }
     if (file.rows.isEmpty())
-        return failure(QStringLiteral("the file lists no holidays"), 0);
+        return {.errorString = QStringLiteral("the file lists no holidays")};
 
     std::sort(file.rows.begin(), file.rows.end(), [](const NationalHolidayRow &a, const NationalHolidayRow &b) {
         return a.day != b.day ? a.day < b.day : a.line < b.line;
@@ -121,7 +115,8 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
     const auto twice = std::adjacent_find(file.rows.begin(), file.rows.end(),
         [](const NationalHolidayRow &a, const NationalHolidayRow &b) { return a.day == b.day; });
     if (twice != file.rows.end())
-        return failure(QStringLiteral("line %1 lists a day listed before").arg(twice[1].line), twice[1].line);
+        return {.errorString = QStringLiteral("line %1 lists a day listed before").arg(twice[1].line),
+                .errorLine = twice[1].line};
     return file;
 }
 

@@ -73,14 +73,6 @@ std::shared_ptr<const LoadedNationalHolidays> tableOf(const QList<NationalHolida
     return table;
 }
 
-NationalHolidaysRead failure(const QString &error, int line)
-{
-    NationalHolidaysRead read;
-    read.errorString = error;
-    read.errorLine = line;
-    return read;
-}
-
 } // namespace
 
 QList<HolidayOfYear>::const_iterator LoadedNationalHolidays::firstFrom(int day) const
@@ -107,10 +99,10 @@ NationalHolidaysRead LoadNationalHolidays(const QString &csvPath)
 {
     QFile file(csvPath);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot open %1: %2").arg(csvPath, file.errorString()), 0);
+        return {.errorString = QStringLiteral("cannot open %1: %2").arg(csvPath, file.errorString())};
     const QByteArray bytes = file.read(maxNationalHolidayFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("cannot read %1: %2").arg(csvPath, file.errorString()), 0);
+        return {.errorString = QStringLiteral("cannot read %1: %2").arg(csvPath, file.errorString())};
     return LoadNationalHolidays(bytes);
 }
 
@@ -118,7 +110,7 @@ NationalHolidaysRead LoadNationalHolidays(const QByteArray &csv)
 {
     const NationalHolidayFile file = readNationalHolidayFile(csv);
     if (!file.errorString.isEmpty())
-        return failure(file.errorString, file.errorLine);
+        return {.errorString = file.errorString, .errorLine = file.errorLine};
     publish(tableOf(file.rows));
     NationalHolidaysRead read;
     read.firstDay = dateOf(file.rows.first().day);
