@@ -11,14 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
 
 using namespace kz;
-
-inline void PrintTo(const QDate &date, std::ostream *out)
-{
-    *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : "invalid");
-}
 
 namespace {
 
