@@ -79,7 +79,7 @@ TEST_F(NationalHolidays, TheOfficialListInEveryEncodingAnswersAsTheRules)
         EXPECT_TRUE(NationalHolidayDifferences().isEmpty());
         EXPECT_EQ(everyAnswer(2019, 2022), byTheRules);
         EXPECT_EQ(holidayName(2020, 2, 24), u"振替休日");
-        EXPECT_EQ(holidayName(2021, 7, 22, 0.5), u"海の日"); // a day of the file at noon
+        EXPECT_EQ(holidayName(2021, 1, 11, 0.5), u"成人の日"); // a second Monday at noon: the file names days
         ResetNationalHolidays();
     }
 }
