@@ -3,6 +3,7 @@
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
 #include "kzHolidaysOfYear_p.h"
+#include "kzNationalHolidays_p.h"
 
 #include <QStringView>
 
@@ -208,6 +209,12 @@ bool IsHoliday(TDateTime Date, QString &Name)
 {
     Name.clear();
     const RuleDay asked = askedDay(Date);
+    if (const auto loaded = loadedNationalHolidays(); loaded && loaded->covers(asked.date.year)) {
+        const HolidayOfYear *holiday = loaded->find(asked.number);
+        if (holiday)
+            Name = holiday->name;
+        return holiday;
+    }
     if (const QStringView national = NationalHolidayName(asked); !national.isEmpty()) {
         Name = national.toString();
         return true;
@@ -288,7 +295,7 @@ void insertInOrder(HolidaysOfYear &holidays, const HolidayOfYear &holiday)
 
 } // namespace
 
-HolidaysOfYear holidaysOfYear(int year)
+HolidaysOfYear holidaysOfYearByTheRules(int year)
 {
     HolidaysOfYear national;
     if (year < 1 || year > 9999)
@@ -301,7 +308,7 @@ HolidaysOfYear holidaysOfYear(int year)
                          + static_cast<int>(candidate.day) - 1;
         const RuleDay day{{year, candidate.month, candidate.day}, number, true};
         if (const QStringView name = NationalHolidayName(day); !name.isEmpty())
-            insertInOrder(national, {number, name});
+            insertInOrder(national, {number, QString::fromRawData(name.data(), name.size())});
     }
 
     // The other holidays each follow a national holiday, by the rules of IsHoliday. None
@@ -321,13 +328,25 @@ HolidaysOfYear holidaysOfYear(int year)
             continue;
         const int w = civil::dayOfWeek(next);
         if (w == Monday)
-            all.append({next, u"振替休日"});
+            all.append({next, QStringLiteral("振替休日")});
         else if (next >= civil::dayNumber(1988, 5, 4) && w != Sunday && following == next + 1)
-            all.append({next, u"国民の休日"});
+            all.append({next, QStringLiteral("国民の休日")});
         else if (next >= civil::dayNumber(2008, 5, 6) && w != Sunday && runStart <= next - (w - 1))
-            all.append({next, u"振替休日"}); // the run reaches back to the Sunday of its week
+            all.append({next, QStringLiteral("振替休日")}); // the run reaches back to the Sunday of its week
     }
     return all;
+}
+
+HolidaysOfYear holidaysOfYear(int year)
+{
+    const auto loaded = loadedNationalHolidays();
+    if (!loaded || !loaded->covers(year))
+        return holidaysOfYearByTheRules(year);
+    HolidaysOfYear holidays;
+    const int nextNewYear = civil::dayNumber(year + 1, 1, 1);
+    for (auto it = loaded->firstFrom(civil::dayNumber(year, 1, 1)); it != loaded->days.cend() && it->day < nextNewYear; ++it)
+        holidays.append(*it);
+    return holidays;
 }
 
 } // namespace kz

@@ -2,7 +2,7 @@
 
 #include <kzDateEdit/calendar/kzcalendar_export.h>
 
-#include <QStringView>
+#include <QString>
 #include <QVarLengthArray>
 
 namespace kz {
@@ -11,15 +11,18 @@ namespace kz {
 struct HolidayOfYear
 {
     int day;
-    QStringView name; // a literal of the holiday rules, valid for the program's life
+    QString name;
 };
 
 using HolidaysOfYear = QVarLengthArray<HolidayOfYear, 32>;
 
 // Every day of the year that IsHoliday calls a holiday, with the name it gives, in order of
-// date. Asks the rules only on the days where a holiday can fall, so a year costs about as
-// much as 20 days asked one by one. Empty for a year outside 1 ... 9999. May be called from
-// any thread.
+// date: from a loaded holiday file for the years it covers, else by the rules. Empty for a
+// year outside 1 ... 9999. May be called from any thread.
 KZCALENDAR_EXPORT HolidaysOfYear holidaysOfYear(int year);
+
+// The same by the rules alone, whatever is loaded. Asks the rules only on the days where a
+// holiday can fall, so a year costs about as much as 20 days asked one by one.
+HolidaysOfYear holidaysOfYearByTheRules(int year);
 
 } // namespace kz

@@ -5,14 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ostream>
 
 using namespace kz;
-
-inline void PrintTo(const QDate &date, std::ostream *out)
-{
-    *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : "invalid");
-}
 
 namespace {
 

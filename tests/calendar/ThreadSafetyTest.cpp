@@ -1,6 +1,7 @@
 // The calendar functions that may be called from any thread, called from eight at once while
-// one of them asks for the Japanese eras at the first read of the era list. Each round runs
-// in a fresh process, where the list has not been read yet.
+// one of them asks for the Japanese eras at the first read of the era list (each round runs
+// in a fresh process, where the list has not been read yet), and while one loads holiday
+// lists.
 #include <kzDateEdit/calendar/kzPastedDateTime.h>
 
 #include <kzDateEdit/calendar/kzAge.h>
@@ -8,13 +9,17 @@
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzNationalHolidays.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
+
+#include "kzHolidaysOfYear_p.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -119,4 +124,65 @@ TEST(ThreadSafety, CalendarFunctionsAgreeAcrossThreadsAtTheFirstReadOfTheEras)
                                 " > /dev/null";
     for (int i = 0; i < rounds; ++i)
         ASSERT_EQ(std::system(round.c_str()), 0) << "round " << i << " failed; run it alone to see why";
+}
+
+namespace {
+
+// Two lists of 2030 that differ on a pair of days, and the rules, which have neither.
+const QByteArray firstList = QByteArrayLiteral("国民の祝日・休日月日,国民の祝日・休日名称\n2030/6/10,甲の日\n");
+const QByteArray secondList = QByteArrayLiteral("国民の祝日・休日月日,国民の祝日・休日名称\n2030/6/11,乙の日\n");
+
+// What a reader saw of 2030 that is none of the three whole, or nothing.
+QString tornAnswer()
+{
+    const int june10 = static_cast<int>(EncodeDate(2030, 6, 10));
+    QString name;
+    const bool on10 = IsHoliday(june10, name);
+    if (on10 != (name == u"甲の日") || (!on10 && !name.isEmpty()))
+        return QStringLiteral("2030-06-10 gave %1 \"%2\"").arg(on10).arg(name);
+    const bool on11 = IsHoliday(june10 + 1, name);
+    if (on11 != (name == u"乙の日") || (!on11 && !name.isEmpty()))
+        return QStringLiteral("2030-06-11 gave %1 \"%2\"").arg(on11).arg(name);
+    if (!IsHoliday(EncodeDate(2029, 7, 16), name) || name != u"海の日")
+        return QStringLiteral("2029-07-16, a day of the rules, gave \"%1\"").arg(name);
+
+    const HolidaysOfYear year = holidaysOfYear(2030);
+    const bool rules = year.size() > 1 && std::none_of(year.begin(), year.end(), [&](const HolidayOfYear &h) {
+                           return h.day == june10 || h.day == june10 + 1;
+                       });
+    const bool first = year.size() == 1 && year[0].day == june10 && year[0].name == u"甲の日";
+    const bool second = year.size() == 1 && year[0].day == june10 + 1 && year[0].name == u"乙の日";
+    if (!rules && !first && !second)
+        return QStringLiteral("the holidays of 2030 are a mix of %1 days").arg(year.size());
+    return {};
+}
+
+} // namespace
+
+// Loads and resets on one thread while the others ask IsHoliday and the holidays of a year:
+// every answer comes from one list whole.
+TEST(ThreadSafety, ReadersSeeOneHolidayListWholeWhileAnotherIsLoaded)
+{
+    constexpr int loads = 300;
+    std::atomic<bool> loading = true;
+    std::vector<QString> failures(threadCount);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < threadCount - 1; ++i) {
+        readers.emplace_back([&, i] {
+            while (loading && failures[i].isEmpty())
+                failures[i] = tornAnswer();
+        });
+    }
+    for (int i = 0; i < loads; ++i) {
+        if (i % 3 == 2)
+            ResetNationalHolidays();
+        else
+            ASSERT_TRUE(LoadNationalHolidays(i % 3 == 0 ? firstList : secondList).isValid());
+    }
+    loading = false;
+    for (std::thread &reader : readers)
+        reader.join();
+    ResetNationalHolidays();
+    for (const QString &failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -15,4 +16,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline void PrintTo(const QVariant &value, std::ostream *out)
 {
     *out << (value.isValid() ? value.typeName() : "invalid") << ' ' << '"' << value.toString().toStdString() << '"';
+}
+
+// And a QDate as its ISO date.
+inline void PrintTo(const QDate &date, std::ostream *out)
+{
+    *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : "invalid");
 }
