@@ -73,6 +73,10 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE setDialogCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(double MinDate READ MinDate WRITE setMinDate)
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE setMaxDate)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate DESIGNABLE false)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate DESIGNABLE false)
     Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged DESIGNABLE false)
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged DESIGNABLE false)
     Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged DESIGNABLE false)
@@ -175,6 +179,17 @@ public:
     void SetDate(TDateTime Value);
     TDateTime BaseDate() const;
 
+    // --- The date range (defaults 1 January 1873 and 31 December 9999, the window the control
+    // takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
+    // it is refused as derSetDateTimeError; the date of a value is compared, not its time of
+    // day. A limit keeps its date only. A value that names no date, or one outside the window,
+    // is ignored; a minimum above the maximum moves the maximum to it, and the reverse. A
+    // change leaves the value as it is: a value now outside is reported at the next read.
+    TDateTime MinDate() const;
+    void SetMinDate(TDateTime Value);
+    TDateTime MaxDate() const;
+    void SetMaxDate(TDateTime Value);
+
     // The parts of the value as last shown; reading one runs the input check. The hour is
     // 0-11 with EditAmpm.
     QString GengoStr();
@@ -239,6 +254,15 @@ public:
     void setDate(const QDate &date);
     // Keeps the date of the value (30 December 1899 for an empty control).
     void setTime(const QTime &time);
+    // The date range, as QDateTimeEdit has it: an invalid date or one outside 1873 ... 9999 is
+    // ignored, setDateRange ignores both when one is; clearing a limit gives back its default.
+    QDate minimumDate() const;
+    void setMinimumDate(const QDate &min);
+    void clearMinimumDate();
+    QDate maximumDate() const;
+    void setMaximumDate(const QDate &max);
+    void clearMaximumDate();
+    void setDateRange(const QDate &min, const QDate &max);
     // The value as the layout holds it, for QDataWidgetMapper and item delegates, which read
     // and write the USER property: a QDate without time fields, a QTime without date fields,
     // else a QDateTime; an invalid QVariant when dateTime() is invalid. setValue takes a
@@ -281,6 +305,8 @@ public:
     void setTabStop(bool Value);
     QColor color() const;
     void setColor(const QColor &Value);
+    void setMinDate(TDateTime Value);
+    void setMaxDate(TDateTime Value);
 
     // The size the fields need, which the control is fixed to: what Qt layouts give it.
     QSize sizeHint() const override;
@@ -337,6 +363,9 @@ protected:
     // ExitCheck is set.
     virtual void DoExit();
 
+    // MinDate or MaxDate changed.
+    virtual void DateRangeChanged();
+
 private:
     friend class TkzDateEditField;
     friend class TkzDateEditCombo;
@@ -349,6 +378,7 @@ private:
     QFont CaptionFont() const;
     void ArrangeControls(bool ClearFirst);
     void SetLabel(TkzDateEditField &Field, const QString &Value);
+    void SetDateRange(TDateTime Min, TDateTime Max);
 
     TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();

@@ -50,6 +50,8 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"TabStop", false},
         {"Color", QColor(0xff, 0xf0, 0xe0)},
         {"Gannen", true},
+        {"MinDate", EncodeDate(2001, 4, 1)},
+        {"MaxDate", EncodeDate(2031, 3, 31)},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
     };
