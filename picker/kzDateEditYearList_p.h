@@ -10,7 +10,7 @@ class TCalendar;
 class TkzDateEdit;
 
 // The list of years that the month caption of a picker's pop-up opens, over the grid and the
-// buttons: the years of the year window by era, oldest first, "昭和51年 (1976)" (with Gannen
+// buttons: the years of the year window and of the grid's range by era, oldest first, "昭和51年 (1976)" (with Gannen
 // "令和元年 (2019)"). A year in which an era begins stands at the end of the era before and at
 // the start of the new one; years before the first era, and every year without an era list,
 // stand as "1872年". With Gengo the list ends in 2087, the last year the date edit then takes.
@@ -33,6 +33,8 @@ protected:
 
 private:
     void Open();
+    int FirstYear() const;
+    int LastYear() const;
     void Fill();
     void Return();
     void Choose(const QListWidgetItem *item);
