@@ -12,7 +12,8 @@ if(README)
     # The README's snippets as they stand today, never a copy that could drift from them.
     kz_readme_snippets("${README}" cpp
         "${WORK_DIR}/readme/DeliveryDate.cpp"
-        "${WORK_DIR}/readme/DeliveryDateWithOwner.cpp")
+        "${WORK_DIR}/readme/DeliveryDateWithOwner.cpp"
+        "${WORK_DIR}/readme/ContractStart.cpp")
     kz_readme_snippets("${README}" cmake "${WORK_DIR}/readme/UsePackage.cmake")
     list(APPEND consumer_options "-DREADME_SNIPPETS=${WORK_DIR}/readme")
 endif()
