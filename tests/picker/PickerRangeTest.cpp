@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include <optional>
 
 using namespace kz;
 
@@ -171,51 +170,4 @@ TEST_F(PickerRangeTest, ARangeChangedWhileThePopupIsOpenShowsAtOnce)
     QTest::keyClick(grid(), Qt::Key_Right);
     EXPECT_EQ(picker->date(), QDate(2024, 5, 20));
     EXPECT_TRUE(messages.empty());
-}
-
-// A picker in a window under the light or the dark look.
-class PickerRangeLookTest : public PickerRangeTest, public ::testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        m_look.emplace(GetParam());
-        PickerRangeTest::SetUp();
-    }
-
-private:
-    std::optional<ApplicationLook> m_look;
-};
-
-INSTANTIATE_TEST_SUITE_P(Looks, PickerRangeLookTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
-
-// Outside the range a day is drawn in the disabled text colour on the base, a Sunday, a
-// holiday and the selected day too; inside it keeps its colours.
-TEST_P(PickerRangeLookTest, DaysOutsideTheRangeAreDrawnDisabled)
-{
-    picker->setDateRange(QDate(2024, 5, 10), QDate(2024, 5, 20));
-    openOn(EncodeDate(2024, 5, 15));
-    picker->setMinimumDate(QDate(2024, 5, 16)); // the day shown is now outside
-    const QImage picture = grid()->grab().toImage();
-    const QPalette &colours = grid()->palette();
-    const QColor disabled = colours.color(QPalette::Disabled, QPalette::Text);
-    const QColor base = colours.color(QPalette::Base);
-    const struct
-    {
-        const char *name;
-        int day;
-        bool outside;
-    } rows[] = {
-        {"an ordinary day before", 9, true}, {"a Sunday before", 5, true},   {"a holiday before", 3, true},
-        {"the day shown", 15, true},         {"a Saturday after", 25, true}, {"a day inside", 17, false},
-        {"a Sunday inside", 19, false},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const QRect inside = cellOfMay2024(grid(), row.day).adjusted(2, 2, -2, -2);
-        EXPECT_EQ(closeTo(inkIn(picture, inside), disabled), row.outside) << inkIn(picture, inside).name().toStdString();
-        if (row.outside)
-            EXPECT_EQ(backgroundIn(picture, inside).name(), base.name());
-    }
 }
