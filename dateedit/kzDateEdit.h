@@ -246,9 +246,10 @@ public:
     QTime time() const; // invalid in a layout without a time
     // The error kinds that a read would find now; none for a valid or allowed-empty control.
     TkzDateEditErrors validate() const;
-    // An invalid value empties the control. A value before 1873 or after 9999, or with Gengo
-    // one from 2088 on, is refused, as SetDateTime refuses what it cannot show, but without a
-    // message box: ErrorKinds becomes derSetDateTimeError and the control keeps its value.
+    // An invalid value empties the control. A value before 1873 or after 9999, with Gengo
+    // one from 2088 on, or one whose date lies outside MinDate ... MaxDate, is refused, as
+    // SetDateTime refuses what it cannot show, but without a message box: ErrorKinds becomes
+    // derSetDateTimeError and the control keeps its value.
     void setDateTime(const QDateTime &dateTime);
     // Keeps the time of day of the value (midnight for an empty control).
     void setDate(const QDate &date);
