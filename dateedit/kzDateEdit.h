@@ -77,6 +77,10 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE setReadOnly)
     Q_PROPERTY(QColor ReadOnlyColor READ readOnlyColor WRITE setReadOnlyColor)
+    Q_PROPERTY(double MinDate READ MinDate WRITE setMinDate)
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE setMaxDate)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate DESIGNABLE false)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate DESIGNABLE false)
     Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged DESIGNABLE false)
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged DESIGNABLE false)
     Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged DESIGNABLE false)
@@ -201,6 +205,17 @@ public:
     void SetDate(TDateTime Value);
     TDateTime BaseDate() const;
 
+    // --- The date range (defaults 1 January 1873 and 31 December 9999, the window the control
+    // takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
+    // it is refused as derSetDateTimeError; the date of a value is compared, not its time of
+    // day. A limit keeps its date only. A value that names no date, or one outside the window,
+    // is ignored; a minimum above the maximum moves the maximum to it, and the reverse. A
+    // change leaves the value as it is: a value now outside is reported at the next read.
+    TDateTime MinDate() const;
+    void SetMinDate(TDateTime Value);
+    TDateTime MaxDate() const;
+    void SetMaxDate(TDateTime Value);
+
     // The parts of the value as last shown; reading one runs the input check. The hour is
     // 0-11 with EditAmpm.
     QString GengoStr();
@@ -257,14 +272,24 @@ public:
     QTime time() const; // invalid in a layout without a time
     // The error kinds that a read would find now; none for a valid or allowed-empty control.
     TkzDateEditErrors validate() const;
-    // An invalid value empties the control. A value before 1873 or after 9999, or with Gengo
-    // one from 2088 on, is refused, as SetDateTime refuses what it cannot show, but without a
-    // message box: ErrorKinds becomes derSetDateTimeError and the control keeps its value.
+    // An invalid value empties the control. A value before 1873 or after 9999, with Gengo
+    // one from 2088 on, or one whose date lies outside MinDate ... MaxDate, is refused, as
+    // SetDateTime refuses what it cannot show, but without a message box: ErrorKinds becomes
+    // derSetDateTimeError and the control keeps its value.
     void setDateTime(const QDateTime &dateTime);
     // Keeps the time of day of the value (midnight for an empty control).
     void setDate(const QDate &date);
     // Keeps the date of the value (30 December 1899 for an empty control).
     void setTime(const QTime &time);
+    // The date range, as QDateTimeEdit has it: an invalid date or one outside 1873 ... 9999 is
+    // ignored, setDateRange ignores both when one is; clearing a limit gives back its default.
+    QDate minimumDate() const;
+    void setMinimumDate(const QDate &min);
+    void clearMinimumDate();
+    QDate maximumDate() const;
+    void setMaximumDate(const QDate &max);
+    void clearMaximumDate();
+    void setDateRange(const QDate &min, const QDate &max);
     // The value as the layout holds it, for QDataWidgetMapper and item delegates, which read
     // and write the USER property: a QDate without time fields, a QTime without date fields,
     // else a QDateTime; an invalid QVariant when dateTime() is invalid. setValue takes a
@@ -313,6 +338,8 @@ public:
     // The colour the unfocused read-only fields show: the palette's window colour until written.
     QColor readOnlyColor() const;
     void setReadOnlyColor(const QColor &Value);
+    void setMinDate(TDateTime Value);
+    void setMaxDate(TDateTime Value);
 
     // The size the fields need, which the control is fixed to: what Qt layouts give it.
     QSize sizeHint() const override;
@@ -369,6 +396,9 @@ protected:
     // ExitCheck is set.
     virtual void DoExit();
 
+    // MinDate or MaxDate changed.
+    virtual void DateRangeChanged();
+
 private:
     friend class TkzDateEditField;
     friend class TkzDateEditCombo;
@@ -381,6 +411,7 @@ private:
     QFont CaptionFont() const;
     void ArrangeControls(bool ClearFirst);
     void SetLabel(TkzDateEditField &Field, const QString &Value);
+    void SetDateRange(TDateTime Min, TDateTime Max);
 
     TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();

@@ -158,6 +158,8 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
             return fail(derBeforeBaseDate, messages::beforeBaseDate(), &f[fiYear]);
         if (fullYear >= FirstYearWithoutGengo && d->FGengo)
             return fail(derChangeGengo, messages::eraLimit(), &f[fiYear]);
+        if (!d->InDateRange(dateValue))
+            return fail(derOutOfRange, d->DateRangeMessage(), &f[fiYear]);
         nothing = false;
     }
 

@@ -15,6 +15,12 @@ inline QString invalidDate() { return QStringLiteral("日付に変換できな�
 inline QString beforeBaseDate() { return QStringLiteral("1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　"); }
 inline QString eraLimit() { return QStringLiteral("2088年(平成100年)以降は元号に変換できません．　　"); }
 inline QString invalidDateTime() { return QStringLiteral("日付または時刻が正しくありません．　　"); }
+inline QString betweenDates(const QString &min, const QString &max)
+{
+    return QStringLiteral("%1から%2までの日付を入力してください．　　").arg(min, max);
+}
+inline QString notBefore(const QString &min) { return QStringLiteral("%1以降の日付を入力してください．　　").arg(min); }
+inline QString notAfter(const QString &max) { return QStringLiteral("%1以前の日付を入力してください．　　").arg(max); }
 inline QString invalidValueWritten() { return QStringLiteral("正しくない日付時刻型の値がセットされました．　　"); }
 
 } // namespace kz::messages

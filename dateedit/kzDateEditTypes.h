@@ -42,8 +42,9 @@ enum TkzUpDownKeys : quint8 {
 };
 Q_ENUM_NS(TkzUpDownKeys)
 
-// The kinds of input error; a set of them is held in 16 bits, member n as bit n.
-enum TkzDateEditError : quint16 {
+// The kinds of input error, member n as bit n. A set of them is held in 32 bits: the first
+// sixteen members kept their bits and values when derOutOfRange took the seventeenth.
+enum TkzDateEditError : quint32 {
     derAllEmpty = 1 << 0,
     derYearEmpty = 1 << 1, // also an empty era combo box
     derMonthEmpty = 1 << 2,
@@ -60,6 +61,7 @@ enum TkzDateEditError : quint16 {
     derSetDateError = 1 << 13, // declared, raised nowhere
     derSetTimeError = 1 << 14, // declared, raised nowhere
     derChangeGengo = 1 << 15,
+    derOutOfRange = 1 << 16, // a date outside MinDate ... MaxDate
 };
 Q_DECLARE_FLAGS(TkzDateEditErrors, TkzDateEditError)
 Q_FLAG_NS(TkzDateEditErrors)

@@ -47,6 +47,9 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
         // A value that names no day from 0001-01-01 to 9999-12-31 cannot be stored.
         quint16 y, m, dd;
         DecodeDate(Value, y, m, dd);
+        // A date the control shows must lie in the range; one before 1873 is kept, unshown.
+        if ((*d)[fiYear].IsShown() && Value >= kz::BaseDate && !d->InDateRange(Value))
+            throw EConvertError(QStringLiteral("Date outside MinDate ... MaxDate"));
         // The part of the value the layout shows.
         TDateTime stored = Value;
         if (!(*d)[fiHour].IsShown())
@@ -167,7 +170,9 @@ void TkzDateEdit::setDateTime(const QDateTime &dateTime)
     // read back.
     const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle)
                                && dateTime.date().year() >= FirstYearWithoutGengo;
-    if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999 || beyondTheEras) {
+    const bool outOfRange = layoutHasDate(d->FEditStyle) && !d->InDateRange(FromQDateTime(dateTime));
+    if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999 || beyondTheEras
+        || outOfRange) {
         d->FErrorKinds = derSetDateTimeError;
         return;
     }

@@ -63,6 +63,9 @@ bool isMember(Enum value, const char *writer)
     return false;
 }
 
+// 31 December 9999, the last date the date edit takes.
+inline constexpr TDateTime LastDate = 2958465;
+
 // The century that the input check gives a two-digit year text, with the year last shown.
 int twoDigitCentury(const QString &yearText, const QString &shownYear);
 
@@ -125,6 +128,14 @@ public:
     QDate NotifiedDate;          // ... dateChanged
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
+    TDateTime FMinDate = BaseDate; // dates only
+    TDateTime FMaxDate = LastDate;
+
+    // The date of the value lies in MinDate ... MaxDate.
+    bool InDateRange(TDateTime Value) const;
+    // What the check says of a date outside the range, the limits written as the fields
+    // write dates.
+    QString DateRangeMessage() const;
 
 private:
     template <int... ids>

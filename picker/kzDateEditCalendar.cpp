@@ -63,6 +63,10 @@ void TkzDateEditCalendar::Click()
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
+    if (Key == VK_RETURN && IsDayOutOfRange(Col(), Row())) {
+        Key = 0; // a day outside the range is not chosen
+        return;
+    }
     if (Key == VK_RETURN) {
         emit closeRequested();
         emit dayChosen();
@@ -77,12 +81,19 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
         emit closedByKey();
 }
 
-// Colours, in order of priority: a holiday red, then Sunday red and Saturday blue (the
-// header row too), then the grid's text colour. The selected day is drawn pale, framed in the
+// Colours, in order of priority: a day outside the range in the disabled text colour on the
+// base, whatever else it is; a holiday red, then Sunday red and Saturday blue (the header row
+// too), then the grid's text colour. The selected day is drawn pale, framed in the
 // highlight colour, so that it keeps its red or blue readably. On a background too dark for
 // them (a dark palette's base) the red and blue are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
+    if (IsDayOutOfRange(ACol, ARow)) {
+        Canvas().fillRect(ARect, palette().color(QPalette::Base));
+        Canvas().setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        TCalendar::DrawCell(ACol, ARow, ARect, AState);
+        return;
+    }
     QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
     if (AState.testFlag(gdSelected)) {
         background = ToQColor(selectedDayBackground);

@@ -11,7 +11,8 @@ class TkzDateEditPicker;
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
 // date it shows from 1873 to 9999 goes into the picker at once; a click on a day, Enter and
 // Esc close the pop-up, the arrow keys leave it open. Sundays and national holidays are drawn
-// red, Saturdays blue; a holiday's name shows as the tool tip of its day.
+// red, Saturdays blue; a holiday's name shows as the tool tip of its day. Days outside the
+// grid's range are drawn in the disabled text colour, and neither a click nor Enter chooses one.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT

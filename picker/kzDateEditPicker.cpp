@@ -426,6 +426,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     d->FCalendar = new TkzDateEditCalendar(this, form);
     d->FCalendar->setObjectName(QStringLiteral("calendarGrid"));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
+    d->FCalendar->SetDateRange(MinDate(), MaxDate());
     d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
@@ -524,23 +525,41 @@ void TkzDateEditPicker::NavButtonClick(QObject *Sender)
 }
 
 // The grid's date goes into the edit, and the caption and the navigation buttons follow it.
-// With Gengo the navigation stops at era year 99, and a year that the era box cannot show
-// is refused as a read refuses it, by the input check.
+// A year that the era box cannot show is refused as a read refuses it, by the input check.
 void TkzDateEditPicker::ShowGridDate(TDateTime Date)
 {
     SetDateTime(Date);
     const int year = d->FCalendar->Year();
     if (Gengo() && year >= FirstYearWithoutGengo)
         DateTime();
-
-    const bool firstYear = year == TkzDateEditCalendar::FirstYear;
-    d->FbtnPrevYear->setEnabled(!firstYear);
-    d->FbtnPrevMonth->setEnabled(!firstYear || d->FCalendar->Month() != 1);
-    const bool lastYear = Gengo() ? EraDateOf(Date).Year == 99 : year == TkzDateEditCalendar::LastYear;
-    d->FbtnNextYear->setEnabled(!lastYear);
-    d->FbtnNextMonth->setEnabled(!lastYear || d->FCalendar->Month() != 12);
-
+    EnableNavigation();
     d->FlblMonth->setText(FormatDateTime(d->FFormatMonthStr, Date));
+}
+
+// A step leads to a month with a day in the range (with Gengo, not past era year 99), and
+// 今日 to today while it is in the range.
+void TkzDateEditPicker::EnableNavigation()
+{
+    const TkzDateEditCalendar &grid = *d->FCalendar;
+    const int year = grid.Year(), month = grid.Month();
+    d->FbtnPrevYear->setEnabled(grid.MonthInRange(year - 1, month));
+    d->FbtnPrevMonth->setEnabled(month == 1 ? grid.MonthInRange(year - 1, 12) : grid.MonthInRange(year, month - 1));
+    const bool lastYear = Gengo() && EraDateOf(grid.CalendarDate()).Year == 99;
+    d->FbtnNextYear->setEnabled(!lastYear && grid.MonthInRange(year + 1, month));
+    d->FbtnNextMonth->setEnabled(month == 12 ? !lastYear && grid.MonthInRange(year + 1, 1)
+                                             : grid.MonthInRange(year, month + 1));
+    const TDateTime today = static_cast<TDateTime>(Trunc(Now()));
+    d->FbtnToday->setEnabled(today >= MinDate() && today <= MaxDate());
+}
+
+// An open pop-up shows the new range at once.
+void TkzDateEditPicker::DateRangeChanged()
+{
+    TkzDateEdit::DateRangeChanged();
+    if (!d->FCalendar)
+        return;
+    d->FCalendar->SetDateRange(MinDate(), MaxDate());
+    EnableNavigation();
 }
 
 // The grid went outside the years it writes: no button leads further.

@@ -77,6 +77,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void DateRangeChanged() override;
 
 private:
     void PlaceCalendarButton();
@@ -89,6 +90,7 @@ private:
     void ArrangeCalendarForm();
     void NavButtonClick(QObject *Sender);
     void ShowGridDate(TDateTime Date);
+    void EnableNavigation();
     void StopNavigation();
     void DoCloseUpCalendar();
     void ChooseDay();

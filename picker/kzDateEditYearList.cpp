@@ -85,12 +85,24 @@ bool TkzDateEditYearList::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+// The years of the grid's range within the window; with Gengo, not past 2087.
+int TkzDateEditYearList::FirstYear() const
+{
+    return std::max(m_minYear, yearOf(m_grid->MinDate()));
+}
+
+int TkzDateEditYearList::LastYear() const
+{
+    const int last = std::min(m_maxYear, yearOf(m_grid->MaxDate()));
+    return m_dateEdit->Gengo() ? std::min(last, lastYearWithGengo) : last;
+}
+
 void TkzDateEditYearList::Fill()
 {
     clear();
     const QList<TEra> &eras = EraList();
     const bool gannen = m_dateEdit->Gannen();
-    const int last = m_dateEdit->Gengo() ? std::min(m_maxYear, lastYearWithGengo) : m_maxYear;
+    const int first = FirstYear(), last = LastYear();
     const auto add = [this](const QString &text, int year, int era) {
         auto *item = new QListWidgetItem(text, this);
         item->setData(yearRole, year);
@@ -98,12 +110,12 @@ void TkzDateEditYearList::Fill()
     };
 
     const int firstEraYear = eras.isEmpty() ? last + 1 : yearOf(eras.first().FirstDay);
-    for (int year = m_minYear; year <= std::min(last, firstEraYear - 1); ++year)
+    for (int year = first; year <= std::min(last, firstEraYear - 1); ++year)
         add(QStringLiteral("%1年").arg(year), year, -1);
     for (qsizetype i = 0; i < eras.size(); ++i) {
         const TEra &era = eras[i];
         const int eraLast = i + 1 < eras.size() ? yearOf(eras[i + 1].FirstDay - 1) : last;
-        for (int year = std::max(m_minYear, yearOf(era.FirstDay)); year <= std::min(last, eraLast); ++year) {
+        for (int year = std::max(first, yearOf(era.FirstDay)); year <= std::min(last, eraLast); ++year) {
             const QString shown = EraYearNumber(EraYearOf(era, year), gannen);
             add(QStringLiteral("%1%2年 (%3)").arg(era.Name, shown).arg(year), year, static_cast<int>(i));
         }
@@ -124,7 +136,7 @@ void TkzDateEditYearList::Open()
     const int year = m_grid->Year();
     const TEra *era = EraOfDate(m_grid->CalendarDate());
     const int eraIndex = era ? static_cast<int>(era - EraList().data()) : -1;
-    QListWidgetItem *current = year < m_minYear ? item(0) : item(count() - 1);
+    QListWidgetItem *current = year < FirstYear() ? item(0) : item(count() - 1);
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *entry = item(row);
         if (entry->data(yearRole).toInt() != year)

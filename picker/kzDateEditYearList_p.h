@@ -14,6 +14,7 @@ class TkzDateEdit;
 // "令和元年 (2019)"). A year in which an era begins stands at the end of the era before and at
 // the start of the new one; years before the first era, and every year without an era list,
 // stand as "1872年". With Gengo the list ends in 2087, the last year the date edit then takes.
+// Only the years of the grid's date range are listed.
 //
 // A click on the caption, or Enter or Space on it (Tab reaches it), opens the list on the
 // year shown. A click or Enter on a year shows that year's month in the grid, the day kept
@@ -33,6 +34,8 @@ protected:
 
 private:
     void Open();
+    int FirstYear() const;
+    int LastYear() const;
     void Fill();
     void Return();
     void Choose(const QListWidgetItem *item);

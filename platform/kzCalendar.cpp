@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kz {
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int gridSize = 7;  // columns and rows, the header row included
 constexpr int lineWidth = 1; // between the cells
+constexpr TDateTime firstDate = -693593; // 1 January 0001
+constexpr TDateTime lastDate = 2958465;  // 31 December 9999
 
 } // namespace
 
@@ -83,6 +86,36 @@ void TCalendar::SetStartOfWeek(int Value)
         return;
     FStartOfWeek = Value;
     ShowDate(FCalendarDate);
+}
+
+void TCalendar::SetDateRange(TDateTime AMinDate, TDateTime AMaxDate)
+{
+    // Tested before Trunc, which raises for NaN and for values beyond 64 bits.
+    if (!(std::fabs(AMinDate) < lastDate + 1 && std::fabs(AMaxDate) < lastDate + 1))
+        return;
+    const auto first = static_cast<TDateTime>(Trunc(AMinDate)), last = static_cast<TDateTime>(Trunc(AMaxDate));
+    if (first < firstDate || first > last)
+        return;
+    FMinDate = first;
+    FMaxDate = last;
+    update();
+}
+
+bool TCalendar::IsDayOutOfRange(int ACol, int ARow) const
+{
+    const int day = CellDay(ACol, ARow);
+    if (day == 0)
+        return false;
+    const TDateTime date = EncodeDate(Year(), Month(), day);
+    return date < FMinDate || date > FMaxDate;
+}
+
+bool TCalendar::MonthInRange(int AYear, int AMonth) const
+{
+    if (AYear < 1 || AYear > 9999 || AMonth < 1 || AMonth > 12)
+        return false;
+    return EncodeDate(AYear, AMonth, DaysInAMonth(AYear, AMonth)) >= FMinDate
+           && EncodeDate(AYear, AMonth, 1) <= FMaxDate;
 }
 
 QString TCalendar::CellText(int ACol, int ARow) const
@@ -194,7 +227,8 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
 void TCalendar::mousePressEvent(QMouseEvent *event)
 {
     int col, row;
-    if (event->button() != Qt::LeftButton || !MouseToCell(event->position().toPoint(), col, row) || row == 0)
+    if (event->button() != Qt::LeftButton || !MouseToCell(event->position().toPoint(), col, row) || row == 0
+        || IsDayOutOfRange(col, row))
         return;
     MoveCurrent(col, row);
     FClicking = true;
@@ -249,7 +283,7 @@ void TCalendar::MoveToMonth(int AYear, int AMonth)
     if (AYear > 9999) // checked here, as the encoder's 16-bit year would wrap above 65535
         throw EConvertError(QStringLiteral("Invalid year: %1").arg(AYear));
     const int day = std::min(Day(), DaysInAMonth(AYear, AMonth));
-    SetCalendarDate(EncodeDate(AYear, AMonth, day));
+    SetCalendarDate(std::clamp(EncodeDate(AYear, AMonth, day), FMinDate, FMaxDate));
 }
 
 // Empty cells cannot become the current cell.
@@ -315,7 +349,27 @@ bool TCalendar::KeyTarget(quint16 Key, int &ACol, int &ARow) const
     }
     ACol = std::clamp(ACol, 0, gridSize - 1);
     ARow = std::clamp(ARow, 1, gridSize - 1);
+    KeepTargetInRange(ACol, ARow);
     return true;
+}
+
+// A day outside the range gives way to the limit, where this month has it, else to the
+// current cell.
+void TCalendar::KeepTargetInRange(int &ACol, int &ARow) const
+{
+    if (!IsDayOutOfRange(ACol, ARow))
+        return;
+    const TDateTime limit = std::clamp(EncodeDate(Year(), Month(), CellDay(ACol, ARow)), FMinDate, FMaxDate);
+    quint16 year, month, day;
+    DecodeDate(limit, year, month, day);
+    if (year != Year() || month != Month()) {
+        ACol = FCol;
+        ARow = FRow;
+        return;
+    }
+    const int index = FMonthOffset + day - 1;
+    ACol = index % 7;
+    ARow = index / 7 + 1;
 }
 
 int TCalendar::ColWidth() const

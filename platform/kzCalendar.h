@@ -65,6 +65,19 @@ public:
     int StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(int Value);
 
+    // The days that can become the current cell, compared by date; by default every day.
+    // Outside them a press on a day does nothing, the keys stop at the limit, and a month or
+    // year step lands on the nearest day inside. A limit that names no date, or a minimum
+    // above the maximum, leaves the range as it was. Writing it repaints the grid and leaves
+    // CalendarDate as it is.
+    TDateTime MinDate() const { return FMinDate; }
+    TDateTime MaxDate() const { return FMaxDate; }
+    void SetDateRange(TDateTime AMinDate, TDateTime AMaxDate);
+    // The cell shows a day outside the range.
+    bool IsDayOutOfRange(int ACol, int ARow) const;
+    // Some day of the month lies in the range; false for a year outside 1-9999.
+    bool MonthInRange(int AYear, int AMonth) const;
+
     // Row 0: the short weekday name of the column. Rows 1-6: the day number, or empty for
     // a cell outside the month. Empty outside the grid.
     QString CellText(int ACol, int ARow) const;
@@ -131,6 +144,7 @@ private:
     QRect CellRect(int ACol, int ARow) const;
     void PaintCells();
     void NotifyCurrentCell();
+    void KeepTargetInRange(int &ACol, int &ARow) const;
 
     TDateTime FCalendarDate = 0;
     int FStartOfWeek = 0;
@@ -140,6 +154,8 @@ private:
     int FRow = 1;
     bool FClicking = false; // a left press on a week row waits for its release
     QPainter *FCanvas = nullptr;
+    TDateTime FMinDate = -693593; // 0001-01-01
+    TDateTime FMaxDate = 2958465; // 9999-12-31
 };
 
 } // namespace kz

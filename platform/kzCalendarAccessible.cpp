@@ -173,7 +173,7 @@ bool TCalendarCellAccessible::isCurrent() const
 }
 
 // A day can be chosen and is selected while it is the grid's current cell; it has the focus
-// too while the grid has it.
+// too while the grid has it. A day outside the grid's range is disabled.
 QAccessible::State TCalendarCellAccessible::state() const
 {
     QAccessible::State state;
@@ -181,8 +181,9 @@ QAccessible::State TCalendarCellAccessible::state() const
         return state;
     state.invisible = !m_grid->isVisible();
     if (m_grid->CellDay(m_col, m_row) != 0) {
-        state.selectable = true;
-        state.focusable = true;
+        state.disabled = m_grid->IsDayOutOfRange(m_col, m_row);
+        state.selectable = !state.disabled;
+        state.focusable = !state.disabled;
         state.selected = isCurrent();
         state.focused = isCurrent() && m_grid->hasFocus();
     }

@@ -52,6 +52,8 @@ TEST_F(DateEditQtPropertyTest, PublishedPropertiesHaveQtWritersAndTypes)
             other = !current.toBool();
         else if (property.metaType() == QMetaType::fromType<int>())
             other = current.toInt() + 3;
+        else if (property.metaType() == QMetaType::fromType<double>()) // a TDateTime
+            other = EncodeDate(2002, 3, 4);
         else if (property.metaType() == QMetaType::fromType<QString>())
             other = current.toString() + QStringLiteral("・");
         else if (property.metaType() == QMetaType::fromType<QColor>())
@@ -83,6 +85,8 @@ TEST_F(DateEditQtPropertyTest, PublishedPropertiesHaveQtWritersAndTypes)
     EXPECT_EQ(edit->color(), QColor(Qt::yellow));
     EXPECT_TRUE(edit->setProperty("EditStyle", QVariant::fromValue(desYearMonth)));
     EXPECT_EQ(edit->EditStyle(), desYearMonth);
+    edit->clearMinimumDate(); // the loop left a range of one day in 2002
+    edit->clearMaximumDate();
     EXPECT_TRUE(edit->setProperty("dateTime", QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
     EXPECT_EQ(edit->MonthEdit()->text(), u"5");
 }

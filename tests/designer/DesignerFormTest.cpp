@@ -53,6 +53,8 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"ReadOnly", true},
         {"ReadOnlyColor", QColor(0xe8, 0xe0, 0xd8)},
         {"Gannen", true},
+        {"MinDate", EncodeDate(2001, 4, 1)},
+        {"MaxDate", EncodeDate(2031, 3, 31)},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
     };

@@ -251,3 +251,38 @@ TEST_F(PickerGridTest, ThePopupFollowsAPaletteChange)
     EXPECT_EQ(backgroundIn(picture, caption->geometry()).name(), darkPalette().color(QPalette::Base).name());
     EXPECT_GE(textContrast(picture, caption->geometry()), 4.5);
 }
+
+// Outside a date range a day is drawn in the disabled text colour on the base, a Sunday, a
+// holiday and the selected day too; inside it keeps its colours. May 2024 begins on a
+// Wednesday: day d stands in column (d + 2) % 7 of row (d + 2) / 7 + 1.
+TEST_P(PickerColourTest, DaysOutsideTheRangeAreDrawnDisabled)
+{
+    picker->setDateRange(QDate(2024, 5, 10), QDate(2024, 5, 20));
+    openOn(EncodeDate(2024, 5, 15));
+    picker->setMinimumDate(QDate(2024, 5, 16)); // the day shown is now outside
+    const QImage picture = grid()->grab().toImage();
+    const QColor disabled = grid()->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor base = grid()->palette().color(QPalette::Base);
+    // The full-coverage pixels of a glyph, within a few steps in each channel.
+    const auto isDisabledInk = [&](const QColor &c) {
+        return std::abs(c.red() - disabled.red()) <= 8 && std::abs(c.green() - disabled.green()) <= 8
+               && std::abs(c.blue() - disabled.blue()) <= 8;
+    };
+    const struct
+    {
+        const char *name;
+        int day;
+        bool outside;
+    } rows[] = {
+        {"an ordinary day before", 9, true}, {"a Sunday before", 5, true},   {"a holiday before", 3, true},
+        {"the day shown", 15, true},         {"a Saturday after", 25, true}, {"a day inside", 17, false},
+        {"a Sunday inside", 19, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect inside = cellRect(grid(), (row.day + 2) % 7, (row.day + 2) / 7 + 1).adjusted(2, 2, -2, -2);
+        EXPECT_EQ(isDisabledInk(inkIn(picture, inside)), row.outside) << inkIn(picture, inside).name().toStdString();
+        if (row.outside)
+            EXPECT_EQ(backgroundIn(picture, inside).name(), base.name());
+    }
+}

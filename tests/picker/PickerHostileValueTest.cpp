@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 
+#include <cfloat>
 #include <climits>
 
 using namespace kz;
@@ -26,6 +27,8 @@ QList<QVariant> extremesOf(const QMetaProperty &property)
         return {INT_MIN, -1, 0, 7, INT_MAX};
     case QMetaType::Bool:
         return {false, true};
+    case QMetaType::Double: // a TDateTime
+        return {qQNaN(), -qInf(), qInf(), -DBL_MAX, DBL_MAX, -9860.0, 0.0, 2958466.0};
     case QMetaType::QString:
         return {QString(), hugeText, QString(QChar(0xD800)), QStringLiteral("𠀋")};
     case QMetaType::QColor:

@@ -147,13 +147,13 @@ TEST_F(PickerPopupTest, AnEmptyEditOpensOnDecember1872)
     EXPECT_TRUE(navButton("todayButton")->isEnabled());
     EXPECT_EQ(caption(), u"");
 
+    // Its days lie before the default range: a click chooses none and leaves the pop-up open.
     const QRect cell = QRect(3 * ((grid()->width() - 6) / 7 + 1), 3 * ((grid()->height() - 6) / 7 + 1), 5, 5);
     QTest::mouseClick(grid(), Qt::LeftButton, {}, cell.center());
-    EXPECT_FALSE(popup()->isVisible());
-    EXPECT_EQ(closeUps.size(), 1u);
+    EXPECT_TRUE(popup()->isVisible());
+    EXPECT_TRUE(closeUps.empty());
     EXPECT_TRUE(picker->IsEmpty());
 
-    press();
     QTest::mouseClick(navButton("todayButton"), Qt::LeftButton);
     EXPECT_FALSE(picker->IsEmpty());
     EXPECT_TRUE(navButton("prevYearButton")->isEnabled());

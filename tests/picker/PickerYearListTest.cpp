@@ -1,6 +1,7 @@
 #include "PickerFixture.h"
 
 #include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
 
 #include <QListWidget>
 
@@ -188,4 +189,42 @@ TEST_F(PickerYearListTest, WithoutErasTheYearsStandAlone)
     EXPECT_EQ(yearList()->currentItem()->text(), u"1976年");
     clickYear(QStringLiteral("1977年"));
     EXPECT_EQ(picker->DateTime(), EncodeDate(1977, 10, 21));
+}
+
+// With a date range the list holds its years only, with Gengo not past 2087; a year chosen
+// shows the nearest day of the range.
+TEST_F(PickerYearListTest, TheYearsOfTheRange)
+{
+    const struct
+    {
+        const char *name;
+        QDate min, max;
+        bool gengo;
+        const char16_t *first, *last;
+        int count;
+    } rows[] = {
+        {"an era's first year", QDate(2019, 3, 1), QDate(2024, 12, 31), true, u"平成31年 (2019)", u"令和6年 (2024)", 7},
+        {"past 2087 with Gengo", QDate(2080, 1, 1), QDate(2100, 12, 31), true, u"令和62年 (2080)", u"令和69年 (2087)", 8},
+        {"past 2087 without Gengo", QDate(2080, 1, 1), QDate(2100, 12, 31), false, u"令和62年 (2080)",
+         u"令和82年 (2100)", 21},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        picker->SetGengo(row.gengo);
+        picker->setDateRange(row.min, row.max);
+        openListOn(FromQDateTime(QDateTime(row.min, QTime(0, 0))));
+        const QStringList years = texts(yearList());
+        EXPECT_EQ(years.size(), row.count);
+        EXPECT_EQ(years.first(), QString::fromUtf16(row.first));
+        EXPECT_EQ(years.last(), QString::fromUtf16(row.last));
+        press();
+        picker->clearMinimumDate(); // so that the next range can be written whatever the value
+        picker->clearMaximumDate();
+    }
+
+    picker->setDateRange(QDate(2019, 3, 1), QDate(2024, 12, 31));
+    openListOn(EncodeDate(2020, 1, 15));
+    clickYear(QStringLiteral("平成31年 (2019)"));
+    EXPECT_EQ(picker->date(), QDate(2019, 3, 1));
+    EXPECT_TRUE(messages.empty());
 }

@@ -22,11 +22,12 @@
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
-// table, then a form made read-only.
+// table, a form made read-only and a date range.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
 void ShowOrderForInquiry(QWidget *form);
+void AddContractStart(QWidget *form);
 
 namespace {
 
@@ -270,6 +271,28 @@ TEST_F(InquirySnippetTest, TheDateIsShownAndSavedButNotChanged)
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(saved->text(), QStringLiteral("2024年5月3日"));
     EXPECT_TRUE(messages.empty());
+}
+
+// The range snippet: the write outside was refused, a date typed outside is told.
+TEST_F(ReadmeSnippetTest, TheContractStartKeepsToItsFiscalYear)
+{
+    AddContractStart(form.get());
+    auto *start = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("contractStart"));
+    ASSERT_NE(start, nullptr);
+    start->show();
+    EXPECT_EQ(start->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(start->ErrorKinds(), kz::derSetDateTimeError);
+    EXPECT_TRUE(messages.empty());
+
+    start->GengoCombo()->setCurrentIndex(start->GengoCombo()->findText(QStringLiteral("令和")));
+    type(start->YearEdit(), "7");
+    type(start->MonthEdit(), "4");
+    EXPECT_FALSE(start->dateTime().isValid());
+    EXPECT_EQ(start->validate(), kz::derOutOfRange);
+    EXPECT_THROW(start->DateTime(), kz::EAbort);
+    EXPECT_EQ(messages,
+              std::vector<QString>{QStringLiteral("令和6年4月1日から令和7年3月31日までの日付を入力してください．　　")});
+    EXPECT_EQ(QApplication::focusWidget(), start->YearEdit());
 }
 
 } // namespace
