@@ -1,5 +1,6 @@
 // Runs the README's snippets, taken from README.md at test time, in a plain QApplication on
 // the offscreen platform: the forms they build do what the README says they do.
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
@@ -22,10 +23,13 @@
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
-// table, a form made read-only and a date range.
+// table, a company's calendar, a form made read-only and a date range.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
+kz::BusinessCalendar CompanyCalendar();
+QDate DeliveryDate(const kz::BusinessCalendar &company, QDate ordered);
+QDate PaymentDate(const kz::BusinessCalendar &company, QDate closing);
 void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
 
@@ -248,6 +252,21 @@ TEST(DeliveryListSnippetTest, ShowsAndEditsTheDates)
     QTest::keyClick(day, Qt::Key_Return);
     EXPECT_EQ(cell.data(Qt::EditRole), QVariant(QDate(2024, 5, 31)));
     EXPECT_EQ(table->indexWidget(cell), nullptr);
+}
+
+// The company's calendar: the new year's closing, the summer closing, a day of its own and a
+// substitute holiday it works.
+TEST(CompanyCalendarSnippetTest, DeliveryAndPaymentDatesKeepToTheCompanysDays)
+{
+    const kz::BusinessCalendar company = CompanyCalendar();
+    EXPECT_EQ(DeliveryDate(company, QDate(2025, 12, 26)), QDate(2026, 1, 9)); // over 12/29-1/3
+    EXPECT_EQ(DeliveryDate(company, QDate(2025, 8, 8)), QDate(2025, 8, 21));  // 8/11 山の日, 8/13-16
+    EXPECT_EQ(PaymentDate(company, QDate(2025, 11, 30)), QDate(2025, 12, 26));
+    EXPECT_EQ(PaymentDate(company, QDate(2025, 5, 31)), QDate(2025, 6, 30));
+    EXPECT_FALSE(company.isBusinessDay(QDate(2025, 6, 2)));
+    EXPECT_EQ(company.closedDayName(QDate(2025, 6, 2)), QStringLiteral("創立記念日"));
+    EXPECT_EQ(company.closedDayName(QDate(2026, 1, 2)), QStringLiteral("年末年始休業"));
+    EXPECT_TRUE(company.isBusinessDay(QDate(2025, 11, 24)));
 }
 
 // The read-only snippet, on the form of the first: the date is shown and copied, not changed.
