@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 
+#include <algorithm>
+
 namespace kz {
 
 namespace {
@@ -99,6 +101,18 @@ bool entryAccepted(TkzDateEditPicker *editor)
 
 } // namespace
 
+namespace {
+
+// The dates a date edit takes at all.
+const QDate firstDay(1873, 1, 1), lastDay(9999, 12, 31);
+
+bool takesDate(const QDate &date)
+{
+    return date.isValid() && date >= firstDay && date <= lastDay;
+}
+
+} // namespace
+
 class TkzDateEditDelegatePrivate
 {
 public:
@@ -108,6 +122,7 @@ public:
     bool editGengo = true;
     bool editAmpm = false;
     bool canEmpty = true;
+    QDate minimumDate = firstDay, maximumDate = lastDay;
     QString displayFormat;
 
     // How the layout writes a cell: the date after the era year (with Gengo) or alone, and
@@ -238,6 +253,36 @@ void TkzDateEditDelegate::setCanEmpty(bool on)
     d->canEmpty = on;
 }
 
+QDate TkzDateEditDelegate::minimumDate() const
+{
+    return d->minimumDate;
+}
+
+void TkzDateEditDelegate::setMinimumDate(const QDate &min)
+{
+    if (takesDate(min))
+        setDateRange(min, std::max(min, d->maximumDate));
+}
+
+QDate TkzDateEditDelegate::maximumDate() const
+{
+    return d->maximumDate;
+}
+
+void TkzDateEditDelegate::setMaximumDate(const QDate &max)
+{
+    if (takesDate(max))
+        setDateRange(std::min(max, d->minimumDate), max);
+}
+
+void TkzDateEditDelegate::setDateRange(const QDate &min, const QDate &max)
+{
+    if (!takesDate(min) || !takesDate(max))
+        return;
+    d->minimumDate = min;
+    d->maximumDate = std::max(min, max);
+}
+
 QString TkzDateEditDelegate::displayFormat() const
 {
     return d->displayFormat;
@@ -268,6 +313,7 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setGannen(d->gannen);
     editor->setEditAmpm(d->editAmpm);
     editor->setCanEmpty(d->canEmpty);
+    editor->setDateRange(d->minimumDate, d->maximumDate);
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays
     editor->setAutoFillBackground(true); // the cell's text stays hidden between the fields

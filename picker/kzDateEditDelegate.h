@@ -3,6 +3,7 @@
 #include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
+#include <QDate>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -36,6 +37,8 @@ class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
     Q_PROPERTY(bool EditGengo READ editGengo WRITE setEditGengo)
     Q_PROPERTY(bool EditAmpm READ editAmpm WRITE setEditAmpm)
     Q_PROPERTY(bool CanEmpty READ canEmpty WRITE setCanEmpty)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
 
 public:
@@ -57,6 +60,16 @@ public:
     void setEditAmpm(bool on);
     bool canEmpty() const;
     void setCanEmpty(bool on);
+
+    // The editor's date range, with the date edit's rules and defaults (1873-01-01 and
+    // 9999-12-31): a minimum above the maximum moves the maximum, and the reverse; an invalid
+    // date or one outside the defaults is ignored. An entry outside the range writes nothing,
+    // as an entry that forms no date; cells are shown whatever they hold.
+    QDate minimumDate() const;
+    void setMinimumDate(const QDate &min);
+    QDate maximumDate() const;
+    void setMaximumDate(const QDate &max);
+    void setDateRange(const QDate &min, const QDate &max);
 
     // A FormatDateTime pattern for the cells ("ggge年m月d日", "yyyy/mm/dd hh:nn"); empty by
     // default, which writes them as the layout shows them. A pattern writes year 1 of an era

@@ -204,6 +204,37 @@ TEST_F(DelegateItemModelTest, AnInvalidEntryWritesNothingAndKeepsTheEditor)
     }
 }
 
+// The editor takes the delegate's range: a date outside it is refused with the range's
+// message, and one inside is written. The range follows the date edit's rules.
+TEST_F(DelegateItemModelTest, AnEntryOutsideTheRangeWritesNothing)
+{
+    delegate.setGengo(false);
+    delegate.setDateRange(QDate(2025, 1, 1), QDate(2025, 12, 31));
+    TkzDateEditPicker *picker = edit(0, 0);
+    EXPECT_EQ(picker->minimumDate(), QDate(2025, 1, 1));
+    EXPECT_EQ(picker->maximumDate(), QDate(2025, 12, 31));
+    type(picker->YearEdit(), QStringLiteral("2026"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], u"日付時刻入力: 2025年1月1日から2025年12月31日までの日付を入力してください．　　");
+    EXPECT_EQ(editor(), picker);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+    type(picker->YearEdit(), QStringLiteral("2025"));
+    type(picker->MonthEdit(), QStringLiteral("12"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 12, 10)));
+
+    delegate.setMinimumDate(QDate(2026, 6, 1)); // above the maximum: the maximum follows
+    EXPECT_EQ(delegate.maximumDate(), QDate(2026, 6, 1));
+    delegate.setMaximumDate(QDate(2020, 1, 1)); // below the minimum: the minimum follows
+    EXPECT_EQ(delegate.minimumDate(), QDate(2020, 1, 1));
+    delegate.setDateRange(QDate(1872, 12, 31), QDate(2030, 1, 1)); // ignored
+    delegate.setMinimumDate(QDate());
+    EXPECT_EQ(delegate.minimumDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(delegate.maximumDate(), QDate(2020, 1, 1));
+}
+
 // Esc gives up a valid change too.
 TEST_F(DelegateItemModelTest, EscapeKeepsTheModelsValue)
 {
