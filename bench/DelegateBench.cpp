@@ -5,7 +5,8 @@
 // cell: createEditor, setEditorData, show and its first paint.
 //
 // Run in the Release build: cmake --preset release && cmake --build --preset release, then
-// build-release/bench/kzdelegate_bench [repetitions]. Profile one scroll of our view with
+// build-release/bench/kzdelegate_bench [repetitions] [--platform-font]. Profile one scroll
+// of our view with
 //   valgrind --tool=callgrind --toggle-collect='*scrollThrough*' build-release/bench/kzdelegate_bench 1
 #include "Median.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -86,7 +88,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     kz::UseJapaneseEras();
-    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    // Both views in the font of a Japanese desktop, which has the kanji of era dates itself.
+    // With --platform-font they keep the platform's default, which here has none: every era
+    // date then goes through the fallback fonts, which cost most of its painting.
+    QStringList arguments = QApplication::arguments();
+    if (!arguments.removeAll(QStringLiteral("--platform-font")))
+        QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    const int repetitions = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 9;
 
     QStandardItemModel model(rows, 2);
     for (int row = 0; row < rows; ++row) {
