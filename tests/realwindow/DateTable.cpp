@@ -1,7 +1,8 @@
 // A list of orders as a Qt program shows one, for the tests that edit dates in a table in a
-// real X server: a QTableView over a QSqlTableModel on an in-memory SQLite table, whose
-// order dates the date delegate edits. Input errors show a real QMessageBox. It reads one
-// command a line from its standard input and answers each with one line.
+// real X server: a QTableView over a QSqlTableModel on an in-memory SQLite table ("sql"), or
+// over a QStandardItemModel holding QDates ("standard"), whose order dates the date delegate
+// edits. Input errors show a real QMessageBox. It reads one command a line from its standard
+// input and answers each with one line.
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
@@ -12,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
 
@@ -23,27 +25,42 @@ namespace {
 class DateTable : public QTableView
 {
 public:
-    DateTable()
+    explicit DateTable(bool sql)
+        : m_sql(sql)
     {
         setObjectName(QStringLiteral("orderTable"));
         setWindowTitle(QStringLiteral("DateTable"));
-        QSqlQuery query;
-        query.exec(QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT, order_date DATE)"));
-        query.exec(QStringLiteral("INSERT INTO orders VALUES (1, '山田商店', '2025-01-10'), (2, '佐藤工業', '2025-02-14')"));
-        m_model.setTable(QStringLiteral("orders"));
-        m_model.setEditStrategy(QSqlTableModel::OnFieldChange);
-        m_model.select();
+        if (m_sql) {
+            QSqlQuery query;
+            query.exec(QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT, order_date DATE)"));
+            query.exec(QStringLiteral("INSERT INTO orders VALUES (1, '山田商店', '2025-01-10'), (2, '佐藤工業', '2025-02-14')"));
+            m_sqlModel.setTable(QStringLiteral("orders"));
+            m_sqlModel.setEditStrategy(QSqlTableModel::OnFieldChange);
+            m_sqlModel.select();
+            m_model = &m_sqlModel;
+        } else {
+            m_standardModel.setRowCount(2);
+            m_standardModel.setColumnCount(3);
+            const QVariant rows[2][3] = {{1, QStringLiteral("山田商店"), QDate(2025, 1, 10)},
+                                         {2, QStringLiteral("佐藤工業"), QDate(2025, 2, 14)}};
+            for (int row = 0; row < 2; ++row) {
+                for (int column = 0; column < 3; ++column)
+                    m_standardModel.setData(m_standardModel.index(row, column), rows[row][column]);
+            }
+            m_model = &m_standardModel;
+        }
         m_delegate.setGengo(false);
         m_delegate.setEditGengo(false);
-        setModel(&m_model);
+        setModel(m_model);
         setItemDelegateForColumn(dateColumn, &m_delegate);
         horizontalHeader()->setDefaultSectionSize(180);
         resize(640, 300);
     }
 
-    // Commands: "focus" (the focus widget's object name), "row ID" (the stored order date
-    // as SQLite has it: its type and text), "cell ROW" (the date cell's place on the
-    // screen), "editor" (open or closed), "current" (the current cell, row and column).
+    // Commands: "focus" (the focus widget's object name), "row ID" (the stored order date:
+    // its type and text, as SQLite has it or as the item model holds it, "null" for none),
+    // "cell ROW" (the date cell's place on the screen), "editor" (open or closed), "current"
+    // (the current cell, row and column).
     QString answer(const QString &line)
     {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
@@ -51,6 +68,12 @@ public:
         if (command == u"focus") {
             const QWidget *focus = QApplication::focusWidget();
             return focus ? focus->objectName() : QStringLiteral("-");
+        }
+        if (command == u"row" && !m_sql) {
+            const QVariant date = m_model->index(words.value(1).toInt() - 1, dateColumn).data(Qt::EditRole);
+            if (!date.isValid() || date.isNull())
+                return QStringLiteral("null ");
+            return QString::fromLatin1(date.typeName()) + u' ' + date.toString();
         }
         if (command == u"row") {
             QSqlQuery query;
@@ -61,7 +84,7 @@ public:
             return query.value(0).toString() + u' ' + query.value(1).toString();
         }
         if (command == u"cell") {
-            const QRect cell = visualRect(m_model.index(words.value(1).toInt(), dateColumn));
+            const QRect cell = visualRect(m_model->index(words.value(1).toInt(), dateColumn));
             const QRect area(viewport()->mapToGlobal(cell.topLeft()), cell.size());
             return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
         }
@@ -76,7 +99,10 @@ public:
 
 private:
     static constexpr int dateColumn = 2;
-    QSqlTableModel m_model;
+    const bool m_sql;
+    QSqlTableModel m_sqlModel;
+    QStandardItemModel m_standardModel;
+    QAbstractItemModel *m_model = nullptr;
     kz::TkzDateEditDelegate m_delegate;
 };
 
@@ -90,7 +116,7 @@ int main(int argc, char **argv)
     database.setDatabaseName(QStringLiteral(":memory:"));
     if (!database.open())
         return 1;
-    DateTable window;
+    DateTable window(application.arguments().value(1) != u"standard");
     window.show();
 
     QTextStream input(stdin);

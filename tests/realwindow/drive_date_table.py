@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Edits the order dates of a table over SQLite in a real X server (Xvfb) with real keys and
-clicks through xdotool, and asks the program what the database holds.
-Usage: drive_date_table.py KZDATETABLE bare|openbox"""
+"""Edits the order dates of a table, over SQLite or over an item model of QDates, in a real X
+server (Xvfb) with real keys and clicks through xdotool, and asks the program what the model
+holds.
+Usage: drive_date_table.py KZDATETABLE bare|openbox sql|standard"""
 
 import os
 import sys
@@ -12,8 +13,13 @@ from xsession import Failure, Session, check, wait_for  # noqa: E402
 
 
 class DateTable:
-    def __init__(self, session):
+    def __init__(self, session, model):
         self.session = session
+        self.model = model
+
+    def stored(self, iso):
+        """How the model holds a date: SQLite as text, the item model as a QDate."""
+        return ("text " if self.model == "sql" else "QDate ") + iso
 
     def click_cell(self, row, double=False):
         x, y, w, h = (int(v) for v in self.session.ask("cell %d" % row).split())
@@ -50,7 +56,7 @@ def f2_enter_writes_the_date(table):
     table.fill("2026", "5", "3")
     table.session.keys("Return")
     table.wait_for_editor("closed", "Enter")
-    check(table.row(1) == "text 2026-05-03", "the row holds 2026-05-03 (%s)" % table.row(1))
+    check(table.row(1) == table.stored("2026-05-03"), "the row holds 2026-05-03 (%s)" % table.row(1))
     check(table.session.ask("focus") == "orderTable", "the focus is back on the table")
 
 
@@ -91,13 +97,13 @@ def an_empty_date_writes_null(table):
 SCENARIOS = [f2_enter_writes_the_date, an_invalid_date_keeps_the_row, an_empty_date_writes_null]
 
 
-def run(program, manager):
-    session = Session(program, "ja", window_manager=manager == "openbox", commands=True)
+def run(program, manager, model):
+    session = Session(program, "ja", window_manager=manager == "openbox", commands=True, arguments=[model])
     try:
         window = wait_for("the table", lambda: session.visible_window("^DateTable$"))
         session.tool("windowactivate", "--sync", str(window))
         session.tool("windowfocus", "--sync", str(window))
-        table = DateTable(session)
+        table = DateTable(session, model)
         for scenario in SCENARIOS:
             print("--", scenario.__doc__)
             scenario(table)
@@ -106,11 +112,11 @@ def run(program, manager):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("bare", "openbox"):
+    if len(sys.argv) != 4 or sys.argv[2] not in ("bare", "openbox") or sys.argv[3] not in ("sql", "standard"):
         print(__doc__)
         return 2
     try:
-        run(sys.argv[1], sys.argv[2])
+        run(sys.argv[1], sys.argv[2], sys.argv[3])
     except Failure as failure:
         print("FAILED:", failure)
         return 1

@@ -34,7 +34,7 @@ class Session:
     """An X server of its own with the program in it. With commands, the program reads one
     command a line from its standard input and answers each with one line (ask)."""
 
-    def __init__(self, program, locale, window_manager=False, commands=False):
+    def __init__(self, program, locale, window_manager=False, commands=False, arguments=()):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -52,7 +52,7 @@ class Session:
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("openbox", lambda: self.property(self.x.screen().root, "_NET_SUPPORTING_WM_CHECK"))
         pipes = dict(stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1) if commands else {}
-        self.program = subprocess.Popen([program], env=self.env, **pipes)
+        self.program = subprocess.Popen([program, *arguments], env=self.env, **pipes)
 
     def ask(self, command):
         """The line the program answers a command with."""
