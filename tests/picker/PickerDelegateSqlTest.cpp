@@ -1,8 +1,7 @@
 #include "DelegateFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "SqliteOrders.h"
+
 #include <QSqlTableModel>
 
 using namespace kz;
@@ -18,16 +17,12 @@ protected:
     void SetUp() override
     {
         DelegateTest::SetUp();
-        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(database.open()) << database.lastError().text().toStdString();
-        for (const char *statement : {
-                 "CREATE TABLE orders (id INTEGER PRIMARY KEY, order_date DATE, ordered_at DATETIME)",
-                 "INSERT INTO orders VALUES (1, '2025-01-10', '2025-01-09T08:30:00.000')",
-                 "INSERT INTO orders VALUES (2, NULL, NULL)",
-             })
-            ASSERT_TRUE(run(statement).isActive());
-        model = std::make_unique<QSqlTableModel>(nullptr, database);
+        orders = std::make_unique<SqliteOrders>(QStringLiteral("delegateOrders"), std::initializer_list<const char *>{
+            "CREATE TABLE orders (id INTEGER PRIMARY KEY, order_date DATE, ordered_at DATETIME)",
+            "INSERT INTO orders VALUES (1, '2025-01-10', '2025-01-09T08:30:00.000')",
+            "INSERT INTO orders VALUES (2, NULL, NULL)",
+        });
+        model = std::make_unique<QSqlTableModel>(nullptr, orders->database);
         model->setTable(QStringLiteral("orders"));
         model->setSort(0, Qt::AscendingOrder);
         model->setEditStrategy(QSqlTableModel::OnFieldChange);
@@ -41,28 +36,11 @@ protected:
     {
         view.reset();
         model.reset();
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connection);
+        orders.reset();
         DelegateTest::TearDown();
     }
 
-    QSqlQuery run(const char *statement)
-    {
-        QSqlQuery query(database);
-        EXPECT_TRUE(query.exec(QLatin1String(statement))) << query.lastError().text().toStdString();
-        return query;
-    }
-
-    // The one value a query finds, or an invalid one.
-    QVariant single(const char *statement)
-    {
-        QSqlQuery query = run(statement);
-        return query.next() ? query.value(0) : QVariant();
-    }
-
-    const QString connection = QStringLiteral("delegateOrders");
-    QSqlDatabase database;
+    std::unique_ptr<SqliteOrders> orders;
     std::unique_ptr<QSqlTableModel> model;
     TkzDateEditDelegate dateTimeDelegate;
 };
@@ -86,11 +64,11 @@ TEST_F(DelegateSqlTest, EnterWritesTheRow)
 {
     type(edit(0, 1)->DayEdit(), QStringLiteral("31"));
     press(Qt::Key_Return);
-    EXPECT_EQ(single("SELECT id FROM orders WHERE order_date = '2025-01-31'"), QVariant(1));
+    EXPECT_EQ(orders->single("SELECT id FROM orders WHERE order_date = '2025-01-31'"), QVariant(1));
 
     type(edit(0, 2)->HourEdit(), QStringLiteral("17"));
     press(Qt::Key_Return);
-    EXPECT_EQ(single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T17:30:00.000")));
+    EXPECT_EQ(orders->single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T17:30:00.000")));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -102,14 +80,14 @@ TEST_F(DelegateSqlTest, AnInvalidEntryKeepsTheRowAndAnEmptyOneWritesNull)
     press(Qt::Key_Return);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(editor(), picker);
-    EXPECT_EQ(single("SELECT order_date FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-10")));
+    EXPECT_EQ(orders->single("SELECT order_date FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-10")));
 
     picker->setValue(QVariant());
     picker->YearEdit()->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(single("SELECT order_date IS NULL FROM orders WHERE id = 1"), QVariant(1));
-    EXPECT_EQ(single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T08:30:00.000")));
+    EXPECT_EQ(orders->single("SELECT order_date IS NULL FROM orders WHERE id = 1"), QVariant(1));
+    EXPECT_EQ(orders->single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T08:30:00.000")));
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "SqliteOrders.h"
+
 #include <QSqlTableModel>
 
 using namespace kz;
@@ -22,21 +21,17 @@ protected:
     void SetUp() override
     {
         PickerTest::SetUp();
-        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(database.open()) << database.lastError().text().toStdString();
-        for (const char *statement : {
-                 "CREATE TABLE orders (id INTEGER PRIMARY KEY, order_date DATE, ordered_at DATETIME, pickup TIME)",
-                 "INSERT INTO orders VALUES (1, '2025-01-10', '2025-01-09T08:30:00.000', '09:15:00.000')",
-                 "INSERT INTO orders VALUES (2, NULL, NULL, NULL)",
-             })
-            ASSERT_TRUE(run(statement).isActive());
+        orders = std::make_unique<SqliteOrders>(QStringLiteral("orders"), std::initializer_list<const char *>{
+            "CREATE TABLE orders (id INTEGER PRIMARY KEY, order_date DATE, ordered_at DATETIME, pickup TIME)",
+            "INSERT INTO orders VALUES (1, '2025-01-10', '2025-01-09T08:30:00.000', '09:15:00.000')",
+            "INSERT INTO orders VALUES (2, NULL, NULL, NULL)",
+        });
 
         orderedAt = new TkzDateEdit(window.get());
         orderedAt->setEditStyle(desYearMonthDayHMS);
         pickup = new TkzDateEdit(window.get());
         pickup->setEditStyle(desHourMinute);
-        model = std::make_unique<QSqlTableModel>(nullptr, database);
+        model = std::make_unique<QSqlTableModel>(nullptr, orders->database);
         model->setTable(QStringLiteral("orders"));
         model->setSort(0, Qt::AscendingOrder);
         ASSERT_TRUE(model->select());
@@ -51,24 +46,8 @@ protected:
     {
         mapper.clearMapping();
         model.reset();
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connection);
+        orders.reset();
         PickerTest::TearDown();
-    }
-
-    QSqlQuery run(const char *statement)
-    {
-        QSqlQuery query(database);
-        EXPECT_TRUE(query.exec(QLatin1String(statement))) << query.lastError().text().toStdString();
-        return query;
-    }
-
-    // The one value a query finds, or an invalid one.
-    QVariant single(const char *statement)
-    {
-        QSqlQuery query = run(statement);
-        return query.next() ? query.value(0) : QVariant();
     }
 
     static void type(QLineEdit *field, const QString &text)
@@ -78,8 +57,7 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    const QString connection = QStringLiteral("orders");
-    QSqlDatabase database;
+    std::unique_ptr<SqliteOrders> orders;
     std::unique_ptr<QSqlTableModel> model;
     QDataWidgetMapper mapper;
     TkzDateEdit *orderedAt = nullptr;
@@ -99,9 +77,9 @@ TEST_F(PickerSqlMapperTest, SubmittingWritesEachColumnItsOwnKindOfValue)
     type(pickup->MinuteEdit(), QStringLiteral("45"));
     ASSERT_TRUE(mapper.submit()) << model->lastError().text().toStdString();
 
-    EXPECT_EQ(single("SELECT id FROM orders WHERE order_date = '2025-12-31'"), QVariant(1));
-    EXPECT_EQ(single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T17:30:00.000")));
-    EXPECT_EQ(single("SELECT pickup FROM orders WHERE id = 1"), QVariant(QStringLiteral("09:45:00.000")));
+    EXPECT_EQ(orders->single("SELECT id FROM orders WHERE order_date = '2025-12-31'"), QVariant(1));
+    EXPECT_EQ(orders->single("SELECT ordered_at FROM orders WHERE id = 1"), QVariant(QStringLiteral("2025-01-09T17:30:00.000")));
+    EXPECT_EQ(orders->single("SELECT pickup FROM orders WHERE id = 1"), QVariant(QStringLiteral("09:45:00.000")));
 }
 
 // Moving between rows shows each row's values, and a row of NULLs empties the controls.

@@ -3,22 +3,19 @@
 // over a QStandardItemModel holding QDates ("standard"), whose order dates the date delegate
 // edits. Input errors show a real QMessageBox. It reads one command a line from its standard
 // input and answers each with one line.
+#include "CommandChannel.h"
+
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTextStream>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -119,16 +116,6 @@ int main(int argc, char **argv)
     DateTable window(application.arguments().value(1) != u"standard");
     window.show();
 
-    QTextStream input(stdin);
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, &window, [&] {
-        const QString line = input.readLine();
-        if (line.isNull()) { // the test has gone
-            QApplication::quit();
-            return;
-        }
-        std::fputs(qPrintable(window.answer(line) + u'\n'), stdout);
-        std::fflush(stdout);
-    });
+    const CommandChannel commands([&window](const QString &line) { return window.answer(line); });
     return application.exec();
 }

@@ -2,6 +2,8 @@
 // real X server: a group box of mapped date fields with mnemonic labels, a note field, and a
 // scrolling list of pickers. It reads one command a line from its standard input and answers
 // each with one line, so that the test can ask what a person cannot see from outside.
+#include "CommandChannel.h"
+
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
@@ -13,13 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QSocketNotifier>
 #include <QStandardItemModel>
-#include <QTextStream>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -160,16 +157,6 @@ int main(int argc, char **argv)
     OrderEntry window;
     window.show();
 
-    QTextStream input(stdin);
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, &window, [&] {
-        const QString line = input.readLine();
-        if (line.isNull()) { // the test has gone
-            QApplication::quit();
-            return;
-        }
-        std::fputs(qPrintable(window.answer(line) + u'\n'), stdout);
-        std::fflush(stdout);
-    });
+    const CommandChannel commands([&window](const QString &line) { return window.answer(line); });
     return application.exec();
 }
