@@ -82,10 +82,11 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 }
 
 // Colours, in order of priority: a day outside the range in the disabled text colour on the
-// base, whatever else it is; a holiday red, then Sunday red and Saturday blue (the header row
-// too), then the grid's text colour. The selected day is drawn pale, framed in the
-// highlight colour, so that it keeps its red or blue readably. On a background too dark for
-// them (a dark palette's base) the red and blue are lightened.
+// base, whatever else it is; a company's closed day in the picker's ClosedDayColor; a holiday
+// red (not one the company works); then Sunday red and Saturday blue (the header row too),
+// then the grid's text colour. The selected day is drawn pale, framed in the highlight
+// colour, so that it keeps its colour readably. On a background too dark for them (a dark
+// palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
     if (IsDayOutOfRange(ACol, ARow)) {
@@ -102,21 +103,60 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
-    const auto ink = [&](TColor color) { Canvas().setPen(ReadableInk(background, ToQColor(color), dayInkContrast)); };
+    const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
     const int start = FCompo->StartOfWeek();
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)
-        ink(clRed);
+        ink(ToQColor(clRed));
     if (ACol == saturdayColumn)
-        ink(saturdayBlue);
+        ink(ToQColor(saturdayBlue));
     if (!AState.testFlag(gdFixed)) {
-        const int day = CellDay(ACol, ARow);
-        QString name;
-        if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
-            ink(clRed);
+        if (const DayMark mark = MarkOf(CellDay(ACol, ARow)); mark.ink)
+            ink(*mark.ink);
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
+{
+    FBusinessCalendar = Calendar;
+    FCompanyClosedDays = Calendar.value_or(BusinessCalendar());
+    FCompanyClosedDays.setClosedWeekdays({});
+    FCompanyClosedDays.setNationalHolidaysClosed(false);
+    update();
+}
+
+// Without a company's calendar, a holiday is red and named. With one, a company's closed day
+// takes the closed-day colour and a holiday the company works keeps no colour of its own;
+// a closed day is named by the company's calendar, any other holiday by its own name. A
+// year whose holidays cannot be computed marks no holiday.
+TkzDateEditCalendar::DayMark TkzDateEditCalendar::MarkOf(int day) const
+{
+    DayMark mark;
+    if (day == 0)
+        return mark;
+    bool holiday = false;
+    try {
+        QString name;
+        holiday = IsHoliday(EncodeDate(Year(), Month(), day), name);
+        if (holiday)
+            mark.name = name;
+    } catch (const EConvertError &) {
+    }
+    if (!FBusinessCalendar) {
+        if (holiday)
+            mark.ink = ToQColor(clRed);
+        return mark;
+    }
+    const QDate date(Year(), Month(), day);
+    if (!FCompanyClosedDays.isBusinessDay(date))
+        mark.ink = FCompo->closedDayColor();
+    else if (holiday && !FBusinessCalendar->isBusinessDay(date))
+        mark.ink = ToQColor(clRed);
+    if (const QString name = FBusinessCalendar->closedDayName(date); !name.isEmpty())
+        mark.name = name;
+    return mark;
 }
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
@@ -129,29 +169,20 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
     return year + FormatDateTime(QStringLiteral("M月D日"), date) + u' ' + TCalendar::CellName(ACol, 0);
 }
 
-// A year whose holidays cannot be computed describes no day.
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    const int day = CellDay(ACol, ARow);
-    QString name;
-    try {
-        if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
-            return name;
-    } catch (const EConvertError &) {
-    }
-    return {};
+    return MarkOf(CellDay(ACol, ARow)).name;
 }
 
-// Hovering a holiday shows its name.
+// Hovering a holiday or a closed day shows its name.
 bool TkzDateEditCalendar::event(QEvent *e)
 {
     if (e->type() != QEvent::ToolTip)
         return TCalendar::event(e);
     const auto *help = static_cast<QHelpEvent *>(e);
     int col = 0, row = 0;
-    QString name;
     const int day = MouseToCell(help->pos(), col, row) ? CellDay(col, row) : 0;
-    if (day != 0 && IsHoliday(EncodeDate(Year(), Month(), day), name))
+    if (const QString name = MarkOf(day).name; !name.isEmpty())
         QToolTip::showText(help->globalPos(), name, this);
     else
         QToolTip::hideText();

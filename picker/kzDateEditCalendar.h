@@ -1,8 +1,11 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
+
+#include <optional>
 
 namespace kz {
 
@@ -13,6 +16,8 @@ class TkzDateEditPicker;
 // Esc close the pop-up, the arrow keys leave it open. Sundays and national holidays are drawn
 // red, Saturdays blue; a holiday's name shows as the tool tip of its day. Days outside the
 // grid's range are drawn in the disabled text colour, and neither a click nor Enter chooses one.
+// With a company's calendar, its closed days are drawn in the picker's ClosedDayColor and
+// named by it; a national holiday the company works is drawn as a working day.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
@@ -22,13 +27,18 @@ public:
     TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *parent);
 
     // A day is read as "2019年5月1日 水曜日", its year as the picker shows years (era years
-    // with Gengo, where the locale has eras), and described by its holiday's name.
+    // with Gengo, where the locale has eras), and described by its holiday's name or, with a
+    // company's calendar, by its closed day's.
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
     static constexpr int FirstYear = 1873;
     static constexpr int LastYear = 9999;
+
+    // The company's calendar whose closed days the grid shows; none shows national holidays
+    // alone.
+    void SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar);
 
 Q_SIGNALS:
     // The grid shows a date of the years above, time of day included, or the same again.
@@ -52,7 +62,19 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // What the grid tells of a day besides its weekday: the name for its tool tip and for a
+    // screen reader, and the ink of its number, where it has one of its own.
+    struct DayMark
+    {
+        QString name;
+        std::optional<QColor> ink;
+    };
+    DayMark MarkOf(int day) const;
+
     TkzDateEditPicker *FCompo;
+    std::optional<BusinessCalendar> FBusinessCalendar;
+    // The company's own closed days alone: its calendar with every weekday and holiday open.
+    BusinessCalendar FCompanyClosedDays;
     bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change
 };
 

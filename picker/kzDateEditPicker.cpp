@@ -9,6 +9,7 @@
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
+#include <kzDateEdit/platform/kzColor.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QApplication>
@@ -427,6 +428,7 @@ void TkzDateEditPicker::CreateCalendarForm()
     d->FCalendar->setObjectName(QStringLiteral("calendarGrid"));
     d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
     d->FCalendar->SetDateRange(MinDate(), MaxDate());
+    d->FCalendar->SetBusinessCalendar(d->FBusinessCalendar);
     d->FlblMonth->setBuddy(d->FCalendar); // the caption names the grid for a screen reader
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
@@ -582,6 +584,33 @@ void TkzDateEditPicker::SetStartOfWeek(int Value)
     d->FStartOfWeek = Value;
 }
 void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
+TColor TkzDateEditPicker::ClosedDayColor() const { return d->FClosedDayColor; }
+void TkzDateEditPicker::SetClosedDayColor(TColor Value)
+{
+    if (Value == d->FClosedDayColor)
+        return;
+    d->FClosedDayColor = Value;
+    if (d->FCalendar)
+        d->FCalendar->update();
+}
+QColor TkzDateEditPicker::closedDayColor() const { return ToQColor(ClosedDayColor()); }
+void TkzDateEditPicker::setClosedDayColor(const QColor &Value) { SetClosedDayColor(FromQColor(Value)); }
+
+void TkzDateEditPicker::setBusinessCalendar(const BusinessCalendar &calendar)
+{
+    d->FBusinessCalendar = calendar;
+    if (d->FCalendar)
+        d->FCalendar->SetBusinessCalendar(d->FBusinessCalendar);
+}
+
+void TkzDateEditPicker::clearBusinessCalendar()
+{
+    d->FBusinessCalendar.reset();
+    if (d->FCalendar)
+        d->FCalendar->SetBusinessCalendar(d->FBusinessCalendar);
+}
+
+std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
 
 // The pop-up closed on the day it shows.
 void TkzDateEditPicker::ChooseDay()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
+
+#include <optional>
 
 namespace kz {
 
@@ -27,6 +30,7 @@ class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
     Q_OBJECT
     Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE setFormatMonthStr)
     Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE setStartOfWeek)
+    Q_PROPERTY(QColor ClosedDayColor READ closedDayColor WRITE setClosedDayColor)
 
 public:
     explicit TkzDateEditPicker(QObject *AOwner = nullptr);
@@ -49,9 +53,24 @@ public:
     // refused with a warning, and the property keeps its value.
     int StartOfWeek() const;
     void SetStartOfWeek(int Value);
+    // The colour of a company's closed days in the pop-up; default clRed, the holidays' red.
+    // Kept readable on the grid's background as the holidays' red is.
+    TColor ClosedDayColor() const;
+    void SetClosedDayColor(TColor Value);
     // The writers as uic writes them.
     void setFormatMonthStr(const QString &Value);
     void setStartOfWeek(int Value);
+    QColor closedDayColor() const;
+    void setClosedDayColor(const QColor &Value);
+
+    // A company's calendar for the pop-up: its closed days are drawn in ClosedDayColor and
+    // named in their tool tips and to a screen reader ("年末年始休業"); national holidays
+    // stay red, but one the company works is drawn as a working day, its tool tip still
+    // naming the holiday. Without one (the default, and after clearBusinessCalendar) the
+    // pop-up shows national holidays alone. An open pop-up shows a change at once.
+    void setBusinessCalendar(const BusinessCalendar &calendar);
+    void clearBusinessCalendar();
+    std::optional<BusinessCalendar> businessCalendar() const;
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
     // when it closed because it lost the activation, because the picker was disabled, hidden

@@ -2,6 +2,8 @@
 
 #include "kzDateEditPicker.h"
 
+#include <kzDateEdit/platform/kzColor.h>
+
 #include <QPointer>
 
 class QLabel;
@@ -26,6 +28,8 @@ public:
     TkzDateEditCalendar *FCalendar = nullptr;
     QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
     int FStartOfWeek = 0;
+    TColor FClosedDayColor = clRed;
+    std::optional<BusinessCalendar> FBusinessCalendar;
     int FOpenings = 0; // how often the pop-up was shown
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
     QPointer<QWidget> FFontParent; // the parent whose font the picker follows

@@ -57,6 +57,7 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"MaxDate", EncodeDate(2031, 3, 31)},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
+        {"ClosedDayColor", QColor(0x00, 0x80, 0x00)},
     };
     return values;
 }
