@@ -2,12 +2,34 @@
 
 #include "ui_Unit1.h"
 
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzColor.h>
 
+#include <QLabel>
+#include <QLocale>
 #include <QScreen>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The company of the demonstration: closed on Saturdays, Sundays, national holidays and from
+// 29 December to 3 January, but at work on the substitute holiday of 24 November 2025.
+kz::BusinessCalendar companyCalendar()
+{
+    kz::BusinessCalendar company;
+    company.addYearlyClosedDays(12, 29, 1, 3, QStringLiteral("年末年始休業"));
+    company.addWorkingDay(QDate(2025, 11, 24));
+    return company;
+}
+
+QString dayText(QDate date)
+{
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(date, QStringLiteral("yyyy年M月d日(ddd)"));
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -41,6 +63,28 @@ void TForm1::FormCreate()
     kzDatePicker->SetFormatMonthStr(QStringLiteral("YYYY年 M月"));
     kzDatePicker->SetStartOfWeek(0);
     kzDatePicker->SetGengo(true);
+    kzDatePicker->setBusinessCalendar(companyCalendar());
+
+    m_businessDaysLabel = new QLabel(this);
+    m_businessDaysLabel->setObjectName(QStringLiteral("businessDaysLabel"));
+    m_businessDaysLabel->setGeometry(20, 68, 256, 36);
+    connect(kzDatePicker, &kz::TkzDateEditPicker::dateTimeChanged, this, &TForm1::ShowBusinessDays);
+    ShowBusinessDays(kzDatePicker->dateTime());
+}
+
+// 納期: five business days after the chosen date; 支払期日: the last business day of the
+// month after it.
+void TForm1::ShowBusinessDays(const QDateTime &chosen)
+{
+    const QDate date = chosen.date();
+    if (!date.isValid()) {
+        m_businessDaysLabel->clear();
+        return;
+    }
+    const kz::BusinessCalendar company = *kzDatePicker->businessCalendar();
+    m_businessDaysLabel->setText(QStringLiteral("納期 %1\n支払期日 %2")
+                                     .arg(dayText(company.advance(date, 5)),
+                                          dayText(company.lastBusinessDayOfMonth(date.addMonths(1)))));
 }
 
 // The form opens centred on its screen.

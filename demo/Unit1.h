@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QDateTime;
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -14,7 +16,8 @@ namespace kz {
 class TkzDateEditPicker;
 }
 
-// The demonstration form: a button and, created when the form is, one picker.
+// The demonstration form: a button and, created when the form is, one picker that shows a
+// company's calendar, with the delivery and payment dates of the chosen date under it.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
 
     QPushButton *button1() const;
     kz::TkzDateEditPicker *datePicker() const { return kzDatePicker; }
+    QLabel *businessDaysLabel() const { return m_businessDaysLabel; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,9 +36,11 @@ protected:
 private:
     // Runs once the form and its contents are built.
     void FormCreate();
+    void ShowBusinessDays(const QDateTime &chosen);
 
     std::unique_ptr<Ui::TForm1> ui;
     kz::TkzDateEditPicker *kzDatePicker = nullptr;
+    QLabel *m_businessDaysLabel = nullptr;
     bool m_shown = false;
 };
 
