@@ -48,14 +48,19 @@ class DateTable:
         return self.session.ask("row %d" % id)
 
 
-def f2_enter_writes_the_date(table):
-    """F2 on the first order's date opens the editor; a date typed and Enter is in the row."""
+def enter_with_f2(table, texts, what):
+    """Opens the first order's editor with F2, types the texts and ends with Enter."""
     table.click_cell(0)
     table.session.keys("F2")
     table.wait_for_editor("open", "F2")
-    table.fill("2026", "5", "3")
+    table.fill(*texts)
     table.session.keys("Return")
-    table.wait_for_editor("closed", "Enter")
+    table.wait_for_editor("closed", what)
+
+
+def f2_enter_writes_the_date(table):
+    """F2 on the first order's date opens the editor; a date typed and Enter is in the row."""
+    enter_with_f2(table, ("2026", "5", "3"), "Enter")
     check(table.row(1) == table.stored("2026-05-03"), "the row holds 2026-05-03 (%s)" % table.row(1))
     check(table.session.ask("focus") == "orderTable", "the focus is back on the table")
 
@@ -85,12 +90,7 @@ def an_invalid_date_keeps_the_row(table):
 
 def an_empty_date_writes_null(table):
     """Emptying the first order's date and Enter stores NULL."""
-    table.click_cell(0)
-    table.session.keys("F2")
-    table.wait_for_editor("open", "F2")
-    table.fill("", "", "")
-    table.session.keys("Return")
-    table.wait_for_editor("closed", "Enter on an empty date")
+    enter_with_f2(table, ("", "", ""), "Enter on an empty date")
     check(table.row(1) == "null ", "the row holds NULL (%r)" % table.row(1))
 
 
