@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace kz {
 
@@ -23,7 +24,7 @@ Q_LOGGING_CATEGORY(lcValue, "kz.dateedit.value", QtInfoMsg)
 TkzDateEdit::TkzDateEdit(QObject *AOwner)
     : d(std::make_unique<TkzDateEditPrivate>(this))
 {
-    setFocusPolicy(Qt::NoFocus); // the fields take the focus, never the control itself
+    setFocusPolicy(Qt::NoFocus); // the fields take the focus; the control only to hand it on
     QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
     FollowApplicationFocus();
     if (AOwner)
@@ -55,6 +56,14 @@ bool TkzDateEdit::event(QEvent *e)
 {
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
         return true;
+    if (TouchedBy(e))
+        return true;
+    if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+        ForwardToInput(e, d->MouseTarget);
+        if (e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
+            d->MouseTarget = nullptr;
+        return true;
+    }
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
         CreateChildren();
@@ -101,23 +110,26 @@ void TkzDateEdit::CreateChildren()
     d->FYeardigit = yddigit4;
     d->FSpaceWidth = 7;
 
-    (*d)[fiGengo].Widget();
+    (*d)[fiGengo].Use();
     ArrangeControls(true);
 }
 
-// Wires a newly created input (and its caption) into the control: its events, items,
-// colours and place in the tab chain, right after the input before it.
+// Wires a newly made input into the control: its state from the field, then its events,
+// colours and place in the tab chain, right after the input before it (the first right
+// after the control).
 void TkzDateEdit::SetupField(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     input->setAttribute(Qt::WA_InputMethodEnabled, false);
-    input->installEventFilter(this);
     input->setFocusPolicy(d->FTabStop || d->FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
-    input->setGeometry(0, 0, 0, d->SingleHeight);
-    input->hide();
+    const TkzFieldState &state = Field.State();
+    input->setGeometry(state.geometry);
+    input->setVisible(state.shown);
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         combo->setEditable(false);
+        combo->addItems(Field.Items());
+        combo->setCurrentIndex(state.index);
         connect(combo, &QComboBox::activated, this, [this, combo] {
             RunAbortable([&] {
                 FieldClick(combo);
@@ -126,29 +138,20 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             });
         });
         connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
-        if (Field.Id() == fiGengo) {
-            combo->addItem(QStringLiteral("西暦"));
-            for (const TEra &era : EraList()) {
-                if (era.Name.isEmpty())
-                    break;
-                combo->addItem(era.Name);
-            }
-        } else {
-            combo->addItems({QStringLiteral("午前"), QStringLiteral("午後")});
-        }
-        combo->setCurrentIndex(-1);
     } else {
         auto *edit = static_cast<TkzDateEditLineEdit *>(input);
         edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
         edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setMaxLength(d->Digits(Field.Id()));
+        edit->setMaxLength(state.maxLength);
+        edit->setText(state.text);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             NotifyDescription();
             RunAbortable([&] { FieldChange(edit); });
         });
         connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
     }
+    input->installEventFilter(this);
     if (d->FReadOnly)
         ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
@@ -157,12 +160,14 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
+    QWidget *before = this;
     for (int i = Field.Id() - 1; i >= 0; --i) {
-        if (QWidget *before = d->Fields[i].ExistingWidget()) {
-            QWidget::setTabOrder(before, input);
+        if (QWidget *input = d->Fields[i].ExistingWidget()) {
+            before = input;
             break;
         }
     }
+    QWidget::setTabOrder(before, input);
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QKeyEvent;
@@ -380,9 +381,16 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void changeEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // Creates the children and writes the defaults, at the first parent.
     virtual void CreateChildren();
+    // Makes the widgets of the inputs in use, as the control becomes real at its first touch.
+    virtual void CreateFieldWidgets();
+    // The control has been touched: its inputs have their widgets.
+    bool IsReal() const;
+    void MakeReal();
 
     // The handlers of every input's events. Key is the typed character (QChar() swallows
     // it); a key-down Key is a virtual key code (0 swallows it).
@@ -406,6 +414,12 @@ private:
     friend class TkzDateEditComboPainter;
     friend class TkzDateEditAccessible;
 
+    bool TouchedBy(QEvent *Event);
+    bool ForwardToInput(QEvent *Event, QWidget *Input);
+    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
+    QPalette PaintedPalette(const TkzDateEditField &Field) const;
+    std::pair<QColor, QColor> FieldColors(bool Focused) const;
+    int ComboWidthForItems(const TkzDateEditField &Field) const;
     void SetupField(TkzDateEditField &Field);
     void SetupCaption(TkzDateEditField &Field);
     QFont CaptionFont() const;
@@ -421,6 +435,7 @@ private:
     [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
     void FocusField(TkzDateEditField *Input);
     TkzDateEditField *FirstInput() const;
+    TkzDateEditField *LastInput() const;
     void FollowFirstInput();
     void DisplayDateTime();
     void DisplayDatePart();
@@ -442,7 +457,8 @@ private:
     QColor FieldBackground() const;
     QColor ReadOnlyBackground() const;
     void ApplyReadOnly(TkzDateEditField &Field);
-    void ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State);
+    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
+                       TOwnerDrawState State);
     static void FollowApplicationFocus();
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
     void SetFocusInside(bool Inside);

@@ -55,6 +55,7 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
 QWidgetList TkzDateEditAccessible::shownChildren() const
 {
     QWidgetList shown, captions;
+    dateEdit()->MakeReal(); // an assistive technology sees the inputs' widgets
     for (const TkzDateEditField &field : dateEdit()->d->Fields) {
         if (field.IsShown())
             shown.append(field.ExistingWidget());

@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include <map>
+#include <utility>
 
 namespace kz {
 
@@ -30,14 +31,18 @@ void setRoles(QPalette &palette, std::initializer_list<QPalette::ColorRole> role
         palette.setBrush(role, brush);
 }
 
-// The input's background and text, whatever its state. An unchanged palette is left as it
-// is, so that the style's drawings of it stay valid.
-void setColors(QWidget *input, const QColor &background, const QColor &text)
+// A palette with an input's background and text, whatever its state.
+QPalette withColors(QPalette palette, const std::pair<QColor, QColor> &colors)
 {
-    QPalette palette = input->palette();
-    setRoles(palette, {QPalette::Base, QPalette::Button, QPalette::Window}, background);
-    setRoles(palette, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, text);
-    input->setPalette(palette);
+    setRoles(palette, {QPalette::Base, QPalette::Button, QPalette::Window}, colors.first);
+    setRoles(palette, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, colors.second);
+    return palette;
+}
+
+// An unchanged palette is left as it is, so that the style's drawings of it stay valid.
+void setColors(QWidget *input, const std::pair<QColor, QColor> &colors)
+{
+    input->setPalette(withColors(input->palette(), colors));
 }
 
 // The focus colour shows while the input has the focus or its list is open.
@@ -52,14 +57,27 @@ bool showsFocus(QWidget *input)
 // Disabled, an input shows the pair of disabled colours as they are. Enabled, it shows the
 // focus colour or its own background, with its text in the palette's text colour where that
 // reads on it, else in black or white.
+std::pair<QColor, QColor> TkzDateEdit::FieldColors(bool Focused) const
+{
+    if (!isEnabled())
+        return {ToQColor(d->FDisableColor), ToQColor(d->FDisableFontColor)};
+    const QColor background = Focused ? ToQColor(d->FFocusedColor) : FieldBackground();
+    return {background, ReadableTextColor(background, palette().color(QPalette::Text))};
+}
+
 void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
 {
-    if (!isEnabled()) {
-        setColors(Input, ToQColor(d->FDisableColor), ToQColor(d->FDisableFontColor));
-        return;
-    }
-    const QColor background = Focused ? ToQColor(d->FFocusedColor) : FieldBackground();
-    setColors(Input, background, ReadableTextColor(background, palette().color(QPalette::Text)));
+    setColors(Input, FieldColors(Focused));
+}
+
+// The palette an input without a widget is painted in: the one its widget would have,
+// unfocused. A combo box keeps the control's until a colour or state of the control
+// colours it.
+QPalette TkzDateEdit::PaintedPalette(const TkzDateEditField &Field) const
+{
+    if (Field.Kind().combo && isEnabled() && !d->ColorSet && !d->FReadOnly)
+        return palette();
+    return withColors(palette(), FieldColors(false));
 }
 
 // The background of an unfocused input: the read-only one while read-only; else the colour
@@ -104,8 +122,9 @@ void TkzDateEdit::ApplyEnabledColors()
 {
     if (!HasChildren())
         return;
+    update(); // the inputs without a widget
     for (TkzDateEditField &field : d->Fields) {
-        if (field.Exists())
+        if (field.ExistingWidget())
             ApplyEnabledColors(field);
     }
 }

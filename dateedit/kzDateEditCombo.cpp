@@ -54,13 +54,33 @@ bool TkzDateEditCombo::ListShown() const
 
 int TkzDateEditCombo::WidthForItems() const
 {
-    int textWidth = 0;
-    for (int i = 0; i < count(); ++i)
-        textWidth = std::max(textWidth, ws::TextWidth(font(), itemText(i)));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize contents(comboTextInset + textWidth, ws::TextHeight(font()));
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return comboWidthForItems(this, option, items);
+}
+
+int comboWidthForItems(const QWidget *widget, const QStyleOptionComboBox &option, const QStringList &items)
+{
+    int textWidth = 0;
+    for (const QString &item : items)
+        textWidth = std::max(textWidth, ws::TextWidth(widget->font(), item));
+    const QSize contents(comboTextInset + textWidth, ws::TextHeight(widget->font()));
+    return widget->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, widget).width();
+}
+
+// The width of a box without its widget: the style asked as the box would ask it.
+int TkzDateEdit::ComboWidthForItems(const TkzDateEditField &Field) const
+{
+    if (auto *combo = static_cast<TkzDateEditCombo *>(Field.ExistingWidget()))
+        return combo->WidthForItems();
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = false;
+    option.frame = true;
+    return comboWidthForItems(this, option, Field.Items());
 }
 
 void TkzDateEditCombo::changeEvent(QEvent *e)
@@ -99,13 +119,14 @@ void TkzDateEditCombo::inputMethodEvent(QInputMethodEvent *e)
 // Draws one item of a combo box. Without AutoSelect and with a focus colour other than
 // white, the list shows the selection in the focus colour and the closed box draws on its
 // own background; otherwise the item keeps the colours prepared for its state.
-void TkzDateEdit::ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index, QRect Rect, TOwnerDrawState State)
+void TkzDateEdit::ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette,
+                                QRect Rect, TOwnerDrawState State)
 {
     if (!d->FAutoSelect && d->FFocusedColor != clWhite) {
-        Canvas.setFont(Control->font());
+        Canvas.setFont(Font);
         if (State.testFlag(odComboBoxEdit)) {
             Canvas.setBrush(Qt::NoBrush);
-            Canvas.setPen(Control->palette().color(QPalette::Text));
+            Canvas.setPen(BoxPalette.color(QPalette::Text));
         } else {
             const QColor background = State.testFlag(odSelected) ? ToQColor(d->FFocusedColor) : FieldBackground();
             Canvas.setBrush(background);
@@ -115,8 +136,7 @@ void TkzDateEdit::ComboDrawItem(QPainter &Canvas, QComboBox *Control, int Index,
     if (Canvas.brush().style() != Qt::NoBrush)
         Canvas.fillRect(Rect, Canvas.brush());
     Rect.setLeft(Rect.left() + comboTextInset);
-    if (Index >= 0 && Index < Control->count())
-        ws::DrawSingleLineText(Canvas, Rect, Control->itemText(Index), true);
+    ws::DrawSingleLineText(Canvas, Rect, Text, true);
 }
 
 TkzDateEditComboDelegate::TkzDateEditComboDelegate(TkzDateEdit *dateEdit, QComboBox *combo)
@@ -134,7 +154,8 @@ void TkzDateEditComboDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->setFont(m_combo->font());
     painter->setBrush(option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    m_dateEdit->ComboDrawItem(*painter, m_combo, index.row(), option.rect, selected ? odSelected : TOwnerDrawState());
+    m_dateEdit->ComboDrawItem(*painter, m_combo->itemText(index.row()), m_combo->font(), m_combo->palette(), option.rect,
+                              selected ? odSelected : TOwnerDrawState());
     painter->restore();
 }
 
@@ -163,20 +184,28 @@ QPalette sharedPalette(const QPalette &palette)
 
 void TkzDateEditComboPainter::paint(TkzDateEdit *dateEdit, QComboBox *combo)
 {
-    QStylePainter painter(combo);
+    QPainter painter(combo);
     QStyleOptionComboBox option;
     option.initFrom(combo);
+    paint(painter, dateEdit, option, combo, combo->currentText());
+}
+
+void TkzDateEditComboPainter::paint(QPainter &painter, TkzDateEdit *dateEdit, QStyleOptionComboBox option,
+                                    const QWidget *widget, const QString &item)
+{
+    const QPalette colours = option.palette;
     option.palette = sharedPalette(option.palette);
     option.editable = false;
     option.frame = true;
     option.subControls = QStyle::SC_All;
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    widget->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, widget);
 
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field = widget->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
+    const bool enabled = option.state & QStyle::State_Enabled;
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(combo->font());
-    painter.setPen(combo->palette().color(combo->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    dateEdit->ComboDrawItem(painter, combo, combo->currentIndex(), field, odComboBoxEdit);
+    painter.setFont(widget->font());
+    painter.setPen(colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    dateEdit->ComboDrawItem(painter, item, widget->font(), colours, field, odComboBoxEdit);
 }
 
 } // namespace kz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace kz {
@@ -55,11 +56,19 @@ private:
     QComboBox *m_combo;
 };
 
-// Paints a closed combo box of a date edit: the box by the style, its item by the date edit.
+// The width the style asks for to show the widest of the items whole, with the room left of
+// its text, for a box drawn with the option on the widget (the box, or the date edit that
+// paints it).
+int comboWidthForItems(const QWidget *widget, const QStyleOptionComboBox &option, const QStringList &items);
+
+// Paints a closed combo box of a date edit: the box by the style, its item by the date edit;
+// as the box paints itself, or as the date edit paints a box that has no widget yet.
 class TkzDateEditComboPainter
 {
 public:
     static void paint(TkzDateEdit *dateEdit, QComboBox *combo);
+    static void paint(QPainter &painter, TkzDateEdit *dateEdit, QStyleOptionComboBox option, const QWidget *widget,
+                      const QString &item);
 };
 
 } // namespace kz

@@ -120,11 +120,11 @@ bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
         return false;
     QWidget *input = nullptr;
     for (const TkzDateEditField &field : d->Fields) {
-        if (field.Exists() && field.ExistingWidget() == QApplication::focusWidget())
+        if (field.ExistingWidget() && field.ExistingWidget() == QApplication::focusWidget())
             input = field.ExistingWidget();
     }
     if (TkzDateEditField *first = FirstInput(); !input && first)
-        input = first->ExistingWidget();
+        input = first->Widget();
     if (!input)
         return false;
     QCoreApplication::sendEvent(input, Event);

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -46,12 +47,21 @@ bool layoutHasTime(TkzDateEditStyle style);
 // Whether a layout shows the input.
 bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm);
 
-// One input of a date edit with its caption, and its part of the value as last shown. Its
-// input is created when a layout first shows it or someone asks for it, its caption's
-// widget only when someone asks for it; until then the input is empty and hidden, and the
-// control paints the caption. This is the only way the input check, the display, the value
-// access and the paste touch the children: text, own visibility, enabled flag, focus, and for
-// a combo box its items and index.
+// What a field holds while it has no widget, and what its widget is made from.
+struct TkzFieldState
+{
+    QString text;      // numeric fields
+    int index = -1;    // combo boxes: the item shown, -1 none
+    int maxLength = 2; // numeric fields
+    QRect geometry;
+    bool shown = false;
+};
+
+// One input of a date edit with its caption: its state, and its widgets once they are made.
+// Until the control is made real (someone touches it), an input has no widget: the field
+// holds its text, item, place and visibility, and the control paints it. Once made, the
+// widget holds them, since the user types into it. This is the only way the input check,
+// the display, the value access and the paste touch the inputs.
 class TkzDateEditField
 {
 public:
@@ -59,8 +69,11 @@ public:
 
     TkzFieldId Id() const { return m_id; }
     const TkzFieldKind &Kind() const { return fieldKinds[m_id]; }
-    bool Exists() const { return m_widget != nullptr; }
-    // The widgets, created on first use.
+    // A layout has shown the input or someone has asked for it: it has a widget once the
+    // control is real.
+    bool InUse() const { return m_inUse; }
+    void Use();
+    // The widgets, made on first use; the control is made real first.
     QWidget *Widget();
     QComboBox *Combo();
     QLineEdit *Edit();
@@ -68,23 +81,33 @@ public:
     // The widgets if they exist, else null.
     QWidget *ExistingWidget() const { return m_widget; }
     TkzDateEditLabel *ExistingLabel() const { return m_label; }
+    // Makes the widget of an input in use; the control calls it as it becomes real.
+    void MakeWidget();
+    // The state the widget was made from, or is painted from while there is none.
+    const TkzFieldState &State() const { return m_state; }
 
     QString Text() const;
     // A numeric field takes any text; a combo box selects the item with that text, or none.
     void SetText(const QString &text);
     // Its own visibility as the layout set it, whether or not the window is shown.
     bool IsShown() const;
+    // Where the layout put the input, in the control's coordinates.
+    QRect Geometry() const;
+    void Place(const QRect &geometry, bool shown);
     bool IsEnabled() const;
     // Enabled as far as the control goes, whether or not the control is.
     bool IsEnabledInControl() const;
-    void SetFocus();
+    void SetFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
     // Combo boxes only: -1 is nothing selected and an empty text.
     int ItemIndex() const;
     void SetItemIndex(int index);
     // The first item with exactly this text, or -1.
     int IndexOf(const QString &text) const;
+    // The box's items, as its widget holds them.
+    const QStringList &Items() const { return m_items; }
     // Numeric fields only: the longest text the field takes.
     int MaxLength() const;
+    void SetMaxLength(int length);
 
     void ResetCaption();
     QString Caption;  // the caption property (LabelYear, ...)
@@ -96,12 +119,18 @@ public:
     int Value = 0;
 
 private:
-    void Create();
+    // A change of the state while there is no widget: the control repaints the input, and
+    // a program that follows changes through OnChange gets its widget as the sender.
+    bool ChangesThroughWidget() const;
+    void Changed();
 
     TkzDateEdit *m_owner;
     TkzFieldId m_id;
+    bool m_inUse = false;
     QWidget *m_widget = nullptr;
     TkzDateEditLabel *m_label = nullptr;
+    TkzFieldState m_state;
+    QStringList m_items;
 };
 
 } // namespace kz

@@ -41,6 +41,17 @@ TkzDateEditField *TkzDateEdit::FirstInput() const
     return nullptr;
 }
 
+// The last input that Tab reaches: where Shift+Tab enters the control.
+TkzDateEditField *TkzDateEdit::LastInput() const
+{
+    for (int id = fieldCount - 1; id >= 0; --id) {
+        TkzDateEditField &field = d->Fields[id];
+        if (field.IsShown() && field.IsEnabledInControl())
+            return &field;
+    }
+    return nullptr;
+}
+
 void TkzDateEdit::FieldEnter(QObject *Sender)
 {
     d->fgTabStop = d->FTabStop;
@@ -85,9 +96,15 @@ void TkzDateEdit::SetTabStop(bool Value)
 // input, its focus proxy. With a proxy inside it Qt's Tab chain treats the control as one with
 // its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
 // still gives the control none.
+//
+// Untouched, the control takes a focus itself, to become real and hand it on.
 void TkzDateEdit::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
+    if (!d->Real) {
+        setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
+        return;
+    }
     QWidget *proxy = first ? first->ExistingWidget() : nullptr;
     if (focusProxy() == proxy)
         return;

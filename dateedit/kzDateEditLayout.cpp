@@ -44,24 +44,9 @@ QFont TkzDateEdit::CaptionFont() const
     return captions;
 }
 
-// The captions that have no widget of their own.
-void TkzDateEdit::paintEvent(QPaintEvent *e)
-{
-    QWidget::paintEvent(e);
-    if (!HasChildren())
-        return;
-    QPainter painter(this);
-    painter.setFont(CaptionFont());
-    for (const TkzDateEditField &field : d->Fields) {
-        if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect()))
-            paintCaption(painter, field.CaptionRect, field.Caption, captionBackground(palette()), palette());
-    }
-}
-
-// Sizes and places every child for the layout and fixes the control's size to what it
-// computes; nothing else changes that size. Fields follow their captions without overlap,
-// as on themed platforms. The inputs the layout shows are created here when they are first
-// shown.
+// Sizes and places every input and caption for the layout and fixes the control's size to
+// what it computes; nothing else changes that size. Fields follow their captions without
+// overlap, as on themed platforms. The inputs the layout shows come into use here.
 void TkzDateEdit::ArrangeControls(bool ClearFirst)
 {
     if (!HasChildren())
@@ -102,27 +87,25 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
             x = date && !twoRows ? dateEnd + d->FSpaceWidth : 0;
         }
         const bool shown = shownInLayout(field.Id(), style, d->FEditGengo, d->FEditAmpm);
-        if (!shown && !field.Exists())
+        if (!shown && !field.InUse())
             continue;
-        QWidget *input = field.Widget();
+        field.Use();
         TkzDateEditLabel *label = field.ExistingLabel();
         int width = 0;
         if (field.Kind().combo) {
             // Wider where the style asks for more room, as a style sheet's padding and
             // border do.
             const int plainWidth = ws::TextWidth(font(), QStringLiteral("0000")) + 27;
-            width = std::max(plainWidth, static_cast<TkzDateEditCombo *>(input)->WidthForItems());
+            width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
-            // Setting the length rewrites the text, which would drop its undo history.
             const int digits = d->Digits(field.Id());
-            if (field.Edit()->maxLength() != digits)
-                field.Edit()->setMaxLength(digits);
+            field.SetMaxLength(digits);
             width = ws::TextWidth(font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }
         if (!shown) {
-            hideChild(input, sh);
+            field.Place(QRect(field.Geometry().topLeft(), QSize(0, sh)), false); // keeps its place, no width
             field.CaptionShown = false;
             field.CaptionRect.setWidth(0);
             if (label)
@@ -130,13 +113,16 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
             continue;
         }
         const int top = timePart ? timeTop : 0;
-        showChild(input, margins.left() + x, margins.top() + top, width, sh);
+        field.Place(QRect(margins.left() + x, margins.top() + top, width, sh), true);
         x += width;
         if (!field.Kind().combo) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
             const int labelWidth = ws::TextWidth(font(), field.Caption) + 8;
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
+            // A caption that reaches into its field lies over it, as its widget does.
+            if (!label && d->Real && dateCaptionShift != 0 && !timePart)
+                label = field.Label();
             if (label)
                 showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
             x = labelLeft + labelWidth;
@@ -146,6 +132,7 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
     const int timeEnd = time ? x : 0;
     setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
+    FollowFirstInput();
 }
 
 // The size the layout fixed; Qt layouts give the control exactly that.

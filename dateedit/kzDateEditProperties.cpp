@@ -60,7 +60,7 @@ QString cutText(const QString &text, qsizetype length)
     return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
 }
 
-// The children, as views of the table of inputs.
+// The children, as views of the table of inputs: asking for one makes the control real.
 
 QComboBox *TkzDateEdit::GengoCombo() const { return HasChildren() ? (*d)[fiGengo].Combo() : nullptr; }
 QComboBox *TkzDateEdit::AmpmCombo() const { return HasChildren() ? (*d)[fiAmpm].Combo() : nullptr; }

@@ -25,7 +25,7 @@ void TkzDateEdit::SetReadOnly(bool Value)
         return;
     d->FReadOnly = Value;
     for (TkzDateEditField &field : d->Fields) {
-        if (field.Exists())
+        if (field.ExistingWidget())
             ApplyReadOnly(field);
     }
     ApplyEnabledColors();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -84,6 +85,8 @@ public:
 
     std::array<TkzDateEditField, fieldCount> Fields;
     bool HasChildren = false;
+    bool Real = false; // touched: the inputs in use have their widgets
+    QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
 
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QResource>
 #include <QScreen>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 namespace kz {
@@ -107,7 +108,7 @@ QScreen *screenNearest(const QPoint &point)
 
 // The calendar button. A mouse press opens the pop-up, through the picker's event filter, as
 // soon as it comes; a click from elsewhere, as an assistive technology's press, opens it too.
-class CalendarButton : public QToolButton
+class CalendarToolButton : public QToolButton
 {
 public:
     using QToolButton::QToolButton;
@@ -168,7 +169,23 @@ void TkzDateEditPicker::CreateChildren()
         setContentsMargins(0, 0, calendarButtonWidth, 0); // the fields leave the button its room
     TkzDateEdit::CreateChildren();
 
-    auto *button = new CalendarButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
+    // A button outside the picker is no part of what the picker paints: it is made at once.
+    if (!d->FButtonInside)
+        CreateCalendarButton();
+    SetDateTime(Now());
+}
+
+// Inside the picker, the button is painted until the picker becomes real.
+void TkzDateEditPicker::CreateFieldWidgets()
+{
+    TkzDateEdit::CreateFieldWidgets();
+    if (d->FButtonInside)
+        CreateCalendarButton();
+}
+
+void TkzDateEditPicker::CreateCalendarButton()
+{
+    auto *button = new CalendarToolButton(d->FButtonInside ? static_cast<QWidget *>(this) : parentWidget());
     d->FbtnCalendarIcon = button;
     d->FbtnCalendarIcon->setObjectName(QStringLiteral("calendarButton"));
     d->FbtnCalendarIcon->setAccessibleName(QStringLiteral("カレンダーを開く"));
@@ -183,18 +200,28 @@ void TkzDateEditPicker::CreateChildren()
     });
     PlaceCalendarButton();
     EnableCalendarButton();
+    if (d->FButtonInside)
+        button->show(); // the picker may be shown already
+}
 
-    SetDateTime(Now());
+QToolButton *TkzDateEditPicker::CalendarButton() const
+{
+    const_cast<TkzDateEditPicker *>(this)->MakeReal();
+    return d->FbtnCalendarIcon;
 }
 
 void TkzDateEditPicker::PlaceCalendarButton()
 {
-    if (!d->FbtnCalendarIcon)
-        return;
+    if (d->FbtnCalendarIcon)
+        d->FbtnCalendarIcon->setGeometry(CalendarButtonGeometry());
+}
+
+// In the picker's coordinates when the button is inside it, else in its parent's.
+QRect TkzDateEditPicker::CalendarButtonGeometry() const
+{
     if (d->FButtonInside)
-        d->FbtnCalendarIcon->setGeometry(width() - calendarButtonWidth, 0, calendarButtonWidth, height());
-    else
-        d->FbtnCalendarIcon->setGeometry(x() + width(), y() - 1, calendarButtonWidth, height() + 2);
+        return {width() - calendarButtonWidth, 0, calendarButtonWidth, height()};
+    return {x() + width(), y() - 1, calendarButtonWidth, height() + 2};
 }
 
 // The picker paints its own background, not its parent's. It does so in its paint event
@@ -207,6 +234,35 @@ void TkzDateEditPicker::paintEvent(QPaintEvent *e)
         painter.fillRect(e->rect(), palette().brush(backgroundRole()));
     }
     TkzDateEdit::paintEvent(e);
+    if (d->FButtonInside && !d->FbtnCalendarIcon)
+        PaintCalendarButton();
+}
+
+// The calendar button without its widget, as the tool button paints itself: raised, without
+// the mouse over it, usable as the picker is.
+void TkzDateEditPicker::PaintCalendarButton()
+{
+    QPainter painter(this);
+    const QRect bounds = CalendarButtonGeometry();
+    painter.translate(bounds.topLeft());
+    QStyleOptionToolButton option;
+    option.initFrom(this);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = QRect(QPoint(), bounds.size());
+    if (ReadOnly()) {
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    option.state |= QStyle::State_Raised;
+    option.iconSize = QSize(16, 16);
+    option.icon = calendarGlyph();
+    option.subControls = QStyle::SC_ToolButton;
+    option.activeSubControls = QStyle::SC_None;
+    option.features = QStyleOptionToolButton::None;
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    option.pos = bounds.topLeft();
+    option.font = font();
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
 }
 
 void TkzDateEditPicker::moveEvent(QMoveEvent *e)

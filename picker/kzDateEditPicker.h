@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QToolButton;
+
 namespace kz {
 
 class TkzDateEditCalendar;
@@ -78,6 +80,9 @@ public:
     // grid.
     TNotifyEvent OnCloseUpCalendar;
 
+    // The calendar button; asking for it makes the picker real.
+    QToolButton *CalendarButton() const;
+
     void setVisible(bool visible) override;
 
 Q_SIGNALS:
@@ -86,6 +91,7 @@ Q_SIGNALS:
 
 protected:
     void CreateChildren() override;
+    void CreateFieldWidgets() override;
     // F4 and Alt+Down in a numeric field drop the calendar down, as they drop a combo box's
     // list; the era and AM/PM boxes keep them for their own lists.
     void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
@@ -99,7 +105,10 @@ protected:
     void DateRangeChanged() override;
 
 private:
+    void CreateCalendarButton();
     void PlaceCalendarButton();
+    QRect CalendarButtonGeometry() const;
+    void PaintCalendarButton();
     void EnableCalendarButton();
     void CalendarIconMouseDown();
     void DropDownCalendar();

@@ -147,9 +147,11 @@ TEST_F(DateEditAccessibilityTest, EveryShownInputOfEveryLayoutHasANameWithoutBui
         control->SetEditStyle(style);
         control->SetLabelMonth(QString());
         form->show();
-        const qsizetype made = control->findChildren<QWidget *>().size();
+        // A screen reader asking for the inputs makes the control real, with the inputs the
+        // layout shows.
         QAccessibleInterface *group = accessible(control);
         ASSERT_GT(group->childCount(), 0);
+        const qsizetype made = control->findChildren<QWidget *>().size();
         for (int i = 0; i < group->childCount(); ++i) {
             EXPECT_FALSE(group->child(i)->text(QAccessible::Name).isEmpty());
             EXPECT_FALSE(static_cast<QWidget *>(group->child(i)->object())->isHidden());

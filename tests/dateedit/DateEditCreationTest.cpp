@@ -77,9 +77,11 @@ TEST(DateEditCreation, TheFirstParentCreatesTheChildrenAndWritesTheDefaults)
     EXPECT_EQ(edit.ErrorKinds(), TkzDateEditErrors());
     EXPECT_EQ(FormatSettings().ShortDateFormat, u"YYYY/MM/DD");
 
-    // The first parent creates the inputs that the layout shows; the other inputs, and the
-    // captions' widgets (the control paints its captions), come into being when they are
-    // first asked for.
+    // Untouched, the control is one widget that paints its inputs and captions. Asking for
+    // one input makes the inputs that the layout shows; the other inputs, and the captions'
+    // widgets, come into being when they are first asked for.
+    EXPECT_TRUE(edit.findChildren<QWidget *>().isEmpty());
+    EXPECT_NE(edit.GengoCombo(), nullptr);
     for (const char *name : {"gengoCombo", "yearEdit", "monthEdit", "dayEdit"})
         EXPECT_NE(edit.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
     for (const char *name : {"ampmCombo", "hourEdit", "minuteEdit", "secondEdit", "yearLabel", "hourLabel"})

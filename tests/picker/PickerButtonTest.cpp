@@ -106,7 +106,7 @@ TEST(PickerButton, ANullptrParentMakesAWindow)
     const std::unique_ptr<TkzDateEditPicker> picker(new TkzDateEditPicker(nullptr));
     EXPECT_TRUE(picker->isWindow());
     EXPECT_NE(picker->YearEdit(), nullptr);
-    const auto *button = picker->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+    const auto *button = picker->CalendarButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parentWidget(), picker.get());
 }

@@ -27,7 +27,7 @@ struct DisabledGroup
             (new QVBoxLayout(group))->addWidget(picker);
         }
         picker->SetDateTime(EncodeDate(2024, 5, 3));
-        button = window.findChild<QToolButton *>(QStringLiteral("calendarButton"));
+        button = picker->CalendarButton(); // made now: nothing has touched the picker yet
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

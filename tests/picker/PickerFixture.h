@@ -35,7 +35,7 @@ protected:
         picker->OnCloseUpCalendar = [this](QObject *sender) { closeUps.push_back(sender); };
         window->show();
         activate(window.get());
-        button = window->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+        button = picker->CalendarButton(); // made now: nothing has touched the picker yet
         ASSERT_NE(button, nullptr);
     }
 

@@ -31,7 +31,7 @@ struct FontForm
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(picker->findChild<QToolButton *>(QStringLiteral("calendarButton")), Qt::LeftButton);
+        QTest::mouseClick(picker->CalendarButton(), Qt::LeftButton);
     }
 
     QWidget *part(const char *name) const { return picker->findChild<QWidget *>(QLatin1String(name)); }

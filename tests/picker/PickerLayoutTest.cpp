@@ -81,7 +81,7 @@ TEST(PickerLayout, TheButtonHasRoomInQtLayouts)
         p.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p.window.get()));
 
-        auto *button = p.picker->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+        auto *button = p.picker->CalendarButton();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(p.picker->sizeHint(), p.picker->size());
         const auto expectRoom = [&] {

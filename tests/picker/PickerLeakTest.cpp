@@ -24,7 +24,7 @@ TEST(PickerLeaks, AFormFreesItsDateEditAndItsOpenedPicker)
         auto *picker = new TkzDateEditPicker(form.get());
         picker->SetParent(form.get());
         form->show();
-        button = form->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+        button = picker->CalendarButton(); // made now: nothing has touched the picker yet
         QTest::mouseClick(button, Qt::LeftButton);
         popup = picker->findChild<QWidget *>(QStringLiteral("calendarForm"));
         ASSERT_TRUE(popup && popup->isVisible());

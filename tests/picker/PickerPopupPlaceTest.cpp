@@ -28,7 +28,7 @@ struct ScrolledPickers
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(picker->findChild<QToolButton *>(QStringLiteral("calendarButton")), Qt::LeftButton);
+        QTest::mouseClick(picker->CalendarButton(), Qt::LeftButton);
         popup = picker->findChild<QWidget *>(QStringLiteral("calendarForm"));
         EXPECT_TRUE(popup && popup->isVisible());
     }

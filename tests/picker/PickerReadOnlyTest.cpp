@@ -79,7 +79,7 @@ TEST(PickerReadOnly, TheButtonIsDisabledAndDrawnGrey)
                                               : new TkzDateEditPicker(&window);
         picker->setReadOnly(true); // before the first parent of the owner-made one: kept
         picker->SetParent(&window);
-        auto *button = window.findChild<QToolButton *>(QStringLiteral("calendarButton"));
+        auto *button = picker->CalendarButton(); // made now: nothing has touched the picker yet
         ASSERT_NE(button, nullptr);
         window.show();
         EXPECT_TRUE(picker->YearEdit()->isReadOnly());

@@ -130,6 +130,10 @@ private:
     {
         QWidget *widget = this;
         for (const QString &name : path.split(u'/')) {
+            // A control nobody has touched has no parts yet; asking for one, as a program's
+            // accessor does, makes them.
+            if (auto *control = qobject_cast<kz::TkzDateEdit *>(widget); control && !widget->findChild<QWidget *>(name))
+                control->YearEdit();
             widget = widget->findChild<QWidget *>(name);
             if (!widget)
                 break;

@@ -294,7 +294,7 @@ TEST_F(OrderFormTest, ADayChosenInThePopupIsToldAndRead)
     ASSERT_EQ(signalsTold(), std::vector<QString>{changed});
     form->readings.clear();
 
-    auto *calendarButton = form->findChild<QToolButton *>(QStringLiteral("calendarButton"));
+    QToolButton *calendarButton = deliveryDate->CalendarButton(); // made now: nothing touched the picker yet
     const auto open = [&] {
         QTest::mousePress(calendarButton, Qt::LeftButton);
         QTest::mouseRelease(calendarButton, Qt::LeftButton);

@@ -1,0 +1,102 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEditCombo_p.h"
+#include "kzDateEditLabel_p.h"
+#include "kzDateEdit_p.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+namespace kz {
+
+namespace {
+
+// QLineEdit's room between its contents and its text.
+constexpr int lineEditHorizontalMargin = 2;
+
+} // namespace
+
+// The inputs without a widget, each with its caption, and the captions whose widgets nobody
+// asked for. A caption is painted after its input, so that where it reaches into the input
+// it lies over it, as its widget does.
+void TkzDateEdit::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (!HasChildren())
+        return;
+    QPainter painter(this);
+    for (const TkzDateEditField &field : d->Fields) {
+        if (!field.ExistingWidget() && field.IsShown() && field.Geometry().intersects(e->rect()))
+            PaintInput(painter, field);
+        if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect())) {
+            painter.save();
+            painter.setClipRect(field.CaptionRect, Qt::IntersectClip); // as the widget's own bounds clip it
+            painter.setFont(CaptionFont());
+            paintCaption(painter, field.CaptionRect, field.Caption, captionBackground(palette()), palette());
+            painter.restore();
+        }
+    }
+}
+
+// An input as its widget paints itself, unfocused and without the mouse over it: the same
+// style calls, options and text placement, in the input's own coordinates.
+void TkzDateEdit::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
+{
+    Painter.save();
+    Painter.translate(Field.Geometry().topLeft());
+    const QRect bounds(QPoint(), Field.Geometry().size());
+    Painter.setClipRect(bounds, Qt::IntersectClip);
+    if (Field.Kind().combo) {
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.rect = bounds;
+        option.palette = PaintedPalette(Field);
+        TkzDateEditComboPainter::paint(Painter, this, option, this, Field.Text());
+        Painter.restore();
+        return;
+    }
+
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    panel.rect = bounds;
+    panel.palette = PaintedPalette(Field);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (d->FReadOnly)
+        panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, this);
+
+    const QString text = Field.Text();
+    if (!text.isEmpty()) {
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        Painter.setClipRect(contents, Qt::IntersectClip);
+        const QFontMetrics metrics = fontMetrics();
+        const QRect line(contents.x() + lineEditHorizontalMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
+                         contents.width() - 2 * lineEditHorizontalMargin, metrics.height());
+        QTextLayout layout(text, font());
+        QTextOption textOption = layout.textOption();
+        textOption.setTextDirection(layoutDirection());
+        textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        const QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        // Right-aligned where the text fits; else scrolled to the caret at its end.
+        const int widthUsed = qRound(textLine.naturalTextWidth()) + 1;
+        const int scroll = widthUsed <= line.width() ? widthUsed - line.width() + 1
+                                                     : qRound(textLine.cursorToX(text.size())) - line.width() + 1;
+        Painter.setPen(panel.palette.text().color());
+        layout.draw(&Painter, line.topLeft() - QPoint(scroll, qRound(textLine.ascent()) - metrics.ascent()));
+    }
+    Painter.restore();
+}
+
+} // namespace kz

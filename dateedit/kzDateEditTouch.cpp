@@ -1,0 +1,154 @@
+#include "kzDateEdit.h"
+
+#include "kzDateEdit_p.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace kz {
+
+namespace {
+
+// A style sheet of the application, of an ancestor or of the control itself reaches the
+// control through a style of Qt's that draws by the sheet's rules.
+bool drawnBySheet(const QWidget *widget)
+{
+    return widget->style()->inherits("QStyleSheetStyle");
+}
+
+} // namespace
+
+bool TkzDateEdit::IsReal() const
+{
+    return d->Real;
+}
+
+// A control is one widget that paints its inputs until someone touches it; from then on its
+// inputs are Qt widgets, made from what the field table holds. Nothing makes them go again.
+void TkzDateEdit::MakeReal()
+{
+    if (d->Real || !HasChildren())
+        return;
+    d->Real = true;
+    setAcceptDrops(false);
+    // A focus policy lets the first input be chained right after the control.
+    setFocusPolicy(Qt::TabFocus);
+    CreateFieldWidgets();
+    ArrangeControls(false); // the widths a style sheet asks for, and the captions' widgets
+    FollowFirstInput();
+}
+
+void TkzDateEdit::CreateFieldWidgets()
+{
+    for (TkzDateEditField &field : d->Fields)
+        field.MakeWidget();
+}
+
+// What makes an untouched control real: the mouse or a drag entering it, a press, the wheel
+// or a context menu on it (each then goes on to the input under it), a style sheet that
+// reaches it, and its showing while an assistive technology is active. Returns true when the
+// event went on to an input.
+bool TkzDateEdit::TouchedBy(QEvent *Event)
+{
+    if (d->Real || !HasChildren())
+        return false;
+    switch (Event->type()) {
+    case QEvent::Enter:
+        MakeReal();
+        return false;
+    case QEvent::DragEnter:
+        // The drag's next move finds the input under it.
+        MakeReal();
+        Event->ignore();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: {
+        MakeReal();
+        const QPoint position = Event->type() == QEvent::ContextMenu ? static_cast<QContextMenuEvent *>(Event)->pos()
+                                                                      : static_cast<QSinglePointEvent *>(Event)->position().toPoint();
+        QWidget *input = childAt(position);
+        if (input && Event->type() == QEvent::MouseButtonPress)
+            d->MouseTarget = input; // its move and release go on too
+        return input && ForwardToInput(Event, input);
+    }
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+        if (drawnBySheet(this))
+            MakeReal();
+        return false;
+    case QEvent::Show:
+        if (QAccessible::isActive())
+            MakeReal();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// An event the control took for one of its inputs, sent on to it in its coordinates.
+bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
+{
+    const auto local = [&](QPointF position) { return Input->mapFrom(this, position); };
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(Event);
+        QMouseEvent forwarded(mouse->type(), local(mouse->position()), mouse->scenePosition(), mouse->globalPosition(),
+                              mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QApplication::sendEvent(Input, &forwarded);
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto *wheel = static_cast<QWheelEvent *>(Event);
+        QWheelEvent forwarded(local(wheel->position()), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                              wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                              wheel->pointingDevice());
+        QApplication::sendEvent(Input, &forwarded);
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        const auto *menu = static_cast<QContextMenuEvent *>(Event);
+        QContextMenuEvent forwarded(menu->reason(), Input->mapFrom(this, menu->pos()), menu->globalPos(), menu->modifiers());
+        QApplication::sendEvent(Input, &forwarded);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The focus comes to the control itself only while it is untouched (after, its first input is
+// its focus proxy): it becomes real and hands the focus on, to its last input for Shift+Tab.
+// Without TabStop, Tab and Shift+Tab go past it, as they go past its inputs.
+void TkzDateEdit::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (!HasChildren())
+        return;
+    const bool backwards = e->reason() == Qt::BacktabFocusReason;
+    if (!d->FTabStop && (backwards || e->reason() == Qt::TabFocusReason)) {
+        focusNextPrevChild(!backwards);
+        return;
+    }
+    MakeReal();
+    if (TkzDateEditField *input = backwards ? LastInput() : FirstInput())
+        input->SetFocus(e->reason());
+}
+
+// An input method asking the control makes it real; the control itself takes no input.
+QVariant TkzDateEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const_cast<TkzDateEdit *>(this)->MakeReal();
+    return QWidget::inputMethodQuery(query);
+}
+
+} // namespace kz
