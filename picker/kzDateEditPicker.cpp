@@ -61,8 +61,14 @@ QIcon decodeCalendarGlyph()
     }
     const int size = glyphs.height();
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(glyphs.copy(0, 0, size, size)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(glyphs.copy(size, 0, size, size)), QIcon::Disabled);
+    for (const auto &[mode, left] : {std::pair{QIcon::Normal, 0}, std::pair{QIcon::Disabled, size}}) {
+        const QImage glyph = glyphs.copy(left, 0, size, size);
+        icon.addPixmap(QPixmap::fromImage(glyph), mode);
+        // On a screen of twice the pixels each pixel of the glyph is doubled, sharp as it is.
+        QImage doubled = glyph.scaled(2 * size, 2 * size);
+        doubled.setDevicePixelRatio(2);
+        icon.addPixmap(QPixmap::fromImage(doubled), mode);
+    }
     return icon;
 }
 
@@ -255,13 +261,13 @@ void TkzDateEditPicker::PaintCalendarButton()
     }
     option.state |= QStyle::State_Raised;
     option.iconSize = QSize(16, 16);
-    option.icon = calendarGlyph();
     option.subControls = QStyle::SC_ToolButton;
     option.activeSubControls = QStyle::SC_None;
     option.features = QStyleOptionToolButton::None;
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
     option.pos = bounds.topLeft();
     option.font = font();
+    option.icon = calendarGlyph();
     style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
 }
 

@@ -1,7 +1,8 @@
 // An untouched date edit is one widget that paints its inputs and captions: pixel for pixel
 // as the same control draws once all its inputs and captions are widgets, in every state it
 // can be in without a touch, under Fusion and Qt's Windows style, a light and a dark
-// palette, at device pixel ratio 1 and 2.
+// palette, at the screen's device pixel ratio (CTest runs them at 1 and
+// at 2).
 #include "kzContrast.h"
 #include "kzQStringPrinter.h"
 #include "kzRenderedPixels.h"
@@ -14,14 +15,13 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <tuple>
+#include <optional>
 
 using namespace kz;
 
@@ -140,32 +140,24 @@ const PaintedState paintedStates[] = {
      }},
 };
 
-// The style, dark or light, and the device pixel ratio.
-using Look = std::tuple<const char *, bool, qreal>;
-
 } // namespace
 
-class DateEditPaintedTest : public ::testing::TestWithParam<Look>
+class DateEditPaintedTest : public ::testing::TestWithParam<PaintedLook>
 {
 protected:
     void SetUp() override
     {
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(std::get<0>(GetParam()))));
-        QApplication::setPalette(std::get<1>(GetParam()) ? darkPalette() : QApplication::style()->standardPalette());
+        m_look.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
         QCursor::setPos(2000, 2000); // the mouse over a control would touch it
         window = std::make_unique<QWidget>();
         window->resize(900, 300);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        expectAskedRatio(window.get());
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    }
+    void TearDown() override { window.reset(); }
 
     // Two controls in one state, one left untouched and one made real.
     std::pair<TkzDateEdit *, TkzDateEdit *> pairIn(const PaintedState &state)
@@ -182,27 +174,23 @@ protected:
     }
 
     std::unique_ptr<QWidget> window;
+
+private:
+    std::optional<ApplicationLook> m_look;
 };
 
 TEST_P(DateEditPaintedTest, UntouchedPaintsAsItsWidgets)
 {
-    const qreal ratio = std::get<2>(GetParam());
     for (const PaintedState &state : paintedStates) {
         SCOPED_TRACE(state.name);
         const auto [untouched, real] = pairIn(state);
         ASSERT_TRUE(untouched->findChildren<QWidget *>().isEmpty());
         EXPECT_EQ(untouched->size(), real->size());
-        EXPECT_EQ(pixelDifference(renderedAt(untouched, ratio), renderedAt(real, ratio)), QString());
+        EXPECT_EQ(pixelDifference(grabbed(untouched), grabbed(real)), QString());
         EXPECT_TRUE(untouched->findChildren<QWidget *>().isEmpty()) << "painting touches nothing";
         delete untouched;
         delete real;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, DateEditPaintedTest,
-                         ::testing::Combine(::testing::Values("Fusion", "Windows"), ::testing::Bool(),
-                                            ::testing::Values(1.0, 2.0)),
-                         [](const ::testing::TestParamInfo<Look> &info) {
-                             return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Dark" : "Light")
-                                    + (std::get<2>(info.param) == 1.0 ? "Ratio1" : "Ratio2");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, DateEditPaintedTest, paintedLooks(), paintedLookName);

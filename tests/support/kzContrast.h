@@ -72,17 +72,21 @@ inline QPalette darkPalette()
     return palette;
 }
 
-// The application under Fusion with a light or a dark palette, for as long as it lives;
-// afterwards Fusion's own light palette again.
+// The application under a style (Fusion unless named) with a light or a dark palette, for
+// as long as it lives; afterwards Fusion with its own light palette again.
 class ApplicationLook
 {
 public:
-    explicit ApplicationLook(bool dark)
+    explicit ApplicationLook(bool dark, const char *style = "Fusion")
     {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
     }
-    ~ApplicationLook() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    ~ApplicationLook()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
     ApplicationLook(const ApplicationLook &) = delete;
     ApplicationLook &operator=(const ApplicationLook &) = delete;
 };

@@ -2,24 +2,36 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QString>
 #include <QWidget>
 
-// A widget with its children as they paint themselves, at a device pixel ratio.
-inline QImage renderedAt(QWidget *widget, qreal ratio)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+// A widget with its children as they paint themselves, at the screen's device pixel ratio
+// (QT_SCALE_FACTOR=2 gives 2). The styles' caches of drawn parts are emptied first, so that
+// each picture draws its parts itself.
+inline QImage grabbed(QWidget *widget)
 {
-    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    widget->render(&image);
-    return image;
+    QPixmapCache::clear();
+    return widget->grab().toImage();
+}
+
+// The ratio a run asked for with QT_SCALE_FACTOR is the one the window paints at.
+inline void expectAskedRatio(const QWidget *window)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        EXPECT_EQ(window->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 }
 
 // How many pixels differ between two pictures of one size, and where the first one is.
 inline QString pixelDifference(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
+        return QStringLiteral("sizes differ: %1x%2 vs %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
     int count = 0;
     QString first;
     for (int y = 0; y < a.height(); ++y) {
@@ -29,4 +41,18 @@ inline QString pixelDifference(const QImage &a, const QImage &b)
         }
     }
     return count == 0 ? QString() : QString::number(count) + QStringLiteral(" pixels differ") + first;
+}
+
+// The looks a painted control is compared in: a style (Fusion and Qt's Windows style), dark
+// or light.
+using PaintedLook = std::tuple<const char *, bool>;
+
+inline auto paintedLooks()
+{
+    return ::testing::Combine(::testing::Values("Fusion", "Windows"), ::testing::Bool());
+}
+
+inline std::string paintedLookName(const ::testing::TestParamInfo<PaintedLook> &info)
+{
+    return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Dark" : "Light");
 }

@@ -1,0 +1,95 @@
+// An untouched picker paints its calendar button with its inputs: pixel for pixel as the
+// same picker draws once its button and inputs are widgets.
+#include "kzContrast.h"
+#include "kzQStringPrinter.h"
+#include "kzRenderedPixels.h"
+
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/dateedit/kzDateEditLabel.h>
+#include <kzDateEdit/picker/kzDateEditPicker.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace kz;
+
+namespace {
+
+struct PickerState
+{
+    const char *name;
+    std::function<void(TkzDateEditPicker &)> setUp;
+};
+
+const PickerState pickerStates[] = {
+    {"Today", [](TkzDateEditPicker &) {}},
+    {"EmptyWithoutEra",
+     [](TkzDateEditPicker &picker) {
+         picker.SetEditGengo(false);
+         picker.SetEditEmpty();
+     }},
+    {"DateAndTime",
+     [](TkzDateEditPicker &picker) {
+         picker.SetEditStyle(desYearMonthDayHM);
+         picker.SetDateTime(EncodeDate(2024, 5, 3) + EncodeTime(14, 5, 0, 0));
+     }},
+    {"Disabled", [](TkzDateEditPicker &picker) { picker.setEnabled(false); }},
+    {"ReadOnly", [](TkzDateEditPicker &picker) { picker.SetReadOnly(true); }},
+};
+
+} // namespace
+
+class PickerPaintedTest : public ::testing::TestWithParam<PaintedLook>
+{
+protected:
+    void SetUp() override
+    {
+        m_look.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
+        QCursor::setPos(2000, 2000); // the mouse over a picker would touch it
+        window = std::make_unique<QWidget>();
+        window->resize(500, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        expectAskedRatio(window.get());
+    }
+
+    void TearDown() override { window.reset(); }
+
+    std::unique_ptr<QWidget> window;
+
+private:
+    std::optional<ApplicationLook> m_look;
+};
+
+TEST_P(PickerPaintedTest, UntouchedPaintsItsButtonAsTheButtonDoes)
+{
+    for (const PickerState &state : pickerStates) {
+        SCOPED_TRACE(state.name);
+        auto *untouched = new TkzDateEditPicker(window.get());
+        auto *real = new TkzDateEditPicker(window.get());
+        real->move(0, 100);
+        for (TkzDateEditPicker *picker : {untouched, real}) {
+            state.setUp(*picker);
+            picker->show();
+        }
+        ASSERT_NE(real->CalendarButton(), nullptr);
+        real->YearLabel();
+        real->MonthLabel();
+        real->DayLabel();
+        ASSERT_TRUE(untouched->findChildren<QWidget *>().isEmpty());
+        const QImage realPicture = grabbed(real);
+        EXPECT_EQ(pixelDifference(grabbed(untouched), realPicture), QString());
+        EXPECT_TRUE(untouched->findChildren<QWidget *>().isEmpty()) << "painting touches nothing";
+        delete untouched;
+        delete real;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PickerPaintedTest, paintedLooks(), paintedLookName);
