@@ -56,13 +56,17 @@ bool TkzDateEdit::event(QEvent *e)
 {
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
         return true;
-    if (TouchedBy(e))
-        return true;
-    if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
-        ForwardToInput(e, d->MouseTarget);
-        if (e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
-            d->MouseTarget = nullptr;
-        return true;
+    // An event the control sent on to an input and the input left comes back on its way to
+    // the parents: it goes on to them.
+    if (!d->Forwarding) {
+        if (TouchedBy(e))
+            return true;
+        if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+            ForwardToInput(e, d->MouseTarget);
+            if (e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
+                d->MouseTarget = nullptr;
+            return true;
+        }
     }
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
@@ -111,6 +115,7 @@ void TkzDateEdit::CreateChildren()
     d->FSpaceWidth = 7;
 
     (*d)[fiGengo].Use();
+    setAcceptDrops(true); // a drag entering touches the control
     ArrangeControls(true);
 }
 

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 namespace kz {
@@ -19,6 +20,34 @@ namespace {
 bool drawnBySheet(const QWidget *widget)
 {
     return widget->style()->inherits("QStyleSheetStyle");
+}
+
+// Whether an assistive technology is active: as the platform says, and as it tells when it
+// turns one on or off later.
+class AssistiveTechnology : public QAccessible::ActivationObserver
+{
+public:
+    AssistiveTechnology() { QAccessible::installActivationObserver(this); }
+    ~AssistiveTechnology() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override { m_active = active; }
+    bool IsActive() const { return m_active || QAccessible::isActive(); }
+
+private:
+    bool m_active = false;
+};
+
+bool assistiveTechnologyActive()
+{
+    static AssistiveTechnology technology;
+    return technology.IsActive();
+}
+
+// Where an event of the mouse, the wheel or a context menu is, in the control's coordinates.
+QPoint positionOf(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent *>(event)->pos();
+    return static_cast<QSinglePointEvent *>(event)->position().toPoint();
 }
 
 } // namespace
@@ -35,7 +64,7 @@ void TkzDateEdit::MakeReal()
     if (d->Real || !HasChildren())
         return;
     d->Real = true;
-    setAcceptDrops(false);
+    setAcceptDrops(false); // the inputs take drops themselves
     // A focus policy lets the first input be chained right after the control.
     setFocusPolicy(Qt::TabFocus);
     CreateFieldWidgets();
@@ -50,18 +79,21 @@ void TkzDateEdit::CreateFieldWidgets()
 }
 
 // What makes an untouched control real: the mouse or a drag entering it, a press, the wheel
-// or a context menu on it (each then goes on to the input under it), a style sheet that
-// reaches it, and its showing while an assistive technology is active. Returns true when the
-// event went on to an input.
+// or a context menu on it, a style sheet that reaches it, and its showing while an assistive
+// technology is active. A press, the wheel or a context menu then goes on to the input under
+// it: also when the mouse entering made the inputs just before, as Qt chose the control for
+// the event. Returns true when the event went on to an input.
 bool TkzDateEdit::TouchedBy(QEvent *Event)
 {
-    if (d->Real || !HasChildren())
+    if (!HasChildren())
         return false;
     switch (Event->type()) {
     case QEvent::Enter:
         MakeReal();
         return false;
     case QEvent::DragEnter:
+        if (d->Real)
+            return false;
         // The drag's next move finds the input under it.
         MakeReal();
         Event->ignore();
@@ -71,12 +103,12 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
     case QEvent::Wheel:
     case QEvent::ContextMenu: {
         MakeReal();
-        const QPoint position = Event->type() == QEvent::ContextMenu ? static_cast<QContextMenuEvent *>(Event)->pos()
-                                                                      : static_cast<QSinglePointEvent *>(Event)->position().toPoint();
-        QWidget *input = childAt(position);
-        if (input && Event->type() == QEvent::MouseButtonPress)
+        QWidget *input = childAt(positionOf(Event));
+        if (!input)
+            return false;
+        if (Event->type() == QEvent::MouseButtonPress)
             d->MouseTarget = input; // its move and release go on too
-        return input && ForwardToInput(Event, input);
+        return ForwardToInput(Event, input);
     }
     case QEvent::Polish:
     case QEvent::StyleChange:
@@ -84,7 +116,7 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
             MakeReal();
         return false;
     case QEvent::Show:
-        if (QAccessible::isActive())
+        if (assistiveTechnologyActive())
             MakeReal();
         return false;
     default:
@@ -95,6 +127,7 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
 // An event the control took for one of its inputs, sent on to it in its coordinates.
 bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 {
+    const QScopedValueRollback<bool> forwarding(d->Forwarding, true);
     const auto local = [&](QPointF position) { return Input->mapFrom(this, position); };
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
@@ -102,9 +135,14 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(Event);
+        // Qt gives the focus by a press only to the widget that the window system's press
+        // reaches; the input gets it here as it would have.
+        if (Event->type() == QEvent::MouseButtonPress && (Input->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            Input->setFocus(Qt::MouseFocusReason);
         QMouseEvent forwarded(mouse->type(), local(mouse->position()), mouse->scenePosition(), mouse->globalPosition(),
                               mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
         QApplication::sendEvent(Input, &forwarded);
+        Event->setAccepted(forwarded.isAccepted());
         return true;
     }
     case QEvent::Wheel: {
@@ -113,12 +151,14 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
                               wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                               wheel->pointingDevice());
         QApplication::sendEvent(Input, &forwarded);
+        Event->setAccepted(forwarded.isAccepted()); // one the input leaves goes on to the parents
         return true;
     }
     case QEvent::ContextMenu: {
         const auto *menu = static_cast<QContextMenuEvent *>(Event);
         QContextMenuEvent forwarded(menu->reason(), Input->mapFrom(this, menu->pos()), menu->globalPos(), menu->modifiers());
         QApplication::sendEvent(Input, &forwarded);
+        Event->setAccepted(forwarded.isAccepted());
         return true;
     }
     default:
@@ -127,20 +167,17 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 }
 
 // The focus comes to the control itself only while it is untouched (after, its first input is
-// its focus proxy): it becomes real and hands the focus on, to its last input for Shift+Tab.
-// Without TabStop, Tab and Shift+Tab go past it, as they go past its inputs.
+// its focus proxy): it becomes real and hands the focus on, as its focus proxy would. Shift+Tab
+// enters at the last input that Tab reaches; without TabStop Tab reaches none of them, and
+// the control's focus goes to its first.
 void TkzDateEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
     if (!HasChildren())
         return;
-    const bool backwards = e->reason() == Qt::BacktabFocusReason;
-    if (!d->FTabStop && (backwards || e->reason() == Qt::TabFocusReason)) {
-        focusNextPrevChild(!backwards);
-        return;
-    }
     MakeReal();
-    if (TkzDateEditField *input = backwards ? LastInput() : FirstInput())
+    const bool atTheEnd = e->reason() == Qt::BacktabFocusReason && d->FTabStop;
+    if (TkzDateEditField *input = atTheEnd ? LastInput() : FirstInput())
         input->SetFocus(e->reason());
 }
 

@@ -87,6 +87,7 @@ public:
     bool HasChildren = false;
     bool Real = false; // touched: the inputs in use have their widgets
     QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
+    bool Forwarding = false;       // an event is on its way to an input
 
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;

@@ -93,3 +93,40 @@ TEST_P(PickerPaintedTest, UntouchedPaintsItsButtonAsTheButtonDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PickerPaintedTest, paintedLooks(), paintedLookName);
+
+// A press where the untouched picker paints its button opens the pop-up, as a press on the
+// button does.
+TEST(PickerTouch, APressOnThePaintedButtonOpensThePopup)
+{
+    QCursor::setPos(3000, 3000);
+    QWidget window;
+    (new QLineEdit(&window))->move(0, 50); // the window's first focus, which would touch the picker
+    auto *picker = new TkzDateEditPicker(&window);
+    picker->SetDateTime(EncodeDate(2024, 5, 3));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(picker->findChildren<QWidget *>().isEmpty());
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(picker->width() - 10, picker->height() / 2));
+    const auto *popup = picker->findChild<QWidget *>(QStringLiteral("calendarForm"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(picker->CalendarButton()->geometry().right(), picker->width() - 1);
+}
+
+// The press, and its release, go on to a disabled button, which leaves them to the parents.
+TEST(PickerTouch, APressOnThePaintedButtonOfADisabledPickerOpensNothing)
+{
+    QCursor::setPos(3000, 3000);
+    QWidget window;
+    (new QLineEdit(&window))->move(0, 50);
+    auto *group = new QWidget(&window);
+    auto *picker = new TkzDateEditPicker(group);
+    group->setEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(picker->findChildren<QWidget *>().isEmpty());
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(picker->width() - 10, picker->height() / 2));
+    EXPECT_EQ(picker->findChild<QWidget *>(QStringLiteral("calendarForm")), nullptr);
+    EXPECT_FALSE(picker->CalendarButton()->isEnabled());
+}
