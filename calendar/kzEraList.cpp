@@ -1,5 +1,6 @@
 #include "kzEraList.h"
 #include "kzEraList_p.h"
+#include "kzEraSource_p.h"
 
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
@@ -7,78 +8,12 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <cwchar>
-#include <langinfo.h>
-#include <locale.h>
 #include <mutex>
 #include <optional>
-#include <string>
 
 namespace kz {
 
 namespace {
-
-// Owns a locale object: LC_TIME of the named locale ("" for the user's environment), with
-// LC_CTYPE of the same locale so that its texts can be decoded in its own character set.
-class TimeLocale
-{
-public:
-    explicit TimeLocale(const char *localeName)
-    {
-        const locale_t time = newlocale(LC_TIME_MASK, localeName, locale_t(nullptr));
-        if (!time)
-            return;
-        const char *name = nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), time);
-        m_locale = newlocale(LC_CTYPE_MASK, name, time);
-        if (!m_locale)
-            freelocale(time);
-    }
-    ~TimeLocale()
-    {
-        if (m_locale)
-            freelocale(m_locale);
-    }
-    TimeLocale(const TimeLocale &) = delete;
-    TimeLocale &operator=(const TimeLocale &) = delete;
-
-    bool isValid() const { return m_locale != nullptr; }
-
-    // The era entries, each "direction:offset:start:end:name:format".
-    QStringList eraEntries() const
-    {
-        const std::uint32_t count = langinfoWord(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, m_locale));
-        const char *entry = nl_langinfo_l(ERA, m_locale);
-        QStringList entries;
-        for (std::uint32_t i = 0; i < count && entry && *entry; ++i) {
-            entries.append(decode(entry));
-            entry += std::strlen(entry) + 1;
-        }
-        return entries;
-    }
-
-private:
-    QString decode(const char *text) const
-    {
-        const locale_t previous = uselocale(m_locale);
-        std::mbstate_t state{};
-        const char *source = text;
-        const std::size_t length = std::mbsrtowcs(nullptr, &source, 0, &state);
-        QString result;
-        if (length != static_cast<std::size_t>(-1)) {
-            std::wstring wide(length, L'\0');
-            source = text;
-            state = {};
-            std::mbsrtowcs(wide.data(), &source, length, &state);
-            result = QString::fromStdWString(wide);
-        }
-        uselocale(previous);
-        return result;
-    }
-
-    locale_t m_locale = nullptr;
-};
 
 struct EraEntry
 {
@@ -123,14 +58,10 @@ std::optional<EraEntry> parseEraEntry(const QString &entry)
 
 QList<TEra> readEraList(const char *localeName)
 {
-    const TimeLocale locale(localeName);
-    if (!locale.isValid())
-        return {};
-
     // An era may span several entries (its first year and the rest): it begins on the
     // earliest of their first days.
     QList<EraEntry> eras;
-    for (const QString &text : locale.eraEntries()) {
+    for (const QString &text : localeEraEntries(localeName)) {
         const auto entry = parseEraEntry(text);
         if (!entry)
             continue;
@@ -150,8 +81,9 @@ QList<TEra> readEraList(const char *localeName)
     return list;
 }
 
-// The eras from 明治 on as glibc's ja_JP data gives them, for a machine without that locale.
-// 明治 begins there on the day Japan took up the Gregorian calendar, in its sixth year.
+// The eras from 明治 on as glibc's ja_JP data gives them, for a machine without that locale
+// and a build that reads none. 明治 begins there on the day Japan took up the Gregorian
+// calendar, in its sixth year.
 QList<TEra> builtInJapaneseEras()
 {
     return {{QStringLiteral("明治"), 1868, static_cast<TDateTime>(civil::dayNumber(1873, 1, 1))},
@@ -160,8 +92,6 @@ QList<TEra> builtInJapaneseEras()
             {QStringLiteral("平成"), 1989, static_cast<TDateTime>(civil::dayNumber(1989, 1, 8))},
             {QStringLiteral("令和"), 2019, static_cast<TDateTime>(civil::dayNumber(2019, 5, 1))}};
 }
-
-const char *japaneseEraLocale = "ja_JP.UTF-8";
 
 // Whether the Japanese eras were asked for, and whether the list has been read: one lock
 // orders UseJapaneseEras against the first read, from whichever threads they come.
@@ -179,23 +109,11 @@ bool takeEraChoice()
 
 QList<TEra> japaneseEras()
 {
-    QList<TEra> eras = readEraList(japaneseEraLocale);
+    QList<TEra> eras = readEraList("ja_JP.UTF-8");
     return eras.isEmpty() ? builtInJapaneseEras() : eras;
 }
 
 } // namespace
-
-std::uint32_t langinfoWord(const char *value)
-{
-    std::uint32_t word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    return word;
-}
-
-void setJapaneseEraLocale(const char *name)
-{
-    japaneseEraLocale = name;
-}
 
 void UseJapaneseEras()
 {

@@ -34,17 +34,21 @@ inline int GregorianYearOf(const TEra &Era, int EraYear)
 
 // The eras of the era calendar of the user's LC_TIME locale, oldest first, at most
 // MaxEraCount of them, or the Japanese eras after UseJapaneseEras(). Read once, at the first
-// call, and never changed afterwards. Empty for a locale without era data.
+// call, and never changed afterwards. Empty for a locale without era data. Only glibc gives
+// a locale's era data: on other platforms (and built with KZ_ERA_SOURCE=builtin) no locale
+// is read, and the list is empty, in a Japanese locale too, until UseJapaneseEras() makes it
+// the built-in eras.
 KZCALENDAR_EXPORT const QList<TEra> &EraList();
 
 // Makes EraList the Japanese eras whatever the user's LC_TIME locale: those of the installed
-// ja_JP.UTF-8 locale data, or, on a machine without it, the same five eras from a table of
-// their own: 明治 (1868, from 1873-01-01), 大正 (1912, from 1912-07-30), 昭和 (1926, from
-// 1926-12-25), 平成 (1989, from 1989-01-08) and 令和 (2019, from 2019-05-01). The era names
-// and years of FormatDateTime ("ggg", "e") and of the date edit follow the list. Call it
-// before the first control is created: after the list has been read, a call changes nothing
-// and gives a warning. Called on one thread while another reads the list for the first
-// time, it either takes effect for every thread or gives that warning.
+// ja_JP.UTF-8 locale data, or, on a machine without it or without glibc, the same five
+// eras from a table of their own: 明治 (1868, from 1873-01-01), 大正 (1912, from
+// 1912-07-30), 昭和 (1926, from 1926-12-25), 平成 (1989, from 1989-01-08) and 令和 (2019,
+// from 2019-05-01). The era names and years of FormatDateTime ("ggg", "e") and of the date
+// edit follow the list. Call it before the first control is created: after the list has
+// been read, a call changes nothing and gives a warning. Called on one thread while another
+// reads the list for the first time, it either takes effect for every thread or gives that
+// warning.
 KZCALENDAR_EXPORT void UseJapaneseEras();
 
 // The era a date falls in: the one whose first day is the latest not after the date's day.

@@ -2,6 +2,7 @@
 // counts every exception that reaches Qt's event delivery instead of handling it.
 #include "kzEscapedExceptions.h"
 
+#include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <gtest/gtest.h>
@@ -38,5 +39,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
+#ifdef KZ_ERAS_BUILT_IN_ONLY
+    // A build that reads no locale has no eras for LC_TIME=ja_JP.UTF-8: the tests that run
+    // in it ask for the Japanese eras, as a program on such a platform does.
+    if (qEnvironmentVariable("LC_TIME").startsWith(u"ja_JP"))
+        kz::UseJapaneseEras();
+#endif
     return RUN_ALL_TESTS();
 }
