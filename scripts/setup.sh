@@ -6,7 +6,8 @@
 # state, the X server, window manager and input tools the tests of the demonstration program
 # drive it with, and the accessibility bus and its Python client through which a test reads
 # the program as a screen reader does, and numpy, against whose business-day functions the
-# business calendar is tested. Installs only what is missing and says what it installs;
+# business calendar is tested, and PyQt6 with sip and PyQt-builder, from which the Python
+# bindings are built, its uic and pytest for their tests. Installs only what is missing and says what it installs;
 # running it again changes nothing.
 set -euo pipefail
 
@@ -23,6 +24,8 @@ packages=(
     clang libclang-rt-14-dev
     valgrind
     python3-numpy
+    python3-pyqt6 python3-pyqt6.sip pyqt6-dev pyqt6-dev-tools sip-tools python3-sipbuild python3-pyqtbuild
+    python3-pytest
 )
 
 as_root() {

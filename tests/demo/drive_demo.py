@@ -2,7 +2,8 @@
 """Starts Project1 in a real X server (Xvfb) and uses it as a person would: real clicks and
 keys through xdotool, field texts read back through the clipboard, the calendar button found
 on a screenshot. With --window-manager, openbox manages the windows and the run checks how the
-pop-up stands among them instead of the whole form.
+pop-up stands among them instead of the whole form. PROJECT1 may be the Python version,
+demo/project1.py.
 Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE | --window-manager]"""
 
 import datetime

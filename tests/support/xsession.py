@@ -30,18 +30,24 @@ def wait_for(what, probe, seconds=20):
     raise Failure("timed out waiting for " + what)
 
 
+def start_x_server():
+    """An Xvfb of 1024 x 768 on a display of its own, which it picks and reports once it
+    accepts clients: the server process and the display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        return server, ":" + pipe.readline().strip()
+
+
 class Session:
     """An X server of its own with the program in it. With commands, the program reads one
     command a line from its standard input and answers each with one line (ask)."""
 
     def __init__(self, program, locale, window_manager=False, commands=False, arguments=()):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.display = ":" + pipe.readline().strip()
+        self.server, self.display = start_x_server()
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("LC_ALL", None)
         self.env["LC_TIME"] = "ja_JP.UTF-8" if locale == "ja" else "C"

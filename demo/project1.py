@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""The demonstration program in Python: the form of Project1 (demo/Unit1.ui, loaded with
+PyQt6's uic) with its picker, which shows a company's calendar, and under it the delivery
+and payment dates of the chosen date."""
+
+import os
+import sys
+
+from PyQt6 import uic
+from PyQt6.QtCore import QDate, QLocale, Qt
+from PyQt6.QtGui import QFont, QPalette
+from PyQt6.QtWidgets import QApplication, QLabel
+
+import kzdateedit
+
+FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Unit1.ui")
+
+
+def company_calendar():
+    """Closed on Saturdays, Sundays, national holidays and from 29 December to 3 January,
+    but at work on the substitute holiday of 24 November 2025."""
+    company = kzdateedit.BusinessCalendar()
+    company.addYearlyClosedDays(12, 29, 1, 3, "年末年始休業")
+    company.addWorkingDay(QDate(2025, 11, 24))
+    return company
+
+
+def day_text(day):
+    return QLocale(QLocale.Language.Japanese, QLocale.Country.Japan).toString(day, "yyyy年M月d日(ddd)")
+
+
+def main():
+    app = QApplication(sys.argv)
+    kzdateedit.UseJapaneseEras()
+    QFont.insertSubstitutions("ＭＳ Ｐゴシック", ["IPAPGothic", "IPAGothic", "Noto Sans CJK JP"])
+
+    form = uic.loadUi(FORM)
+    form.setWindowFlags(Qt.WindowType.Window | Qt.WindowType.WindowTitleHint
+                        | Qt.WindowType.WindowSystemMenuHint | Qt.WindowType.WindowCloseButtonHint)
+    font = form.font()
+    font.setPixelSize(12)
+    form.setFont(font)
+    colours = form.palette()
+    colours.setColor(QPalette.ColorRole.Window, app.palette().color(QPalette.ColorRole.Button))  # clBtnFace
+    form.setPalette(colours)
+
+    picker = kzdateedit.TkzDateEditPicker(form)
+    picker.move(20, 40)
+    picker.setFormatMonthStr("YYYY年 M月")
+    picker.setStartOfWeek(0)
+    picker.setGengo(True)
+    picker.setBusinessCalendar(company_calendar())
+
+    business_days = QLabel(form)
+    business_days.setObjectName("businessDaysLabel")
+    business_days.setGeometry(20, 68, 256, 36)
+
+    def show_business_days(chosen):
+        day = chosen.date()
+        if not day.isValid():
+            business_days.clear()
+            return
+        company = picker.businessCalendar()
+        business_days.setText("納期 %s\n支払期日 %s" % (day_text(company.advance(day, 5)),
+                                                  day_text(company.lastBusinessDayOfMonth(day.addMonths(1)))))
+
+    picker.dateTimeChanged.connect(show_business_days)
+    show_business_days(picker.dateTime())
+
+    area = form.screen().geometry()
+    form.move(area.x() + (area.width() - form.width()) // 2, area.y() + (area.height() - form.height()) // 2)
+    form.show()
+    return app.exec()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

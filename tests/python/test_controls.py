@@ -1,0 +1,173 @@
+"""The date edit and the picker from Python: in layouts, their values written and read,
+their signals in Python slots, typing through QTest, bad arguments."""
+
+import math
+
+import pytest
+from PyQt6.QtCore import QDate, QDateTime, QTime, Qt
+from PyQt6.QtTest import QTest
+from PyQt6.QtWidgets import QApplication, QFormLayout, QHBoxLayout, QLineEdit, QToolButton
+
+import kzdateedit
+from kzdateedit import TkzDateEdit, TkzDateEditError, TkzDateEditPicker, TkzDateEditStyle
+
+CONTROLS = [TkzDateEdit, TkzDateEditPicker]
+
+
+@pytest.mark.parametrize("control", CONTROLS)
+def test_a_layout_gives_the_control_the_size_it_needs(window, control):
+    form = QFormLayout(window)
+    edit = control()
+    form.addRow("納期(&L)", edit)
+    row = QHBoxLayout()
+    row.addWidget(control())
+    row.addWidget(QLineEdit())
+    form.addRow(row)
+    QApplication.processEvents()
+
+    assert edit.parentWidget() is window
+    assert edit.size() == edit.sizeHint() and edit.sizeHint().width() > 100
+    assert form.labelForField(edit).buddy() is edit
+    button = edit.findChild(QToolButton, "calendarButton")
+    if control is TkzDateEditPicker:
+        assert edit.rect().contains(button.geometry()), "the calendar button stands in the picker's rectangle"
+    else:
+        assert button is None
+
+
+@pytest.mark.parametrize("name, written, style, gengo, expected", [
+    ("a date", QDate(2024, 5, 3), TkzDateEditStyle.desYearMonthDay, True, QDate(2024, 5, 3)),
+    ("the last day of 昭和", QDate(1989, 1, 7), TkzDateEditStyle.desYearMonthDay, True, QDate(1989, 1, 7)),
+    ("the first day of 平成", QDate(1989, 1, 8), TkzDateEditStyle.desYearMonthDay, True, QDate(1989, 1, 8)),
+    ("令和元年", QDate(2019, 5, 1), TkzDateEditStyle.desYearMonthDay, True, QDate(2019, 5, 1)),
+    ("a date without eras", QDate(1873, 1, 1), TkzDateEditStyle.desYearMonthDay, False, QDate(1873, 1, 1)),
+    ("2/30, no date: empties", QDate(2024, 2, 30), TkzDateEditStyle.desYearMonthDay, True, QDate()),
+])
+def test_a_date_written_is_read_back_from_the_fields(window, name, written, style, gengo, expected):
+    picker = TkzDateEditPicker(window)
+    picker.setEditStyle(style)
+    picker.setGengo(gengo)
+    picker.setDate(QDate(2000, 1, 1))
+    picker.setDate(written)
+    assert picker.date() == expected, name
+    assert picker.value() == (expected if expected.isValid() else None), name
+    assert picker.validate() == TkzDateEditError(0), name
+
+
+def test_date_and_time_round_trip_and_the_empty_control(window):
+    edit = TkzDateEdit(window)
+    edit.setEditStyle(TkzDateEditStyle.desYearMonthDayHMS)
+    edit.setDateTime(QDateTime(QDate(2024, 5, 3), QTime(14, 25, 36)))
+    assert edit.dateTime() == QDateTime(QDate(2024, 5, 3), QTime(14, 25, 36))
+    edit.setTime(QTime(9, 0))
+    assert (edit.date(), edit.time()) == (QDate(2024, 5, 3), QTime(9, 0))
+
+    edit.clear()
+    assert edit.IsEmpty() and not edit.dateTime().isValid() and edit.value() is None
+    assert edit.validate() == TkzDateEditError(0)
+    edit.setCanEmpty(False)
+    assert edit.validate() & TkzDateEditError.derAllEmpty
+
+
+def test_a_write_the_control_cannot_show_is_refused_silently(window):
+    picker = TkzDateEditPicker(window)
+    picker.setDate(QDate(2024, 5, 3))
+    for refused in (QDate(1872, 12, 31), QDate(2088, 1, 1)):  # before 1873; with Gengo, from 2088
+        picker.setDate(refused)
+        assert picker.date() == QDate(2024, 5, 3)
+        assert picker.ErrorKinds() & TkzDateEditError.derSetDateTimeError
+    picker.setDateRange(QDate(2024, 4, 1), QDate(2025, 3, 31))
+    picker.setDate(QDate(2025, 4, 1))
+    assert picker.date() == QDate(2024, 5, 3)
+    assert (picker.minimumDate(), picker.maximumDate()) == (QDate(2024, 4, 1), QDate(2025, 3, 31))
+
+
+def focus_first_field(control):
+    control.show()  # made after its window was shown
+    control.setFocus()
+    QApplication.processEvents()
+    assert control.isAncestorOf(QApplication.focusWidget())
+
+
+def test_typing_through_qtest_and_the_signals_in_python_slots(window):
+    form = QFormLayout(window)
+    picker, after = TkzDateEditPicker(), QLineEdit()
+    form.addRow("納期", picker)
+    form.addRow("備考", after)
+    picker.setEditGengo(False)
+    changed, dates, edits, finished = [], [], [], []
+    picker.dateTimeChanged.connect(changed.append)
+    picker.dateChanged.connect(dates.append)
+    picker.edited.connect(lambda: edits.append(True))
+    picker.editingFinished.connect(lambda: finished.append(True))
+
+    focus_first_field(picker)
+    QTest.keyClicks(picker, "2024")
+    QTest.keyClick(picker, Qt.Key.Key_Tab)
+    QTest.keyClicks(picker, "2")
+    QTest.keyClick(picker, Qt.Key.Key_Tab)
+    QTest.keyClicks(picker, "30")
+    assert len(edits) == 7, "every key typed into a field is an edit"
+    assert changed == [], "typing alone commits nothing"
+    assert not picker.date().isValid()
+    assert picker.validate() & TkzDateEditError.derDateError, "2/30 is no date"
+
+    QTest.keyClick(picker, Qt.Key.Key_Backspace)
+    QTest.keyClick(picker, Qt.Key.Key_Backspace)
+    QTest.keyClicks(picker, "29")
+    assert picker.date() == QDate(2024, 2, 29)
+    after.setFocus()
+    QApplication.processEvents()
+    assert finished == [True]
+
+    picker.setDate(QDate(2019, 5, 1))
+    assert changed[-1] == QDateTime(QDate(2019, 5, 1), QTime(0, 0)) and dates[-1] == QDate(2019, 5, 1)
+    picker.clear()
+    assert not changed[-1].isValid() and not dates[-1].isValid()
+
+
+def test_an_era_date_pasted_fills_the_era_and_year_fields(window):
+    picker = TkzDateEditPicker(window)
+    picker.setGannen(True)
+    focus_first_field(picker)  # the era box
+    QTest.keyClick(picker, Qt.Key.Key_Tab)  # the year field
+    QApplication.clipboard().setText("令和元年5月1日")
+    QTest.keyClick(picker, Qt.Key.Key_V, Qt.KeyboardModifier.ControlModifier)
+    assert picker.date() == QDate(2019, 5, 1)
+    QApplication.clipboard().setText("H31.4.30")
+    QTest.keyClick(picker, Qt.Key.Key_V, Qt.KeyboardModifier.ControlModifier)
+    assert picker.date() == QDate(2019, 4, 30)
+
+
+def test_properties_through_qt_and_their_readers(window):
+    picker = TkzDateEditPicker(window)
+    assert picker.setProperty("EditStyle", TkzDateEditStyle.desYearMonth)
+    picker.setLabelYear("年度")
+    picker.setStartOfWeek(1)
+    picker.setStartOfWeek(9)  # refused with a warning: the property keeps its value
+    picker.setColor(Qt.GlobalColor.yellow)
+    assert picker.EditStyle() == TkzDateEditStyle.desYearMonth
+    assert (picker.LabelYear(), picker.StartOfWeek(), picker.color().name()) == ("年度", 1, "#ffff00")
+    assert picker.date() == QDate(), "a new layout empties the control"
+
+
+@pytest.mark.parametrize("name, call, error", [
+    ("an int for an enumeration", lambda p: p.setEditStyle(99), TypeError),
+    ("a text for a date", lambda p: p.setDate("2024-05-03"), TypeError),
+    ("a text for a number", lambda p: p.setSpaceWidth("wide"), TypeError),
+    ("a number for a calendar", lambda p: p.setBusinessCalendar(5), TypeError),
+    ("no date for IsHoliday", lambda p: kzdateedit.IsHoliday(math.nan), ValueError),
+    ("a day after 9999", lambda p: kzdateedit.IsHoliday(3e6), ValueError),
+    ("a text for IsHoliday", lambda p: kzdateedit.IsHoliday("2024-05-03"), TypeError),
+])
+def test_bad_arguments_raise_and_change_nothing(window, name, call, error):
+    picker = TkzDateEditPicker(window)
+    picker.setDate(QDate(2024, 5, 3))
+    with pytest.raises(error):
+        call(picker)
+    assert picker.date() == QDate(2024, 5, 3) and picker.EditStyle() == TkzDateEditStyle.desYearMonthDay, name
+
+
+def test_the_owner_interface_is_not_there():
+    for name in ("DateTime", "Date", "SetDateTime", "SetParent", "OnChange", "OnCloseUpCalendar", "Year", "GengoStr"):
+        assert not hasattr(TkzDateEditPicker, name), name

@@ -1,0 +1,38 @@
+"""The item delegate from Python: cells written as the date edit writes dates, a picker as
+the editor, and a Python subclass that builds on the delegate's text."""
+
+from PyQt6.QtCore import QDate, QLocale
+from PyQt6.QtGui import QStandardItem, QStandardItemModel
+from PyQt6.QtWidgets import QApplication, QTableView
+
+from kzdateedit import TkzDateEditDelegate, TkzDateEditPicker
+
+
+class Marked(TkzDateEditDelegate):
+    def displayText(self, value, locale):
+        return "★" + super().displayText(value, locale)
+
+
+def test_the_delegate_writes_cells_and_edits_them_in_a_picker(window):
+    model = QStandardItemModel(1, 2)
+    model.setItem(0, 1, QStandardItem())
+    model.setData(model.index(0, 1), QDate(2024, 5, 3))
+    table = QTableView(window)
+    table.setModel(model)
+    dates = Marked(table)
+    table.setItemDelegateForColumn(1, dates)
+    table.resize(380, 200)
+    table.show()
+
+    assert TkzDateEditDelegate(table).displayText(QDate(2024, 5, 3), QLocale()) == "令和6年5月3日"
+    assert dates.displayText(QDate(2019, 5, 1), QLocale()) == "★令和1年5月1日"
+    dates.setGannen(True)
+    assert dates.displayText(QDate(2019, 5, 1), QLocale()) == "★令和元年5月1日"
+
+    table.edit(model.index(0, 1))
+    QApplication.processEvents()
+    editor = table.findChild(TkzDateEditPicker)
+    assert type(editor) is TkzDateEditPicker and editor.date() == QDate(2024, 5, 3)
+    editor.setDate(QDate(2024, 6, 10))
+    dates.setModelData(editor, model, model.index(0, 1))
+    assert model.data(model.index(0, 1)) == QDate(2024, 6, 10)

@@ -1,0 +1,68 @@
+"""The picker's pop-up from Python: opened by its button, a day chosen with the mouse, and
+the picker's parent dropped by Python while the pop-up is open."""
+
+import gc
+
+from PyQt6 import sip
+from PyQt6.QtCore import QDate, QEvent, QPoint, Qt
+from PyQt6.QtTest import QTest
+from PyQt6.QtWidgets import QApplication, QToolButton, QVBoxLayout, QWidget
+
+from kzdateedit import TkzDateEditPicker
+
+
+def open_popup(picker):
+    QTest.mouseClick(picker.findChild(QToolButton, "calendarButton"), Qt.MouseButton.LeftButton)
+    popup = picker.findChild(QWidget, "calendarForm")
+    assert popup is not None and popup.isVisible()
+    return popup
+
+
+def click_day(popup, column, row):
+    """A click on the grid's cell (column, row), row 0 being the weekday names."""
+    grid = popup.findChild(QWidget, "calendarGrid")
+    cell = QPoint(column * ((grid.width() - 6) // 7 + 1) + 2, row * ((grid.height() - 6) // 7 + 1) + 2)
+    QTest.mouseClick(grid, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, cell)
+
+
+def test_a_day_clicked_in_the_popup_is_chosen(window):
+    picker = TkzDateEditPicker()
+    QVBoxLayout(window).addWidget(picker)
+    picker.setDate(QDate(2024, 5, 3))
+    chosen = []
+    picker.dayChosen.connect(chosen.append)
+    popup = open_popup(picker)
+    click_day(popup, 3, 3)  # May 2024 begins on a Wednesday: the 15th stands in row 3, column 3
+    QApplication.processEvents()
+    assert chosen == [QDate(2024, 5, 15)]
+    assert picker.date() == QDate(2024, 5, 15)
+    assert not popup.isVisible()
+
+
+def flush_deletions():
+    QApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    QApplication.processEvents()
+
+
+def test_dropping_the_parent_while_the_popup_is_open_frees_everything(app):
+    flush_deletions()
+    baseline = len(QApplication.allWidgets())
+    for _ in range(3):
+        form = QWidget()
+        picker = TkzDateEditPicker(form)
+        picker.setDate(QDate(2024, 5, 3))
+        form.show()
+        assert QTest.qWaitForWindowExposed(form)
+        open_popup(picker)
+        del form  # the last reference to the parent: Python deletes it, and the picker with it
+        gc.collect()
+        assert sip.isdeleted(picker)
+        try:
+            picker.date()
+        except RuntimeError:
+            pass  # the wrapper says the C++ object is gone
+        else:
+            raise AssertionError("a deleted picker answered")
+        flush_deletions()
+        assert len(QApplication.allWidgets()) == baseline, "no widget of the form or its pop-up is left"
+        assert not [w for w in QApplication.topLevelWidgets() if w.isVisible()]
