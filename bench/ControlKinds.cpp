@@ -21,11 +21,13 @@ const KindNames kindNames[] = {
     {ControlKind::DateEdit, "dateedit", "TkzDateEdit default"},
     {ControlKind::DateEditEightFields, "dateedit-hms", "TkzDateEdit HMS+AM/PM"},
     {ControlKind::Picker, "picker", "TkzDateEditPicker default"},
+    {ControlKind::DateEditTouched, "dateedit-touched", "TkzDateEdit default, touched"},
+    {ControlKind::PickerTouched, "picker-touched", "TkzDateEditPicker, touched"},
     {ControlKind::PlainParts, "parts", "Qt parts alone (date edit)"},
     {ControlKind::PlainPartsWithButton, "parts-button", "Qt parts alone (picker)"},
 };
 
-void addPlainParts(QWidget *window, QPoint position, bool button)
+QWidget *addPlainParts(QWidget *window, QPoint position, bool button)
 {
     auto *control = new QWidget(window);
     control->setGeometry(QRect(position, QSize(button ? 228 : 200, 22)));
@@ -39,6 +41,7 @@ void addPlainParts(QWidget *window, QPoint position, bool button)
         (new QLineEdit(QLatin1String(field.text), control))->setGeometry(field.left, 0, field.width, 22);
     if (button)
         (new QToolButton(control))->setGeometry(200, 0, 28, 22);
+    return control;
 }
 
 } // namespace
@@ -63,20 +66,18 @@ bool kindFromName(const QString &name, ControlKind &kind)
     return false;
 }
 
-void addControl(ControlKind kind, QWidget *window, QPoint position)
+QWidget *addControl(ControlKind kind, QWidget *window, QPoint position)
 {
     if (kind == ControlKind::QtDateEdit) {
         auto *edit = new QDateEdit(QDate(2024, 3, 15), window);
         edit->setCalendarPopup(true);
         edit->move(position);
-        return;
+        return edit;
     }
-    if (kind == ControlKind::PlainParts || kind == ControlKind::PlainPartsWithButton) {
-        addPlainParts(window, position, kind == ControlKind::PlainPartsWithButton);
-        return;
-    }
-    kz::TkzDateEdit *edit =
-        kind == ControlKind::Picker ? new kz::TkzDateEditPicker(window) : new kz::TkzDateEdit(window);
+    if (kind == ControlKind::PlainParts || kind == ControlKind::PlainPartsWithButton)
+        return addPlainParts(window, position, kind == ControlKind::PlainPartsWithButton);
+    const bool picker = kind == ControlKind::Picker || kind == ControlKind::PickerTouched;
+    kz::TkzDateEdit *edit = picker ? new kz::TkzDateEditPicker(window) : new kz::TkzDateEdit(window);
     edit->SetParent(window);
     if (kind == ControlKind::DateEditEightFields) {
         edit->SetEditStyle(kz::desYearMonthDayHMS);
@@ -84,4 +85,9 @@ void addControl(ControlKind kind, QWidget *window, QPoint position)
     }
     edit->SetDateTime(kz::EncodeDate(2024, 3, 15) + kz::EncodeTime(14, 25, 36, 0));
     edit->move(position);
+    if (kind == ControlKind::DateEditTouched)
+        edit->YearEdit();
+    if (kind == ControlKind::PickerTouched)
+        static_cast<kz::TkzDateEditPicker *>(edit)->CalendarButton();
+    return edit;
 }

@@ -11,6 +11,8 @@ enum class ControlKind {
     DateEdit,            // TkzDateEdit, default layout
     DateEditEightFields, // TkzDateEdit, desYearMonthDayHMS with the AM/PM box
     Picker,              // TkzDateEditPicker, default layout
+    DateEditTouched,     // TkzDateEdit, default layout, its inputs made real as a touch makes them
+    PickerTouched,       // TkzDateEditPicker likewise, its calendar button too
     // The Qt widgets of the default layout alone, as plain as Qt makes them, in a plain
     // widget: an era box and three line edits; and with a tool button, as in the picker. What
     // any control built of these widgets costs at least.
@@ -18,9 +20,14 @@ enum class ControlKind {
     PlainPartsWithButton,
 };
 
-inline constexpr ControlKind allControlKinds[] = {ControlKind::QtDateEdit,          ControlKind::DateEdit,
-                                                  ControlKind::DateEditEightFields, ControlKind::Picker,
-                                                  ControlKind::PlainParts,          ControlKind::PlainPartsWithButton};
+inline constexpr ControlKind allControlKinds[] = {
+    ControlKind::QtDateEdit, ControlKind::DateEdit,        ControlKind::DateEditEightFields,
+    ControlKind::Picker,     ControlKind::DateEditTouched, ControlKind::PickerTouched,
+    ControlKind::PlainParts, ControlKind::PlainPartsWithButton};
+
+// The kinds whose first touch the benchmark times: Qt's, and ours untouched.
+inline constexpr ControlKind touchedKinds[] = {ControlKind::QtDateEdit, ControlKind::DateEdit,
+                                               ControlKind::DateEditEightFields, ControlKind::Picker};
 
 // The label of the kind in the report.
 QString kindLabel(ControlKind kind);
@@ -29,5 +36,5 @@ QString kindLabel(ControlKind kind);
 bool kindFromName(const QString &name, ControlKind &kind);
 
 // Creates one control of the kind on the window at the position, showing 15 March 2024
-// 14:25:36 (the time where the layout shows it).
-void addControl(ControlKind kind, QWidget *window, QPoint position);
+// 14:25:36 (the time where the layout shows it), and returns it.
+QWidget *addControl(ControlKind kind, QWidget *window, QPoint position);

@@ -18,6 +18,7 @@
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QWidget>
 
 #include <algorithm>
@@ -76,7 +77,8 @@ bool parseOptions(const QApplication &app, Options &options)
                                    QStringLiteral("list"), QStringLiteral("1,100,300,1000,3000"));
     const QCommandLineOption profile(QStringLiteral("profile"),
                                      QStringLiteral("Run one form of the first size for a profiler: qdateedit, "
-                                                    "dateedit, dateedit-hms, picker, parts or parts-button."),
+                                                    "dateedit, dateedit-hms, picker, dateedit-touched, "
+                                                    "picker-touched, parts or parts-button."),
                                      QStringLiteral("kind"));
     parser.addOptions({repetitions, sizes, profile});
     parser.process(app);
@@ -166,6 +168,29 @@ void printForms(const Options &options, std::map<std::pair<ControlKind, int>, Fo
     }
 }
 
+struct TouchFigures
+{
+    double microseconds = 0;
+};
+
+void printFirstTouches(const Options &options, std::map<std::pair<ControlKind, int>, Series<TouchFigures>> &touches)
+{
+    std::printf("\nFirst touch: Tab from a line edit into one untouched control of the form, until its\n"
+                "focused field has painted, us; x = ratio to QDateEdit\n%-28s", "control");
+    for (int size : options.sizes)
+        std::printf(" %9s %6s", qPrintable(QStringLiteral("N=%1").arg(size)), "x");
+    std::printf("\n");
+    for (ControlKind kind : touchedKinds) {
+        std::printf("%-28s", qPrintable(kindLabel(kind)));
+        for (int size : options.sizes) {
+            const Series<TouchFigures> &series = touches[{kind, size}];
+            std::printf(" %9.1f %6.2f", series.value(&TouchFigures::microseconds),
+                        series.ratio(&TouchFigures::microseconds, touches[{ControlKind::QtDateEdit, size}]));
+        }
+        std::printf("\n");
+    }
+}
+
 void printGrowth(std::map<std::pair<ControlKind, int>, FormSeries> &forms)
 {
     std::printf("\nCost per control at N = 3000 over N = 300 (median of per-repetition ratios)\n%-28s %9s %9s\n",
@@ -208,6 +233,7 @@ void runBenchmark(const Options &options)
     }
 
     std::map<std::pair<ControlKind, int>, FormSeries> forms;
+    std::map<std::pair<ControlKind, int>, Series<TouchFigures>> touches;
     Series<PopupFigures> qtPopup, kzPopup;
     Series<GridFigures> qtGrid, kzGrid;
     const std::vector<ControlKind> kinds(std::begin(allControlKinds), std::end(allControlKinds));
@@ -215,6 +241,9 @@ void runBenchmark(const Options &options)
         for (int size : options.sizes) {
             for (ControlKind kind : rotated(kinds, repetition))
                 forms[{kind, size}].runs.push_back(measureForm(kind, size, cells[kind]));
+            const std::vector<ControlKind> touched(std::begin(touchedKinds), std::end(touchedKinds));
+            for (ControlKind kind : rotated(touched, repetition))
+                touches[{kind, size}].runs.push_back({measureFirstTouch(kind, size, cells[kind])});
         }
         for (Side side : rotated(std::vector<Side>{Side::Qt, Side::Kz}, repetition)) {
             (side == Side::Qt ? qtPopup : kzPopup).runs.push_back(measurePopup(side, laterOpenings));
@@ -224,6 +253,7 @@ void runBenchmark(const Options &options)
     }
 
     printForms(options, forms);
+    printFirstTouches(options, touches);
     if (std::count(options.sizes.begin(), options.sizes.end(), 300) && std::count(options.sizes.begin(), options.sizes.end(), 3000))
         printGrowth(forms);
     printPopups(qtPopup, kzPopup, qtGrid, kzGrid);
@@ -235,6 +265,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kz::TApplication app(argc, argv);
+    QCursor::setPos(100000, 100000); // a control under the mouse is touched at its showing
     Options options;
     if (!parseOptions(app, options)) {
         std::fprintf(stderr, "kzform_bench: bad option value; see --help\n");

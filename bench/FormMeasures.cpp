@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -112,10 +113,6 @@ public:
         m_control = m_window->findChild<QWidget *>();
         if (side == Side::Qt) {
             m_dateEdit = qobject_cast<QDateEdit *>(m_control);
-        } else {
-            m_button = m_window->findChild<QToolButton *>(QStringLiteral("calendarButton"));
-            if (!m_button)
-                qFatal("the picker has no calendar button");
         }
     }
 
@@ -123,10 +120,9 @@ public:
     // shown and painted.
     QWidget *open()
     {
-        if (m_side == Side::Qt)
-            QTest::mouseClick(m_dateEdit, Qt::LeftButton, {}, QPoint(m_dateEdit->width() - 5, m_dateEdit->height() / 2));
-        else
-            QTest::mouseClick(m_button, Qt::LeftButton);
+        // Where the arrow or the button is: on a picker that nobody touched yet it is painted,
+        // and the click makes the picker real.
+        QTest::mouseClick(m_control, Qt::LeftButton, {}, QPoint(m_control->width() - 5, m_control->height() / 2));
         QWidget *popup = nullptr;
         processEventsUntil([&] { return (popup = shownPopup()) != nullptr; }, "the opening of the pop-up");
         return popup;
@@ -157,7 +153,6 @@ private:
     std::unique_ptr<QWidget> m_window;
     QWidget *m_control = nullptr;
     QDateEdit *m_dateEdit = nullptr;
-    QToolButton *m_button = nullptr;
 };
 
 // The month grid of an open pop-up: the picker's grid or QCalendarWidget's table.
@@ -269,6 +264,28 @@ FormFigures measureForm(ControlKind kind, int count, QSize cell)
     figures.residentBytes = double(after.resident - before.resident - store) / count;
     figures.heapBytes = double(after.heap - before.heap - store) / count;
     return figures;
+}
+
+double measureFirstTouch(ControlKind kind, int count, QSize cell)
+{
+    QWidget *window = createForm(kind, count, cell);
+    auto *before = new QLineEdit(window);
+    before->move(0, window->height());
+    window->resize(window->width(), window->height() + before->height());
+    QWidget *target = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).value(count / 2);
+    QWidget::setTabOrder(before, target);
+    showAndPaint(window);
+    before->setFocus();
+    QApplication::processEvents();
+
+    PaintRecorder recorder;
+    const Clock::time_point start = Clock::now();
+    QTest::keyClick(before, Qt::Key_Tab);
+    processEventsUntil([&] { return target->isAncestorOf(QApplication::focusWidget()) && recorder.painted.contains(QApplication::focusWidget()); },
+                       "the paint of the touched control's focused field");
+    const double elapsed = microseconds(start, Clock::now());
+    tearDown(window);
+    return elapsed;
 }
 
 PopupFigures measurePopup(Side side, int laterOpenings)

@@ -29,6 +29,10 @@ void tearDown(QWidget *window);
 
 FormFigures measureForm(ControlKind kind, int count, QSize cell);
 
+// Tab from a line edit into one untouched control in the middle of a form of count controls,
+// until the field that takes the focus has painted: the fields made, the focus given.
+double measureFirstTouch(ControlKind kind, int count, QSize cell);
+
 // Qt's widget or ours: QDateEdit's calendar pop-up and its QCalendarWidget, or the picker's
 // pop-up and its month grid.
 enum class Side { Qt, Kz };

@@ -28,8 +28,11 @@ def test_a_layout_gives_the_control_the_size_it_needs(window, control):
     assert edit.parentWidget() is window
     assert edit.size() == edit.sizeHint() and edit.sizeHint().width() > 100
     assert form.labelForField(edit).buddy() is edit
+    # An accessor gives the live widget, made if nothing touched the control yet.
+    assert edit.YearEdit().objectName() == "yearEdit"
     button = edit.findChild(QToolButton, "calendarButton")
     if control is TkzDateEditPicker:
+        assert button is edit.CalendarButton()
         assert edit.rect().contains(button.geometry()), "the calendar button stands in the picker's rectangle"
     else:
         assert button is None

@@ -6,13 +6,16 @@ import gc
 from PyQt6 import sip
 from PyQt6.QtCore import QDate, QEvent, QPoint, Qt
 from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication, QToolButton, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QApplication, QVBoxLayout, QWidget
 
 from kzdateedit import TkzDateEditPicker
 
 
 def open_popup(picker):
-    QTest.mouseClick(picker.findChild(QToolButton, "calendarButton"), Qt.MouseButton.LeftButton)
+    """A click where the picker shows its button, as a user's: it makes an untouched picker
+    real and opens the pop-up."""
+    QTest.mouseClick(picker, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier,
+                     QPoint(picker.width() - 10, picker.height() // 2))
     popup = picker.findChild(QWidget, "calendarForm")
     assert popup is not None and popup.isVisible()
     return popup
