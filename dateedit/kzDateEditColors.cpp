@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace kz {
@@ -75,9 +76,21 @@ void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
 // colours it.
 QPalette TkzDateEdit::PaintedPalette(const TkzDateEditField &Field) const
 {
+    const QPalette &own = palette();
     if (Field.Kind().combo && isEnabled() && !d->ColorSet && !d->FReadOnly)
-        return palette();
-    return withColors(palette(), FieldColors(false));
+        return own;
+    // Made once for every control painted in the same palette and colours.
+    static std::map<std::tuple<qint64, QRgb, QRgb>, QPalette> painted;
+    const std::pair<QColor, QColor> colors = FieldColors(false);
+    const auto key = std::make_tuple(own.cacheKey(), colors.first.rgba(), colors.second.rgba());
+    if (const auto kept = painted.find(key); kept != painted.end()) {
+        QPalette palette = kept->second;
+        palette.setCurrentColorGroup(own.currentColorGroup());
+        return palette;
+    }
+    if (painted.size() >= 32)
+        painted.clear();
+    return painted.try_emplace(key, withColors(own, colors)).first->second;
 }
 
 // The background of an unfocused input: the read-only one while read-only; else the colour

@@ -3,7 +3,10 @@
 
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
+#include <QApplication>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 namespace kz {
 
@@ -41,13 +44,67 @@ QColor captionBackground(const QPalette &Palette)
     return QColor(mix(window.red(), text.red()), mix(window.green(), text.green()), mix(window.blue(), text.blue()));
 }
 
-void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
-                  const QPalette &Palette)
+namespace {
+
+// What a caption's picture depends on.
+struct CaptionKey
+{
+    QString text;
+    QFont font;
+    QSize size;
+    QRgb background, ink, edge;
+    qreal ratio;
+    bool operator==(const CaptionKey &o) const
+    {
+        return text == o.text && size == o.size && background == o.background && ink == o.ink && edge == o.edge
+               && ratio == o.ratio && font == o.font;
+    }
+};
+
+size_t qHash(const CaptionKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.size.width(), key.size.height(), key.background, key.ink,
+                      key.edge, key.ratio);
+}
+
+void drawCaption(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background, const QColor &Ink)
 {
     Painter.fillRect(Rect, Background);
     ws::DrawFlatEdge(Painter, Rect);
-    Painter.setPen(ReadableTextColor(Background, Palette.color(QPalette::Active, QPalette::WindowText)));
+    Painter.setPen(Ink);
     ws::DrawSingleLineText(Painter, Rect, Text);
+}
+
+// The picture of a caption, drawn once for every caption of every date edit that looks the
+// same: a caption is opaque, so its picture is pixel for pixel what drawing it gives. The
+// few captions a program shows are kept; should it show very many, the list starts over.
+const QPixmap &captionPicture(const CaptionKey &key, const QColor &Background, const QColor &Ink)
+{
+    static QHash<CaptionKey, QPixmap> pictures;
+    if (const auto kept = pictures.constFind(key); kept != pictures.constEnd())
+        return *kept;
+    if (pictures.size() >= 256)
+        pictures.clear();
+    QPixmap picture(key.size * key.ratio);
+    picture.setDevicePixelRatio(key.ratio);
+    QPainter painter(&picture);
+    painter.setFont(key.font);
+    drawCaption(painter, QRect(QPoint(), key.size), key.text, Background, Ink);
+    painter.end();
+    return *pictures.insert(key, picture);
+}
+
+} // namespace
+
+void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
+                  const QPalette &Palette)
+{
+    const QColor ink = ReadableTextColor(Background, Palette.color(QPalette::Active, QPalette::WindowText));
+    if (Rect.isEmpty())
+        return;
+    const CaptionKey key{Text, Painter.font(), Rect.size(), Background.rgba(), ink.rgba(),
+                         QApplication::palette().color(QPalette::Mid).rgba(), Painter.device()->devicePixelRatio()};
+    Painter.drawPixmap(Rect.topLeft(), captionPicture(key, Background, ink));
 }
 
 void TkzDateEditLabel::paintEvent(QPaintEvent *)

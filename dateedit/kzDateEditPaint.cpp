@@ -2,6 +2,7 @@
 
 #include "kzDateEditCombo_p.h"
 #include "kzDateEditLabel_p.h"
+#include "kzDateEditTextCache_p.h"
 #include "kzDateEdit_p.h"
 
 #include <QPaintEvent>
@@ -81,14 +82,8 @@ void TkzDateEdit::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
         const QFontMetrics metrics = fontMetrics();
         const QRect line(contents.x() + lineEditHorizontalMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                          contents.width() - 2 * lineEditHorizontalMargin, metrics.height());
-        QTextLayout layout(text, font());
-        QTextOption textOption = layout.textOption();
-        textOption.setTextDirection(layoutDirection());
-        textOption.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        const QTextLine textLine = layout.createLine();
-        layout.endLayout();
+        const QTextLayout &layout = laidOutLine(font(), text, layoutDirection());
+        const QTextLine textLine = layout.lineAt(0);
         // Right-aligned where the text fits; else scrolled to the caret at its end.
         const int widthUsed = qRound(textLine.naturalTextWidth()) + 1;
         const int scroll = widthUsed <= line.width() ? widthUsed - line.width() + 1
