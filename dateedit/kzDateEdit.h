@@ -40,8 +40,17 @@ struct TEra;
 // each numeric field followed by its caption (年 月 日 時 分 秒).
 //
 // The control is built in two phases. The constructor creates no children; the first
-// parent (SetParent, setParent, or a layout adopting the widget) creates them, writes every
-// default and empties the control. Set properties after giving it a parent.
+// parent (SetParent, setParent, or a layout adopting the widget) sets the fields up, writes
+// every default and empties the control. Set properties after giving it a parent.
+//
+// Until someone touches it, the control is one widget: it paints its fields and captions as
+// their Qt widgets would paint themselves, and has no child widgets. The first touch makes
+// the fields' widgets, and they stay: the focus coming to the control or a field (Tab,
+// Shift+Tab, a click, setFocus, an input error), the mouse or a drag entering it, the wheel,
+// a context menu, an input method's question, an accessor (YearEdit(), GengoCombo(), ...,
+// YearLabel(), ...), a style sheet that reaches it, and its showing while an assistive
+// technology is active. So findChild<QLineEdit *>("yearEdit") finds a field once the control
+// has been touched or a field asked for; the accessors always give the live widget.
 //
 // The value is checked when it is read, never while the user types. A read of DateTime,
 // Date or a per-field property, a Gengo write and leaving the control with ExitCheck set
@@ -247,8 +256,9 @@ public:
     // Whole years and months from Date1 to Date2 (see kzAge.h).
     bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const;
 
-    // The children; null until the first parent. An input that the layout hides is created
-    // when it is first asked for.
+    // The children; null until the first parent. Asking for one makes the control real (see
+    // above); an input that the layout hides, and a caption's widget, are made when first
+    // asked for.
     QComboBox *GengoCombo() const;
     QComboBox *AmpmCombo() const;
     QLineEdit *YearEdit() const;
