@@ -95,7 +95,7 @@ public:
     // Commands: "focus" (the focus widget and its date edit), "model" (the mapped row, each
     // cell's type and text), "geometry NAME" (a widget's place on the screen), "enable NAME
     // 0|1", "popup NAME" (whether a picker's pop-up is shown), "date NAME" (a control's date,
-    // "none" when empty). A NAME is a path of object names, "deliveryPicker/yearEdit".
+    // "none" when empty), "children NAME" (how many child widgets it has). A NAME is a path of object names, "deliveryPicker/yearEdit".
     QString answer(const QString &line)
     {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
@@ -111,6 +111,8 @@ public:
             const QRect area(named->mapToGlobal(QPoint(0, 0)), named->size());
             return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
         }
+        if (command == u"children")
+            return QString::number(named->findChildren<QWidget *>().size());
         if (command == u"enable") {
             named->setEnabled(words.value(2) == u"1");
             return QStringLiteral("enabled %1").arg(named->isEnabled());

@@ -43,6 +43,23 @@ def tab_runs_through_the_fields(form):
     form.wait_for_focus("yearEdit deliveryPicker", "Tab from the picker's era box")
 
 
+def a_click_on_a_painted_field_goes_into_it(form):
+    """A list picker nobody has touched is one widget; the mouse over it and a click where it
+    paints its year field put the focus there, and typing goes in."""
+    check(form.session.ask("children listPicker2") == "0", "an untouched picker has no child widgets")
+    px, py, _, _ = form.rect("listPicker0")
+    yx, yy, yw, yh = form.rect("listPicker0/yearEdit")  # where a picker's year field lies
+    x, y, _, _ = form.rect("listPicker2")
+    form.session.click(x + yx - px + yw // 2, y + yy - py + yh // 2)
+    form.wait_for_focus("yearEdit listPicker2", "a click on the painted year field")
+    check(form.session.ask("children listPicker2") != "0", "the click made the picker's widgets")
+    before = form.session.ask("date listPicker2")
+    # The field shows today's year of 令和; 9 there is 2027.
+    form.session.keys("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "9", "Tab")
+    wait_for("the typed year", lambda: form.session.ask("date listPicker2") == "2027" + before[4:], seconds=10)
+    check(True, "typing 9 into the picker's year field gives 2027" + before[4:])
+
+
 def glyph_pixels(form, name):
     """The 16 x 16 pixels in the middle of a calendar button, as the screen shows them."""
     x, y, w, h = form.rect(name)
@@ -175,6 +192,7 @@ SCENARIOS = [
     a_delivery_date_left_with_tab_reaches_the_model,
     arrows_move_through_the_order_date_and_step_the_delivery_date,
     a_disabled_group_opens_no_calendar,
+    a_click_on_a_painted_field_goes_into_it,
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,
 ]
