@@ -142,6 +142,29 @@ qreal pointSize(const QFont &font)
 
 } // namespace
 
+// One watcher for every parent of a picker: a parent of many pickers passes each of its own
+// events through one filter, not through one per picker.
+void TkzDateEditSurroundingFont::Watch(QWidget *parent)
+{
+    static TkzDateEditSurroundingFont watcher;
+    if (watcher.m_watched.contains(parent))
+        return;
+    watcher.m_watched.insert(parent);
+    parent->installEventFilter(&watcher);
+    connect(parent, &QObject::destroyed, &watcher, [parent] { watcher.m_watched.remove(parent); });
+}
+
+bool TkzDateEditSurroundingFont::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::FontChange) {
+        for (QObject *child : Watched->children()) {
+            if (auto *picker = qobject_cast<TkzDateEditPicker *>(child))
+                picker->FollowSurroundingFont();
+        }
+    }
+    return false;
+}
+
 TkzDateEditPicker::TkzDateEditPicker(QObject *AOwner)
     : TkzDateEdit(AOwner)
     , d(std::make_unique<TkzDateEditPickerPrivate>())
@@ -298,13 +321,8 @@ void TkzDateEditPicker::FollowSurroundingFont()
 {
     // The parent tells of every change of its font, also of a size the picker's own hides.
     QWidget *parent = isWindow() ? nullptr : parentWidget();
-    if (d->FFontParent != parent) {
-        if (d->FFontParent)
-            d->FFontParent->removeEventFilter(this);
-        d->FFontParent = parent;
-        if (parent)
-            parent->installEventFilter(this);
-    }
+    if (parent)
+        TkzDateEditSurroundingFont::Watch(parent);
     if (d->FFollowedPointSize > 0 && font().pointSizeF() != d->FFollowedPointSize)
         return;
     const QFont surrounding = parent ? parent->font() : QApplication::font();
@@ -365,11 +383,6 @@ void TkzDateEditPicker::ClosePopupSilently()
 
 bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == d->FFontParent) {
-        if (Event->type() == QEvent::FontChange)
-            FollowSurroundingFont();
-        return false;
-    }
     if (Watched->parent() == d->FCalendarForm && qobject_cast<QToolButton *>(Watched)) {
         // Space presses a button as in every Qt button; Enter does too, and Esc closes the
         // pop-up as it does in the grid.

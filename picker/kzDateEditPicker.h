@@ -11,6 +11,7 @@ class QToolButton;
 namespace kz {
 
 class TkzDateEditCalendar;
+class TkzDateEditSurroundingFont;
 class TkzDateEditPickerPrivate;
 
 // A date edit with a calendar button beside it that drops down a month calendar: a month
@@ -105,6 +106,8 @@ protected:
     void DateRangeChanged() override;
 
 private:
+    friend class TkzDateEditSurroundingFont;
+
     void CreateCalendarButton();
     void PlaceCalendarButton();
     QRect CalendarButtonGeometry() const;

@@ -5,12 +5,26 @@
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QPointer>
+#include <QSet>
 
 class QLabel;
 class QToolButton;
 class QWidget;
 
 namespace kz {
+
+// Tells the pickers among a parent's children of a change of the parent's font.
+class TkzDateEditSurroundingFont : public QObject
+{
+public:
+    static void Watch(QWidget *parent);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    QSet<QObject *> m_watched;
+};
 
 // The state of a picker.
 class TkzDateEditPickerPrivate
@@ -32,7 +46,6 @@ public:
     std::optional<BusinessCalendar> FBusinessCalendar;
     int FOpenings = 0; // how often the pop-up was shown
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
-    QPointer<QWidget> FFontParent; // the parent whose font the picker follows
 };
 
 } // namespace kz
