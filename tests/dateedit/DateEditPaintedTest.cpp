@@ -3,7 +3,6 @@
 // can be in without a touch, under Fusion and Qt's Windows style, a light and a dark
 // palette, at the screen's device pixel ratio (CTest runs them at 1 and
 // at 2).
-#include "kzContrast.h"
 #include "kzQStringPrinter.h"
 #include "kzRenderedPixels.h"
 
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,7 +19,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 using namespace kz;
 
@@ -142,23 +139,9 @@ const PaintedState paintedStates[] = {
 
 } // namespace
 
-class DateEditPaintedTest : public ::testing::TestWithParam<PaintedLook>
+class DateEditPaintedTest : public PaintedLookTest
 {
 protected:
-    void SetUp() override
-    {
-        m_look.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
-        QCursor::setPos(2000, 2000); // the mouse over a control would touch it
-        window = std::make_unique<QWidget>();
-        window->resize(900, 300);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        expectAskedRatio(window.get());
-    }
-
-    void TearDown() override { window.reset(); }
-
     // Two controls in one state, one left untouched and one made real.
     std::pair<TkzDateEdit *, TkzDateEdit *> pairIn(const PaintedState &state)
     {
@@ -172,11 +155,6 @@ protected:
         makeEveryFieldReal(*real);
         return {untouched, real};
     }
-
-    std::unique_ptr<QWidget> window;
-
-private:
-    std::optional<ApplicationLook> m_look;
 };
 
 TEST_P(DateEditPaintedTest, UntouchedPaintsAsItsWidgets)

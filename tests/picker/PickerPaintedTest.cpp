@@ -1,6 +1,5 @@
 // An untouched picker paints its calendar button with its inputs: pixel for pixel as the
 // same picker draws once its button and inputs are widgets.
-#include "kzContrast.h"
 #include "kzQStringPrinter.h"
 #include "kzRenderedPixels.h"
 
@@ -16,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 using namespace kz;
 
@@ -46,27 +44,7 @@ const PickerState pickerStates[] = {
 
 } // namespace
 
-class PickerPaintedTest : public ::testing::TestWithParam<PaintedLook>
-{
-protected:
-    void SetUp() override
-    {
-        m_look.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
-        QCursor::setPos(2000, 2000); // the mouse over a picker would touch it
-        window = std::make_unique<QWidget>();
-        window->resize(500, 200);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        expectAskedRatio(window.get());
-    }
-
-    void TearDown() override { window.reset(); }
-
-    std::unique_ptr<QWidget> window;
-
-private:
-    std::optional<ApplicationLook> m_look;
-};
+using PickerPaintedTest = PaintedLookTest;
 
 TEST_P(PickerPaintedTest, UntouchedPaintsItsButtonAsTheButtonDoes)
 {

@@ -6,7 +6,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "kzContrast.h"
+
+#include <QCursor>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 #include <string>
 #include <tuple>
@@ -56,3 +64,28 @@ inline std::string paintedLookName(const ::testing::TestParamInfo<PaintedLook> &
 {
     return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Dark" : "Light");
 }
+
+// A shown, active window in one of the looks, with the mouse away from it (the mouse over a
+// control would touch it).
+class PaintedLookTest : public ::testing::TestWithParam<PaintedLook>
+{
+protected:
+    void SetUp() override
+    {
+        m_look.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
+        QCursor::setPos(3000, 3000);
+        window = std::make_unique<QWidget>();
+        window->resize(900, 300);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        expectAskedRatio(window.get());
+    }
+
+    void TearDown() override { window.reset(); }
+
+    std::unique_ptr<QWidget> window;
+
+private:
+    std::optional<ApplicationLook> m_look;
+};
