@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <utility>
+
 namespace kz {
 
 TkzDateEditLabel::TkzDateEditLabel(QWidget *parent)
@@ -80,7 +82,14 @@ void drawCaption(QPainter &Painter, const QRect &Rect, const QString &Text, cons
 // few captions a program shows are kept; should it show very many, the list starts over.
 const QPixmap &captionPicture(const CaptionKey &key, const QColor &Background, const QColor &Ink)
 {
-    static QHash<CaptionKey, QPixmap> pictures;
+    // Let go with the application, before the pixmaps' platform goes (a static destructor
+    // would come after it).
+    static QHash<CaptionKey, QPixmap> *pictureList = nullptr;
+    if (!pictureList) {
+        pictureList = new QHash<CaptionKey, QPixmap>;
+        qAddPostRoutine([] { delete std::exchange(pictureList, nullptr); });
+    }
+    QHash<CaptionKey, QPixmap> &pictures = *pictureList;
     if (const auto kept = pictures.constFind(key); kept != pictures.constEnd())
         return *kept;
     if (pictures.size() >= 256)

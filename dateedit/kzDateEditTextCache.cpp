@@ -1,10 +1,12 @@
 #include "kzDateEditTextCache_p.h"
 
 #include <QFont>
+#include <QCoreApplication>
 #include <QHash>
 #include <QTextLayout>
 
 #include <memory>
+#include <utility>
 
 namespace kz {
 
@@ -30,7 +32,13 @@ size_t qHash(const LineKey &key, size_t seed = 0)
 
 const QTextLayout &laidOutLine(const QFont &font, const QString &text, Qt::LayoutDirection direction)
 {
-    static QHash<LineKey, std::shared_ptr<QTextLayout>> lines;
+    // Let go with the application, before its fonts go (a static destructor would come after).
+    static QHash<LineKey, std::shared_ptr<QTextLayout>> *lineList = nullptr;
+    if (!lineList) {
+        lineList = new QHash<LineKey, std::shared_ptr<QTextLayout>>;
+        qAddPostRoutine([] { delete std::exchange(lineList, nullptr); });
+    }
+    QHash<LineKey, std::shared_ptr<QTextLayout>> &lines = *lineList;
     LineKey key{font, text, direction};
     if (const auto kept = lines.constFind(key); kept != lines.constEnd())
         return **kept;
