@@ -108,8 +108,10 @@ void TkzDateEdit::FollowFirstInput()
     QWidget *proxy = first ? first->ExistingWidget() : nullptr;
     if (focusProxy() == proxy)
         return;
-    setFocusProxy(proxy);
+    // Qt hands a policy set on a widget on to its focus proxy; the input keeps its own.
+    setFocusProxy(nullptr);
     setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
+    setFocusProxy(proxy);
 }
 
 namespace {

@@ -168,16 +168,20 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 
 // The focus comes to the control itself only while it is untouched (after, its first input is
 // its focus proxy): it becomes real and hands the focus on, as its focus proxy would. Shift+Tab
-// enters at the last input that Tab reaches; without TabStop Tab reaches none of them, and
-// the control's focus goes to its first.
+// enters at the last input. Without TabStop, Tab and Shift+Tab go past the control, as they
+// go past its inputs.
 void TkzDateEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
     if (!HasChildren())
         return;
+    const bool backwards = e->reason() == Qt::BacktabFocusReason;
+    if (!d->FTabStop && (backwards || e->reason() == Qt::TabFocusReason)) {
+        focusNextPrevChild(!backwards);
+        return;
+    }
     MakeReal();
-    const bool atTheEnd = e->reason() == Qt::BacktabFocusReason && d->FTabStop;
-    if (TkzDateEditField *input = atTheEnd ? LastInput() : FirstInput())
+    if (TkzDateEditField *input = backwards ? LastInput() : FirstInput())
         input->SetFocus(e->reason());
 }
 

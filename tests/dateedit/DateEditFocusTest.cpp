@@ -108,6 +108,24 @@ TEST_F(DateEditFocusTest, WithoutTabStopTheFieldsJoinTheTabOrderOnlyWhileFocused
     EXPECT_FALSE(edit->Focused());
 }
 
+// The first input is the control's focus proxy, and Qt hands a policy set on a widget to its
+// proxy: the input keeps its own, so that a click focuses it and TabStop holds for it too.
+TEST_F(DateEditFocusTest, TheFirstInputKeepsItsOwnFocusPolicy)
+{
+    for (const bool tabStop : {true, false}) {
+        SCOPED_TRACE(tabStop);
+        edit->SetTabStop(tabStop);
+        edit->SetEditGengo(false); // the year field becomes the first input
+        ASSERT_EQ(edit->focusProxy(), edit->YearEdit());
+        EXPECT_EQ(edit->YearEdit()->focusPolicy(), tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        button->setFocus();
+        QTest::mouseClick(edit->YearEdit(), Qt::LeftButton);
+        EXPECT_EQ(focused(), edit->YearEdit());
+        button->setFocus();
+        edit->SetEditGengo(true);
+    }
+}
+
 TEST_F(DateEditFocusTest, FocusOnTheControlGoesToItsFirstUsableField)
 {
     edit->setFocus();

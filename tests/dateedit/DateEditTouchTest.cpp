@@ -274,6 +274,7 @@ TEST(DateEditTabOrder, AFormOfUntouchedControlsIsWalkedAsAFormOfRealOnes)
         auto *last = new QPushButton(QStringLiteral("2"), &form);
         a->setObjectName(QStringLiteral("a"));
         b->setObjectName(QStringLiteral("b"));
+        noStop->setObjectName(QStringLiteral("noStop"));
         b->SetEditStyle(desHourMinute);
         noStop->SetTabStop(false);
         for (int i = 0; i < 3; ++i)
@@ -313,4 +314,5 @@ TEST(DateEditTabOrder, AFormOfUntouchedControlsIsWalkedAsAFormOfRealOnes)
                                            QStringLiteral("a/gengoCombo"), QStringLiteral("a/yearEdit"),
                                            QStringLiteral("a/monthEdit"), QStringLiteral("a/dayEdit")}))
         << real.join(u' ').toStdString();
+    EXPECT_FALSE(real.join(u' ').contains(QStringLiteral("noStop/"))) << "Tab goes past a control without TabStop";
 }
