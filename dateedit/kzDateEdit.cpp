@@ -167,8 +167,8 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
     // Captions take no focus, so only the inputs are chained.
     QWidget *before = this;
     for (int i = Field.Id() - 1; i >= 0; --i) {
-        if (QWidget *input = d->Fields[i].ExistingWidget()) {
-            before = input;
+        if (QWidget *earlier = d->Fields[i].ExistingWidget()) {
+            before = earlier;
             break;
         }
     }

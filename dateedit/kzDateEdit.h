@@ -398,8 +398,7 @@ protected:
     virtual void CreateChildren();
     // Makes the widgets of the inputs in use, as the control becomes real at its first touch.
     virtual void CreateFieldWidgets();
-    // The control has been touched: its inputs have their widgets.
-    bool IsReal() const;
+    // Makes the control real, as its first touch does: its inputs get their widgets.
     void MakeReal();
 
     // The handlers of every input's events. Key is the typed character (QChar() swallows

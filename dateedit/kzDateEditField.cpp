@@ -271,14 +271,8 @@ int TkzDateEditField::IndexOf(const QString &text) const
 {
     if (!Kind().combo)
         return -1;
-    if (m_widget) {
-        const auto *combo = static_cast<QComboBox *>(m_widget);
-        for (int i = 0; i < combo->count(); ++i) {
-            if (combo->itemText(i) == text)
-                return i;
-        }
-        return -1;
-    }
+    if (m_widget)
+        return static_cast<QComboBox *>(m_widget)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return static_cast<int>(m_items.indexOf(text));
 }
 

@@ -95,9 +95,8 @@ void TkzDateEdit::SetTabStop(bool Value)
 // A focus given to the control (a label's mnemonic, setFocus, Tab) goes to its first usable
 // input, its focus proxy. With a proxy inside it Qt's Tab chain treats the control as one with
 // its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
-// still gives the control none.
-//
-// Untouched, the control takes a focus itself, to become real and hand it on.
+// still gives the control none. Untouched, the control takes a focus itself, to become real
+// and hand it on.
 void TkzDateEdit::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();

@@ -19,6 +19,16 @@ namespace {
 // QLineEdit's room between its contents and its text.
 constexpr int lineEditHorizontalMargin = 2;
 
+// An option as the input's widget would take it from itself: the control's state, without
+// the focus or the mouse over it, in the input's bounds and palette.
+void initAsInput(QStyleOption &option, const QWidget *control, const QRect &bounds, const QPalette &palette)
+{
+    option.initFrom(control);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = bounds;
+    option.palette = palette;
+}
+
 } // namespace
 
 // The inputs without a widget, each with its caption, and the captions whose widgets nobody
@@ -30,13 +40,14 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
     if (!HasChildren())
         return;
     QPainter painter(this);
+    const QFont captionFont = CaptionFont();
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.ExistingWidget() && field.IsShown() && field.Geometry().intersects(e->rect()))
             PaintInput(painter, field);
         if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect())) {
             painter.save();
             painter.setClipRect(field.CaptionRect, Qt::IntersectClip); // as the widget's own bounds clip it
-            painter.setFont(CaptionFont());
+            painter.setFont(captionFont);
             paintCaption(painter, field.CaptionRect, field.Caption, captionBackground(palette()), palette());
             painter.restore();
         }
@@ -53,20 +64,14 @@ void TkzDateEdit::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
     Painter.setClipRect(bounds, Qt::IntersectClip);
     if (Field.Kind().combo) {
         QStyleOptionComboBox option;
-        option.initFrom(this);
-        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        option.rect = bounds;
-        option.palette = PaintedPalette(Field);
+        initAsInput(option, this, bounds, PaintedPalette(Field));
         TkzDateEditComboPainter::paint(Painter, this, option, this, Field.Text());
         Painter.restore();
         return;
     }
 
     QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    panel.rect = bounds;
-    panel.palette = PaintedPalette(Field);
+    initAsInput(panel, this, bounds, PaintedPalette(Field));
     panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;

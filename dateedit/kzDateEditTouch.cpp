@@ -52,11 +52,6 @@ QPoint positionOf(QEvent *event)
 
 } // namespace
 
-bool TkzDateEdit::IsReal() const
-{
-    return d->Real;
-}
-
 // A control is one widget that paints its inputs until someone touches it; from then on its
 // inputs are Qt widgets, made from what the field table holds. Nothing makes them go again.
 void TkzDateEdit::MakeReal()
@@ -124,10 +119,16 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
     }
 }
 
-// An event the control took for one of its inputs, sent on to it in its coordinates.
+// An event the control took for one of its inputs, sent on to it in its coordinates; what
+// the input leaves goes on to the parents.
 bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 {
     const QScopedValueRollback<bool> forwarding(d->Forwarding, true);
+    const auto sendOn = [&](QEvent &forwarded) {
+        QApplication::sendEvent(Input, &forwarded);
+        Event->setAccepted(forwarded.isAccepted());
+        return true;
+    };
     const auto local = [&](QPointF position) { return Input->mapFrom(this, position); };
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
@@ -141,25 +142,19 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
             Input->setFocus(Qt::MouseFocusReason);
         QMouseEvent forwarded(mouse->type(), local(mouse->position()), mouse->scenePosition(), mouse->globalPosition(),
                               mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        QApplication::sendEvent(Input, &forwarded);
-        Event->setAccepted(forwarded.isAccepted());
-        return true;
+        return sendOn(forwarded);
     }
     case QEvent::Wheel: {
         const auto *wheel = static_cast<QWheelEvent *>(Event);
         QWheelEvent forwarded(local(wheel->position()), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
                               wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                               wheel->pointingDevice());
-        QApplication::sendEvent(Input, &forwarded);
-        Event->setAccepted(forwarded.isAccepted()); // one the input leaves goes on to the parents
-        return true;
+        return sendOn(forwarded);
     }
     case QEvent::ContextMenu: {
         const auto *menu = static_cast<QContextMenuEvent *>(Event);
         QContextMenuEvent forwarded(menu->reason(), Input->mapFrom(this, menu->pos()), menu->globalPos(), menu->modifiers());
-        QApplication::sendEvent(Input, &forwarded);
-        Event->setAccepted(forwarded.isAccepted());
-        return true;
+        return sendOn(forwarded);
     }
     default:
         return false;
