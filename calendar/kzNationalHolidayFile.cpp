@@ -25,17 +25,17 @@ std::optional<QString> decodedText(const QByteArray &bytes, QString &error)
     if (!utf8.hasError())
         return text;
     if (bom) {
-        error = QStringLiteral("the file starts with a UTF-8 byte order mark but is not UTF-8");
+        error = QStringLiteral("UTF-8 の BOM で始まりますが，UTF-8 として読めません");
         return std::nullopt;
     }
     QStringDecoder shiftJis("Shift_JIS");
     if (!shiftJis.isValid()) {
-        error = QStringLiteral("the file is not UTF-8, and Shift_JIS cannot be decoded here (Qt without ICU)");
+        error = QStringLiteral("UTF-8 ではなく，この Qt (ICU なし) では Shift_JIS を読めません");
         return std::nullopt;
     }
     const QString sjisText = shiftJis.decode(bytes);
     if (shiftJis.hasError()) {
-        error = QStringLiteral("the file is neither UTF-8 nor Shift_JIS");
+        error = QStringLiteral("UTF-8 としても Shift_JIS としても読めません");
         return std::nullopt;
     }
     return sjisText;
@@ -71,14 +71,21 @@ std::optional<int> dayOfRow(QStringView text)
     return civil::dayNumber(*year, *month, *day);
 }
 
+// A name with a control character (a CR left by a line ending \r\r\n, a TAB, U+0001) would
+// carry it into IsHoliday, tool tips and what a screen reader says.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
 } // namespace
 
 NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return {.errorString = QStringLiteral("the file is empty")};
+        return {.errorString = QStringLiteral("ファイルが空です")};
     if (bytes.size() > maxNationalHolidayFileSize)
-        return {.errorString = QStringLiteral("the file is larger than %1 bytes").arg(maxNationalHolidayFileSize)};
+        return {.errorString = QStringLiteral("ファイルが %1 バイトを超えています").arg(maxNationalHolidayFileSize)};
     QString error;
     const std::optional<QString> text = decodedText(bytes, error);
     if (!text)
@@ -92,7 +99,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
             line.chop(1);
         if (lineNumber == 1) {
             if (line != header)
-                return {.errorString = QStringLiteral("the first line is not the header %1").arg(header),
+                return {.errorString = QStringLiteral("1行目: 見出し「%1」ではありません").arg(header),
                         .errorLine = 1};
             continue;
         }
@@ -102,12 +109,15 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
         const std::optional<int> day = comma < 0 ? std::nullopt : dayOfRow(line.first(comma));
         const QStringView name = comma < 0 ? QStringView() : line.sliced(comma + 1);
         if (!day || name.isEmpty() || name.contains(u','))
-            return {.errorString = QStringLiteral("line %1 is not a day yyyy/M/d and a name").arg(lineNumber),
+            return {.errorString = QStringLiteral("%1行目: 日付と名称として読めません").arg(lineNumber),
+                    .errorLine = lineNumber};
+        if (std::any_of(name.begin(), name.end(), isControl))
+            return {.errorString = QStringLiteral("%1行目: 名称に制御文字があります").arg(lineNumber),
                     .errorLine = lineNumber};
         file.rows.append({*day, name.toString(), lineNumber});
     }
     if (file.rows.isEmpty())
-        return {.errorString = QStringLiteral("the file lists no holidays")};
+        return {.errorString = QStringLiteral("祝日・休日の行がありません")};
 
     std::sort(file.rows.begin(), file.rows.end(), [](const NationalHolidayRow &a, const NationalHolidayRow &b) {
         return a.day != b.day ? a.day < b.day : a.line < b.line;
@@ -115,7 +125,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
     const auto twice = std::adjacent_find(file.rows.begin(), file.rows.end(),
         [](const NationalHolidayRow &a, const NationalHolidayRow &b) { return a.day == b.day; });
     if (twice != file.rows.end())
-        return {.errorString = QStringLiteral("line %1 lists a day listed before").arg(twice[1].line),
+        return {.errorString = QStringLiteral("%1行目: %2行目と同じ日です").arg(twice[1].line).arg(twice[0].line),
                 .errorLine = twice[1].line};
     return file;
 }

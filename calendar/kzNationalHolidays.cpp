@@ -99,10 +99,10 @@ NationalHolidaysRead LoadNationalHolidays(const QString &csvPath)
 {
     QFile file(csvPath);
     if (!file.open(QIODevice::ReadOnly))
-        return {.errorString = QStringLiteral("cannot open %1: %2").arg(csvPath, file.errorString())};
+        return {.errorString = QStringLiteral("%1 を開けません: %2").arg(csvPath, file.errorString())};
     const QByteArray bytes = file.read(maxNationalHolidayFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {.errorString = QStringLiteral("cannot read %1: %2").arg(csvPath, file.errorString())};
+        return {.errorString = QStringLiteral("%1 を読めません: %2").arg(csvPath, file.errorString())};
     return LoadNationalHolidays(bytes);
 }
 

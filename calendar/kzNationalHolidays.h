@@ -19,7 +19,8 @@ namespace kz {
 //
 // The file: a header line 国民の祝日・休日月日,国民の祝日・休日名称, then one row a day,
 // yyyy/M/d and the name, in Shift_JIS as published or in UTF-8 with or without a BOM, lines
-// ending in LF or CRLF. Empty lines are skipped; rows may come in any order.
+// ending in LF or CRLF. Empty lines are skipped; rows may come in any order. A name holds no
+// comma and no control character (a CR before the line's CRLF or LF is one).
 //
 // A load replaces what an earlier one loaded; ResetNationalHolidays goes back to the rules
 // alone. A load that fails changes nothing.
@@ -34,8 +35,11 @@ struct NationalHolidaysRead
     QDate firstDay;      // the earliest day of the file; invalid after an error
     QDate lastDay;       // the latest day of the file; invalid after an error
     int count = 0;       // the file's rows
-    QString errorString; // empty when the file was taken
-    int errorLine = 0;   // the line at fault (1 is the header), 0 when it is not one line
+    // Why the file was refused, in Japanese, to be shown as it is; empty when it was taken.
+    // A reason about one line starts with its number: "2行目: 日付と名称として読めません",
+    // "1行目: 見出し「…」ではありません", "5行目: 名称に制御文字があります".
+    QString errorString;
+    int errorLine = 0; // the line at fault (1 is the header), 0 when it is not one line
 
     bool isValid() const { return errorString.isEmpty(); }
 };

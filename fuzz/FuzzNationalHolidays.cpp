@@ -2,7 +2,8 @@
 // Invariant: it never crashes or throws. A file it takes makes IsHoliday name the days of
 // its rows (a few checked) as the row does, or 振替休日/国民の休日 for a row 休日, and
 // call the day before each no holiday unless a row lists it; its count, first and last day
-// are the rows'. A file it refuses leaves the rules in force.
+// are the rows', and no name holds a control character. A file it refuses leaves the rules
+// in force.
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzNationalHolidays.h>
 
@@ -46,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (file.rows.size() != read.count || dateOf(file.rows.first().day) != read.firstDay
         || dateOf(file.rows.last().day) != read.lastDay)
         std::abort();
+    for (const kz::NationalHolidayRow &row : file.rows) {
+        if (std::any_of(row.name.begin(), row.name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            std::abort();
+    }
     const qsizetype step = std::max<qsizetype>(1, file.rows.size() / 8);
     for (qsizetype i = 0; i < file.rows.size(); i += step) {
         const kz::NationalHolidayRow &row = file.rows[i];

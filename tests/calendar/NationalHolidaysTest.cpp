@@ -44,6 +44,12 @@ QStringList everyAnswer(int firstYear, int lastYear)
     return answers;
 }
 
+// Whether a reason is written in Japanese: each has kana.
+bool inJapanese(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Hiragana; });
+}
+
 const QByteArray header = QByteArrayLiteral("国民の祝日・休日月日,国民の祝日・休日名称\n");
 
 class NationalHolidays : public testing::Test
@@ -179,6 +185,11 @@ TEST_F(NationalHolidays, ABadFileIsRefusedAndChangesNothing)
         {"a BOM before bytes that are not UTF-8", "\xEF\xBB\xBF\x8D\x91\n", 0},
         {"neither UTF-8 nor Shift_JIS", header + "2030/1/1,\xFF\xFE\n", 0},
         {"larger than 1 MiB", header + QByteArray(1 << 20, '\n'), 0},
+        {"a CR left in a name by CR CR LF", header + "2030/1/1,元日\r\r\n", 2},
+        {"a TAB in a name", header + "2030/1/1,元日\n2030/1/14,成人\tの日\n", 3},
+        {"U+0001 in a name", header + "2030/1/1,元\x01日\n", 2},
+        {"DEL ending a name", header + "2030/1/1,元日\x7F\n", 2},
+        {"the C1 control NEL in a name", header + "2030/1/1,元日\xC2\x85\n", 2},
     };
     ASSERT_TRUE(LoadNationalHolidays(dataFile("moved-2030-utf-8.csv")).isValid());
     for (const auto &file : files) {
@@ -187,12 +198,20 @@ TEST_F(NationalHolidays, ABadFileIsRefusedAndChangesNothing)
         EXPECT_FALSE(read.isValid());
         EXPECT_FALSE(read.errorString.isEmpty());
         EXPECT_EQ(read.errorLine, file.line) << read.errorString.toStdString();
-        if (file.line > 1)
-            EXPECT_TRUE(read.errorString.contains(QString::number(file.line))) << read.errorString.toStdString();
+        // Japanese, as every text of the library, and starting with the line at fault.
+        EXPECT_TRUE(inJapanese(read.errorString)) << read.errorString.toStdString();
+        if (file.line > 0)
+            EXPECT_TRUE(read.errorString.startsWith(QStringLiteral("%1行目: ").arg(file.line)))
+                << read.errorString.toStdString();
         EXPECT_FALSE(read.firstDay.isValid());
         EXPECT_EQ(holidayName(2030, 6, 10), u"新しい祝日");
         EXPECT_EQ(NationalHolidayDifferences().size(), 3);
     }
+}
+
+TEST_F(NationalHolidays, ARowThatIsNoDayAndNameSaysSoWithItsLine)
+{
+    EXPECT_EQ(LoadNationalHolidays(header + "2030/1/1 元日\n").errorString, u"2行目: 日付と名称として読めません");
 }
 
 TEST_F(NationalHolidays, AMissingFileIsRefusedWithItsPath)
@@ -201,6 +220,7 @@ TEST_F(NationalHolidays, AMissingFileIsRefusedWithItsPath)
     const NationalHolidaysRead read = LoadNationalHolidays(path);
     EXPECT_FALSE(read.isValid());
     EXPECT_TRUE(read.errorString.contains(path)) << read.errorString.toStdString();
+    EXPECT_TRUE(inJapanese(read.errorString)) << read.errorString.toStdString();
     EXPECT_EQ(holidayName(2030, 7, 15), u"海の日");
 }
 
