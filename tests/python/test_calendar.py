@@ -2,6 +2,7 @@
 
 import math
 import os
+import pathlib
 import subprocess
 
 import pytest
@@ -22,6 +23,7 @@ def python_holidays(year):
     day = QDate(year, 1, 1)
     while day.year() == year:
         name = kzdateedit.IsHoliday(kzdateedit.FromQDateTime(QDateTime(day, QTime(0, 0))))
+        assert kzdateedit.IsHoliday(day) == name, day  # a QDate answers as its value
         if name is not None:
             found[day.toString(Qt.DateFormat.ISODate)] = name
         day = day.addDays(1)
@@ -56,6 +58,44 @@ def test_get_age(name, born, on, age_type, expected):
     value = lambda day: kzdateedit.FromQDateTime(QDateTime(day, QTime(0, 0)))  # noqa: E731
     assert kzdateedit.GetAge(value(born), value(on), age_type) == expected, name
     assert kzdateedit.GetAge(math.nan, value(on), age_type) is None
+
+
+HOLIDAY_DATA = pathlib.Path(__file__).resolve().parent.parent / "calendar" / "data"
+HEADER = "国民の祝日・休日月日,国民の祝日・休日名称\n".encode()
+
+
+@pytest.fixture
+def holiday_file():
+    """The file of 2030 whose 海の日 moved and that adds a holiday on 6/10; the rules again after."""
+    yield HOLIDAY_DATA / "moved-2030-utf-8.csv"
+    kzdateedit.ResetNationalHolidays()
+
+
+@pytest.mark.parametrize("given", [str, pathlib.Path, lambda path: path.read_bytes()],
+                         ids=["a path", "a pathlib.Path", "the contents"])
+def test_a_holiday_file_is_loaded_compared_with_the_rules_and_reset(holiday_file, given):
+    read = kzdateedit.LoadNationalHolidays(given(holiday_file))
+    assert read.isValid() and read.errorString == "" and read.errorLine == 0
+    assert (read.firstDay, read.lastDay, read.count) == (QDate(2030, 1, 1), QDate(2030, 11, 23), 20)
+    assert kzdateedit.IsHoliday(QDate(2030, 6, 10)) == "新しい祝日"
+    assert kzdateedit.IsHoliday(QDate(2030, 7, 15)) is None
+    assert [(d.date, d.fileName, d.rulesName) for d in kzdateedit.NationalHolidayDifferences()] == [
+        (QDate(2030, 6, 10), "新しい祝日", ""), (QDate(2030, 7, 15), "", "海の日"), (QDate(2030, 7, 20), "海の日", "")]
+    kzdateedit.ResetNationalHolidays()
+    assert kzdateedit.IsHoliday(QDate(2030, 7, 15)) == "海の日"
+    assert kzdateedit.NationalHolidayDifferences() == []
+
+
+@pytest.mark.parametrize("contents, reason, line", [
+    (HEADER + "2030/1/1 元日\n".encode(), "2行目: 日付と名称として読めません", 2),
+    (HEADER + "2030/1/1,元日\r\r\n".encode(), "2行目: 名称に制御文字があります", 2),
+], ids=["no comma", "a CR before CR LF"])
+def test_a_refused_file_says_why_and_changes_nothing(holiday_file, contents, reason, line):
+    assert kzdateedit.LoadNationalHolidays(holiday_file).isValid()
+    read = kzdateedit.LoadNationalHolidays(contents)
+    assert not read.isValid() and (read.errorString, read.errorLine) == (reason, line)
+    assert not read.firstDay.isValid() and read.count == 0
+    assert kzdateedit.IsHoliday(QDate(2030, 6, 10)) == "新しい祝日"
 
 
 def company():

@@ -4,12 +4,12 @@ their signals in Python slots, typing through QTest, bad arguments."""
 import math
 
 import pytest
-from PyQt6.QtCore import QDate, QDateTime, QTime, Qt
+from PyQt6.QtCore import QDate, QDateTime, QTime, QVariant, Qt
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QFormLayout, QHBoxLayout, QLineEdit, QToolButton
 
 import kzdateedit
-from kzdateedit import TkzDateEdit, TkzDateEditError, TkzDateEditPicker, TkzDateEditStyle
+from kzdateedit import TkzDateEdit, TkzDateEditDelegate, TkzDateEditError, TkzDateEditPicker, TkzDateEditStyle
 
 CONTROLS = [TkzDateEdit, TkzDateEditPicker]
 
@@ -154,6 +154,43 @@ def test_properties_through_qt_and_their_readers(window):
     assert picker.date() == QDate(), "a new layout empties the control"
 
 
+@pytest.mark.parametrize("control", [TkzDateEdit, TkzDateEditPicker, TkzDateEditDelegate])
+def test_every_enumeration_property_reads_and_writes_through_qt(window, control):
+    """What a generic property editor and a form loader do: property() gives the member,
+    setProperty() with a member writes it, for every member of every enumeration."""
+    made = control(window)
+    meta = made.metaObject()
+    properties = [meta.property(i) for i in range(meta.propertyCount())
+                  if meta.property(i).isEnumType() and meta.property(i).enumerator().scope() == "kz"]
+    expected = {"EditStyle"} if control is TkzDateEditDelegate else {"EditStyle", "Yeardigit", "UpDownKeys"}
+    assert {p.name() for p in properties} == expected
+    for prop in properties:
+        enumeration = getattr(kzdateedit, prop.enumerator().name())
+        assert type(made.property(prop.name())) is enumeration, prop.name()
+        # The QVariant of a member carries the enumeration's own meta-type, not an int that
+        # only some PyQt6 versions convert.
+        assert QVariant(enumeration(0)).typeName() == "kz::" + enumeration.__name__
+        for member in enumeration:
+            assert made.setProperty(prop.name(), member), (prop.name(), member)
+            assert made.property(prop.name()) is member
+            assert prop.read(made) is member
+
+
+def test_the_readers_of_read_only_and_the_focus(window):
+    edit = TkzDateEdit(window)
+    assert not edit.ReadOnly() and not edit.Focused()
+    edit.setReadOnly(True)
+    assert edit.ReadOnly() and edit.isReadOnly() and edit.property("ReadOnly") is True
+    focus_first_field(edit)
+    assert edit.Focused()
+    other = QLineEdit(window)
+    other.show()
+    other.setFocus()
+    QApplication.processEvents()
+    assert QApplication.focusWidget() is other
+    assert not edit.Focused()
+
+
 @pytest.mark.parametrize("name, call, error", [
     ("an int for an enumeration", lambda p: p.setEditStyle(99), TypeError),
     ("a text for a date", lambda p: p.setDate("2024-05-03"), TypeError),
@@ -162,6 +199,9 @@ def test_properties_through_qt_and_their_readers(window):
     ("no date for IsHoliday", lambda p: kzdateedit.IsHoliday(math.nan), ValueError),
     ("a day after 9999", lambda p: kzdateedit.IsHoliday(3e6), ValueError),
     ("a text for IsHoliday", lambda p: kzdateedit.IsHoliday("2024-05-03"), TypeError),
+    ("an invalid QDate for IsHoliday", lambda p: kzdateedit.IsHoliday(QDate()), ValueError),
+    ("a QDate after 9999 for IsHoliday", lambda p: kzdateedit.IsHoliday(QDate(10000, 1, 1)), ValueError),
+    ("a number for LoadNationalHolidays", lambda p: kzdateedit.LoadNationalHolidays(5), TypeError),
 ])
 def test_bad_arguments_raise_and_change_nothing(window, name, call, error):
     picker = TkzDateEditPicker(window)

@@ -17,6 +17,7 @@ FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "package",
 def check_order_form(form):
     assert type(form.orderedAt) is TkzDateEdit and type(form.deliveryDate) is TkzDateEditPicker
     assert form.orderedAt.EditStyle() == TkzDateEditStyle.desYearMonthDayHM
+    assert form.orderedAt.property("EditStyle") is TkzDateEditStyle.desYearMonthDayHM  # the form read back
     assert form.orderedAt.EditAmpm() and form.orderedAt.ExitCheck()
     assert (form.orderedAt.color().name(), form.orderedAt.DialogCaption()) == ("#f0f8ff", "受注日時")
     assert form.deliveryDate.disableColor().name() == "#e0e0e0"
