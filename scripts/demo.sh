@@ -9,7 +9,7 @@ program=(build/demo/Project1)
 environment=()
 if [ "${1:-}" = "--python" ]; then
     program=(/usr/bin/python3 demo/project1.py)
-    environment=(PYTHONPATH="$PWD/build/python/site")
+    environment=(PYTHONPATH="$PWD/build/python/prefix/lib/python3/dist-packages")
 fi
 
 bash scripts/setup.sh
