@@ -1,8 +1,13 @@
 """A .ui form with both controls, the one that C++ uic compiles in the package test, loaded
-by PyQt6's uic: at run time with loadUi and as code that uic writes."""
+by PyQt6's uic: at run time with loadUi and as code that uic writes, through compileUi in a
+program that imported kzdateedit or through the package's pyuic6 wrapper."""
 
 import io
 import os
+import subprocess
+import sys
+
+import pytest
 
 from PyQt6 import uic
 from PyQt6.QtCore import QDate, Qt
@@ -40,11 +45,21 @@ def test_load_ui_makes_the_controls_of_the_form(window):
     assert form.deliveryDate.date() == QDate(2024, 5, 3)
 
 
-def test_the_code_uic_writes_makes_the_same_form(window):
+def compiled_by_uic():
     code = io.StringIO()
     with open(FORM, encoding="utf-8") as ui:
         uic.compileUi(ui, code)
-    written = code.getvalue()
+    return code.getvalue()
+
+
+def compiled_by_the_pyuic_wrapper():
+    return subprocess.run([sys.executable, "-m", "kzdateedit.pyuic", FORM], capture_output=True, text=True,
+                          check=True).stdout
+
+
+@pytest.mark.parametrize("compiled", [compiled_by_uic, compiled_by_the_pyuic_wrapper])
+def test_the_code_uic_writes_makes_the_same_form(window, compiled):
+    written = compiled()
     assert "import kzdateedit" in written and "kzdateedit.kz.desYearMonthDayHM" in written
     scope = {}
     exec(written, scope)
