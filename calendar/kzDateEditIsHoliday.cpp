@@ -7,6 +7,9 @@
 
 #include <QStringView>
 
+#include <array>
+#include <bit>
+#include <iterator>
 #include <utility>
 
 namespace kz {
@@ -65,112 +68,167 @@ unsigned AutumnalEquinoxDay(int year)
     return equinoxDay(year, 9, year >= 2100 ? 24.2488 : year >= 1980 ? 23.2488 : 23.2588);
 }
 
-// The name of the national holiday on the day, or an empty view. The rules of each month
-// are tested in order; the first that holds names the day. The law took effect on
-// 1948-07-20, so the holidays of early 1948 are not counted.
-QStringView NationalHolidayName(const RuleDay &day)
+// The national holidays: each rule names a day of a month in a span of years, a fixed day,
+// the n-th Monday or an equinox. Within a month the first rule that holds names the day.
+// The law took effect on 1948-07-20, so the holidays of early 1948 are not counted; 2020 and
+// 2021 moved 海の日, スポーツの日 and 山の日 for the Olympic Games.
+enum class HolidayDay { Fixed, NthMonday, VernalEquinox, AutumnalEquinox };
+
+struct NationalHolidayRule
+{
+    unsigned month;
+    HolidayDay kind;
+    unsigned day; // the day of the month, or n of the n-th Monday
+    int firstYear, lastYear;
+    const char16_t *name;
+};
+
+constexpr int lastYear = 9999;
+constexpr NationalHolidayRule nationalHolidayRules[] = {
+    {1, HolidayDay::Fixed, 1, 1949, lastYear, u"元日"},
+    {1, HolidayDay::Fixed, 15, 1949, 1999, u"成人の日"},
+    {1, HolidayDay::NthMonday, 2, 2000, lastYear, u"成人の日"},
+    {2, HolidayDay::Fixed, 11, 1967, lastYear, u"建国記念の日"},
+    {2, HolidayDay::Fixed, 23, 2020, lastYear, u"天皇誕生日"},
+    {2, HolidayDay::Fixed, 24, 1989, 1989, u"昭和天皇の大喪の礼"},
+    {3, HolidayDay::VernalEquinox, 0, 1949, lastYear, u"春分の日"},
+    {4, HolidayDay::Fixed, 29, 1949, 1988, u"天皇誕生日"},
+    {4, HolidayDay::Fixed, 29, 1989, 2006, u"みどりの日"},
+    {4, HolidayDay::Fixed, 29, 2007, lastYear, u"昭和の日"},
+    {4, HolidayDay::Fixed, 10, 1959, 1959, u"皇太子明仁親王の結婚の儀"},
+    {5, HolidayDay::Fixed, 1, 2019, 2019, u"天皇の即位"},
+    {5, HolidayDay::Fixed, 3, 1949, lastYear, u"憲法記念日"},
+    {5, HolidayDay::Fixed, 4, 2007, lastYear, u"みどりの日"},
+    {5, HolidayDay::Fixed, 5, 1949, lastYear, u"こどもの日"},
+    {6, HolidayDay::Fixed, 9, 1993, 1993, u"皇太子徳仁親王の結婚の儀"},
+    {7, HolidayDay::Fixed, 20, 1996, 2002, u"海の日"},
+    {7, HolidayDay::Fixed, 23, 2020, 2020, u"海の日"},
+    {7, HolidayDay::Fixed, 22, 2021, 2021, u"海の日"},
+    {7, HolidayDay::NthMonday, 3, 2003, 2019, u"海の日"},
+    {7, HolidayDay::NthMonday, 3, 2022, lastYear, u"海の日"},
+    {7, HolidayDay::Fixed, 24, 2020, 2020, u"スポーツの日"},
+    {7, HolidayDay::Fixed, 23, 2021, 2021, u"スポーツの日"},
+    {8, HolidayDay::Fixed, 11, 2016, 2019, u"山の日"},
+    {8, HolidayDay::Fixed, 10, 2020, 2020, u"山の日"},
+    {8, HolidayDay::Fixed, 8, 2021, 2021, u"山の日"},
+    {8, HolidayDay::Fixed, 11, 2022, lastYear, u"山の日"},
+    {9, HolidayDay::Fixed, 15, 1966, 2002, u"敬老の日"},
+    {9, HolidayDay::NthMonday, 3, 2003, lastYear, u"敬老の日"},
+    {9, HolidayDay::AutumnalEquinox, 0, 1948, lastYear, u"秋分の日"},
+    {10, HolidayDay::Fixed, 10, 1966, 1999, u"体育の日"},
+    {10, HolidayDay::Fixed, 22, 2019, 2019, u"即位礼正殿の儀"},
+    {10, HolidayDay::NthMonday, 2, 2000, 2019, u"体育の日"},
+    {10, HolidayDay::NthMonday, 2, 2022, lastYear, u"スポーツの日"},
+    {11, HolidayDay::Fixed, 3, 1948, lastYear, u"文化の日"},
+    {11, HolidayDay::Fixed, 23, 1948, lastYear, u"勤労感謝の日"},
+    {11, HolidayDay::Fixed, 12, 1990, 1990, u"即位礼正殿の儀"},
+    {12, HolidayDay::Fixed, 23, 1989, 2018, u"天皇誕生日"},
+};
+
+// Where each month's rules begin in the table, which lists them month by month.
+constexpr std::array<unsigned char, 14> monthStarts = [] {
+    std::array<unsigned char, 14> starts{};
+    unsigned char i = 0;
+    for (unsigned month = 1; month <= 13; ++month) {
+        while (i < std::size(nationalHolidayRules) && nationalHolidayRules[i].month < month)
+            ++i;
+        starts[month] = i;
+    }
+    return starts;
+}();
+
+// For each day of each month, the rules of the month that can fall on it, one bit each in
+// the order of the month's rules: a fixed day on its day, the n-th Monday on days
+// 7(n - 1) + 1 ... 7n, an equinox on any day. Most days have none, and need no rule tested.
+constexpr std::array<std::array<unsigned char, 32>, 13> possibleRules = [] {
+    std::array<std::array<unsigned char, 32>, 13> masks{};
+    for (unsigned month = 1; month <= 12; ++month) {
+        for (unsigned i = monthStarts[month]; i < monthStarts[month + 1]; ++i) {
+            const NationalHolidayRule &rule = nationalHolidayRules[i];
+            for (unsigned d = 1; d <= 31; ++d) {
+                const bool possible = rule.kind == HolidayDay::Fixed       ? d == rule.day
+                                      : rule.kind == HolidayDay::NthMonday ? d > 7 * (rule.day - 1) && d <= 7 * rule.day
+                                                                           : true;
+                if (possible)
+                    masks[month][d] |= static_cast<unsigned char>(1u << (i - monthStarts[month]));
+            }
+        }
+    }
+    return masks;
+}();
+static_assert([] {
+    for (unsigned month = 1; month <= 12; ++month) {
+        if (monthStarts[month + 1] - monthStarts[month] > 8)
+            return false;
+    }
+    return true;
+}(), "a month's rules must fit in the bits of possibleRules");
+
+// The day of the month on which the rule falls in the year, or 0 where it falls on none
+// (an equinox beyond the formula's reach).
+unsigned dayOfRule(const NationalHolidayRule &rule, const RuleDay &dayInMonth)
+{
+    switch (rule.kind) {
+    case HolidayDay::Fixed:
+        return rule.day;
+    case HolidayDay::NthMonday:
+        return NthWeekdayOfMonth(dayInMonth, rule.day, Monday);
+    case HolidayDay::VernalEquinox:
+        return VernalEquinoxDay(dayInMonth.date.year);
+    case HolidayDay::AutumnalEquinox:
+        return AutumnalEquinoxDay(dayInMonth.date.year);
+    }
+    return 0;
+}
+
+// Whether the rule, one of those possible on the day's day of the month, names the day.
+// Only a whole day is one of the days that move: their days are found by comparing the
+// whole value with a computed day.
+bool ruleHolds(const NationalHolidayRule &rule, const RuleDay &day)
 {
     const int y = day.date.year;
-    const unsigned d = day.date.day;
-    // The n-th Monday falls on day 7(n - 1) + 1 ... 7n: other days need not compute it.
-    const auto nthMonday = [&](unsigned n) {
-        return d > 7 * (n - 1) && d <= 7 * n && day.whole && d == NthWeekdayOfMonth(day, n, Monday);
-    };
+    if (y < rule.firstYear || y > rule.lastYear)
+        return false;
+    return rule.kind == HolidayDay::Fixed || (day.whole && day.date.day == dayOfRule(rule, day));
+}
 
-    switch (day.date.month) {
-    case 1:
-        if (d == 1 && y >= 1949)
-            return u"元日";
-        if (d == 15 && y >= 1949 && y <= 1999)
-            return u"成人の日";
-        if (y >= 2000 && nthMonday(2))
-            return u"成人の日";
-        break;
-    case 2:
-        if (d == 11 && y >= 1967)
-            return u"建国記念の日";
-        if (d == 23 && y >= 2020)
-            return u"天皇誕生日";
-        if (d == 24 && y == 1989)
-            return u"昭和天皇の大喪の礼";
-        break;
-    case 3:
-        if (y >= 1949 && day.whole && d == VernalEquinoxDay(y))
-            return u"春分の日";
-        break;
-    case 4:
-        if (d == 29 && y >= 1949 && y <= 1988)
-            return u"天皇誕生日";
-        if (d == 29 && y >= 1989 && y <= 2006)
-            return u"みどりの日";
-        if (d == 29 && y >= 2007)
-            return u"昭和の日";
-        if (d == 10 && y == 1959)
-            return u"皇太子明仁親王の結婚の儀";
-        break;
-    case 5:
-        if (d == 1 && y == 2019)
-            return u"天皇の即位";
-        if (d == 3 && y >= 1949)
-            return u"憲法記念日";
-        if (d == 4 && y >= 2007)
-            return u"みどりの日";
-        if (d == 5 && y >= 1949)
-            return u"こどもの日";
-        break;
-    case 6:
-        if (d == 9 && y == 1993)
-            return u"皇太子徳仁親王の結婚の儀";
-        break;
-    case 7:
-        // 2020 and 2021 moved 海の日 and スポーツの日 for the Olympic Games.
-        if (d == 20 && y >= 1996 && y <= 2002)
-            return u"海の日";
-        if ((y == 2020 && d == 23) || (y == 2021 && d == 22))
-            return u"海の日";
-        if (y >= 2003 && y != 2020 && y != 2021 && nthMonday(3))
-            return u"海の日";
-        if ((y == 2020 && d == 24) || (y == 2021 && d == 23))
-            return u"スポーツの日";
-        break;
-    case 8:
-        if (d == 11 && y >= 2016 && y != 2020 && y != 2021)
-            return u"山の日";
-        if ((y == 2020 && d == 10) || (y == 2021 && d == 8))
-            return u"山の日";
-        break;
-    case 9:
-        if (d == 15 && y >= 1966 && y <= 2002)
-            return u"敬老の日";
-        if (y >= 2003 && nthMonday(3))
-            return u"敬老の日";
-        if (y >= 1948 && day.whole && d == AutumnalEquinoxDay(y))
-            return u"秋分の日";
-        break;
-    case 10:
-        if (d == 10 && y >= 1966 && y <= 1999)
-            return u"体育の日";
-        if (d == 22 && y == 2019)
-            return u"即位礼正殿の儀";
-        if (y >= 2000 && y <= 2019 && nthMonday(2))
-            return u"体育の日";
-        if (y >= 2022 && nthMonday(2))
-            return u"スポーツの日";
-        break;
-    case 11:
-        if (d == 3 && y >= 1948)
-            return u"文化の日";
-        if (d == 23 && y >= 1948)
-            return u"勤労感謝の日";
-        if (d == 12 && y == 1990)
-            return u"即位礼正殿の儀";
-        break;
-    case 12:
-        if (d == 23 && y >= 1989 && y <= 2018)
-            return u"天皇誕生日";
-        break;
+// The name of the national holiday on the day, or an empty view.
+QStringView NationalHolidayName(const RuleDay &day)
+{
+    const unsigned first = monthStarts[day.date.month];
+    for (unsigned mask = possibleRules[day.date.month][day.date.day]; mask; mask &= mask - 1) {
+        const NationalHolidayRule &rule = nationalHolidayRules[first + std::countr_zero(mask)];
+        if (ruleHolds(rule, day))
+            return rule.name;
     }
     return {};
+}
+
+// The holiday that a day which is no national holiday can be by the national holidays
+// around it, since 1973-04-12: 振替休日 on the Monday after a Sunday holiday, 国民の休日
+// between two national holidays, and since 2008-05-06 振替休日 on a weekday when every day
+// back to the Sunday of its week is a national holiday. isNational(offset) tells whether the
+// day offset days from it (-6 ... 1) is a national holiday. Empty when it is none of them.
+template <typename IsNational>
+QStringView holidayAfterNationalHoliday(int day, IsNational isNational)
+{
+    // Each rule needs the day before to be a national holiday, so most days end here.
+    if (day < civil::dayNumber(1973, 4, 12) || !isNational(-1))
+        return {};
+    const int w = civil::dayOfWeek(day);
+    if (w == Monday)
+        return u"振替休日";
+    if (w == Sunday)
+        return {};
+    if (day >= civil::dayNumber(1988, 5, 4) && isNational(1))
+        return u"国民の休日";
+    if (day < civil::dayNumber(2008, 5, 6))
+        return {};
+    for (int i = 2; i <= w - 1; ++i) {
+        if (!isNational(-i))
+            return {};
+    }
+    return u"振替休日";
 }
 
 // Whether the day offset (-6 ... 1) days from the asked one is a national holiday. The
@@ -220,31 +278,12 @@ bool IsHoliday(TDateTime Date, QString &Name)
         return true;
     }
 
-    // Each rule below needs the day before to be a national holiday (the substitute rules
-    // through the Sunday or the run of holidays that ends there), so most days end here.
-    if (Date < civil::dayNumber(1973, 4, 12) || !isNationalHoliday(Date, asked, -1))
+    const QStringView following = holidayAfterNationalHoliday(
+        asked.number, [&](int offset) { return isNationalHoliday(Date, asked, offset); });
+    if (following.isEmpty())
         return false;
-
-    const int w = civil::dayOfWeek(asked.number);
-    if (w == Monday) {
-        Name = QStringLiteral("振替休日");
-        return true;
-    }
-    if (Date >= civil::dayNumber(1988, 5, 4) && w != Sunday && isNationalHoliday(Date, asked, 1)) {
-        Name = QStringLiteral("国民の休日");
-        return true;
-    }
-    // Since 2008-05-06 a weekday is a substitute holiday when the Sunday that begins its
-    // week and every day from that Sunday up to it are national holidays.
-    if (Date >= civil::dayNumber(2008, 5, 6) && w != Sunday) {
-        for (int i = 2; i <= w - 1; ++i) {
-            if (!isNationalHoliday(Date, asked, -i))
-                return false;
-        }
-        Name = QStringLiteral("振替休日");
-        return true;
-    }
-    return false;
+    Name = following.toString();
+    return true;
 }
 
 } // namespace kz
@@ -258,25 +297,18 @@ struct MonthDay
     unsigned month, day;
 };
 
-// The days of the year on which a rule of NationalHolidayName can hold: its fixed days, its
-// n-th Mondays and its equinoxes, not in order and not each once. A rule added there needs
-// its day here; the test of every year against IsHoliday finds one left out.
+// The days of the year on which a rule of NationalHolidayName holds for its years, not in
+// order and not each once.
 QVarLengthArray<MonthDay, 40> nationalHolidayCandidates(int year)
 {
-    const auto nthMonday = [year](unsigned month, unsigned n) {
-        const RuleDay first{{year, month, 1}, civil::dayNumber(year, month, 1), true};
-        return MonthDay{month, NthWeekdayOfMonth(first, n, Monday)};
-    };
-    QVarLengthArray<MonthDay, 40> days = {
-        {1, 1},   {1, 15},  nthMonday(1, 2), {2, 11},  {2, 23},  {2, 24},         {4, 10},
-        {4, 29},  {5, 1},   {5, 3},          {5, 4},   {5, 5},   {6, 9},          {7, 20},
-        {7, 22},  {7, 23},  {7, 24},         nthMonday(7, 3),    {8, 8},          {8, 10},
-        {8, 11},  {9, 15},  nthMonday(9, 3), {10, 10}, {10, 22}, nthMonday(10, 2), {11, 3},
-        {11, 12}, {11, 23}, {12, 23}};
-    if (const unsigned day = VernalEquinoxDay(year))
-        days.append({3, day});
-    if (const unsigned day = AutumnalEquinoxDay(year))
-        days.append({9, day});
+    QVarLengthArray<MonthDay, 40> days;
+    for (const NationalHolidayRule &rule : nationalHolidayRules) {
+        if (year < rule.firstYear || year > rule.lastYear)
+            continue;
+        const RuleDay first{{year, rule.month, 1}, civil::dayNumber(year, rule.month, 1), true};
+        if (const unsigned day = dayOfRule(rule, first))
+            days.append({rule.month, day});
+    }
     return days;
 }
 
@@ -311,10 +343,9 @@ HolidaysOfYear holidaysOfYearByTheRules(int year)
             insertInOrder(national, {number, QString::fromRawData(name.data(), name.size())});
     }
 
-    // The other holidays each follow a national holiday, by the rules of IsHoliday. None
-    // follows 31 December, which is never a national holiday.
+    // The other holidays each follow a national holiday. None follows 31 December, which is
+    // never a national holiday.
     HolidaysOfYear all;
-    const int lastDayOfYear = civil::dayNumber(year, 12, 31);
     int runStart = 0; // the first day of the run of national holidays up to the current one
     for (qsizetype i = 0; i < national.size(); ++i) {
         const int holiday = national[i].day;
@@ -323,16 +354,15 @@ HolidaysOfYear holidaysOfYearByTheRules(int year)
         all.append(national[i]);
 
         const int next = holiday + 1;
-        const int following = i + 1 < national.size() ? national[i + 1].day : lastDayOfYear + 1;
-        if (following == next || next > lastDayOfYear || next < civil::dayNumber(1973, 4, 12))
+        const int following = i + 1 < national.size() ? national[i + 1].day : 0;
+        if (following == next)
             continue;
-        const int w = civil::dayOfWeek(next);
-        if (w == Monday)
-            all.append({next, QStringLiteral("振替休日")});
-        else if (next >= civil::dayNumber(1988, 5, 4) && w != Sunday && following == next + 1)
-            all.append({next, QStringLiteral("国民の休日")});
-        else if (next >= civil::dayNumber(2008, 5, 6) && w != Sunday && runStart <= next - (w - 1))
-            all.append({next, QStringLiteral("振替休日")}); // the run reaches back to the Sunday of its week
+        // Around the day after the run, the national holidays are the run and the one after.
+        const QStringView name = holidayAfterNationalHoliday(next, [&](int offset) {
+            return offset > 0 ? following == next + offset : next + offset >= runStart;
+        });
+        if (!name.isEmpty())
+            all.append({next, QString::fromRawData(name.data(), name.size())});
     }
     return all;
 }
