@@ -39,13 +39,20 @@ public:
     // that has no first day.
     QString name(int year, const QList<TEra> &eras = EraList(), bool gannen = false) const;
 
-    friend bool operator==(FiscalYear a, FiscalYear b) { return a.m_startMonth == b.m_startMonth; }
-
 private:
     // Months since the start month, 0 ... 11.
     int monthsIntoYear(QDate date) const { return (date.month() - m_startMonth + 12) % 12; }
 
     int m_startMonth;
 };
+
+inline bool operator==(FiscalYear a, FiscalYear b)
+{
+    return a.startMonth() == b.startMonth();
+}
+inline bool operator!=(FiscalYear a, FiscalYear b)
+{
+    return !(a == b);
+}
 
 } // namespace kz

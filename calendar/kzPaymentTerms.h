@@ -60,7 +60,16 @@ struct KZCALENDAR_EXPORT PaymentTerms
     // std::nullopt for a text that does not read as valid terms.
     static std::optional<PaymentTerms> fromText(QStringView text);
 
-    friend bool operator==(const PaymentTerms &, const PaymentTerms &) = default;
 };
+
+inline bool operator==(const PaymentTerms &a, const PaymentTerms &b)
+{
+    return a.closingDay == b.closingDay && a.paymentMonths == b.paymentMonths && a.paymentDay == b.paymentDay
+        && a.roll == b.roll;
+}
+inline bool operator!=(const PaymentTerms &a, const PaymentTerms &b)
+{
+    return !(a == b);
+}
 
 } // namespace kz
