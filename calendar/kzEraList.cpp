@@ -2,12 +2,17 @@
 #include "kzEraList_p.h"
 #include "kzEraSource_p.h"
 
+#include "kzBusinessDayCount_p.h"
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
+#include "kzEraFile_p.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -113,6 +118,80 @@ QList<TEra> japaneseEras()
     return eras.isEmpty() ? builtInJapaneseEras() : eras;
 }
 
+// The list as first read.
+const QList<TEra> &initialList()
+{
+    static const QList<TEra> list = takeEraChoice() ? japaneseEras() : readEraList("");
+    return list;
+}
+
+// The lists that AddEra and LoadEras made, the last one current. Writers take the lock;
+// readers load the pointer. A deque keeps every list where it is, so none is ever moved or
+// freed under a reader.
+std::mutex changeLock;
+std::deque<QList<TEra>> changedLists;
+std::atomic<const QList<TEra> *> changedList = nullptr;
+
+bool isEraNameCharacter(QChar c)
+{
+    return !c.isSpace() && c.category() != QChar::Other_Control && !c.isDigit();
+}
+
+// Why the era cannot follow the list's last era, or empty when it can.
+QString refusal(const QList<TEra> &eras, const QString &name, QDate firstDay)
+{
+    if (name.isEmpty())
+        return QStringLiteral("元号名が空です");
+    if (name.size() > 8)
+        return QStringLiteral("元号名が8文字を超えています");
+    if (!std::all_of(name.begin(), name.end(), isEraNameCharacter))
+        return QStringLiteral("元号名に数字、空白または制御文字があります");
+    if (std::any_of(eras.begin(), eras.end(), [&](const TEra &era) { return era.Name == name; }))
+        return QStringLiteral("元号「%1」はすでにあります").arg(name);
+    const int day = firstDay.isValid() ? civil::dayNumber(firstDay.year(), firstDay.month(), firstDay.day()) : 0;
+    if (!firstDay.isValid() || day < firstCalendarDay || day > lastCalendarDay)
+        return QStringLiteral("開始日が1873年1月1日から9999年12月31日までの日ではありません");
+    if (!eras.isEmpty() && day <= eras.last().FirstDay)
+        return QStringLiteral("開始日が元号「%1」の開始日より後ではありません").arg(eras.last().Name);
+    if (eras.size() >= MaxEraCount)
+        return QStringLiteral("元号は%1個までです").arg(MaxEraCount);
+    return QString();
+}
+
+TEra eraOf(const QString &name, QDate firstDay)
+{
+    return {name, firstDay.year(), static_cast<TDateTime>(civil::dayNumber(firstDay.year(), firstDay.month(), firstDay.day()))};
+}
+
+bool isListed(const QList<TEra> &eras, const EraFileRow &row)
+{
+    const TEra era = eraOf(row.name, row.firstDay);
+    return std::any_of(eras.begin(), eras.end(),
+                       [&](const TEra &listed) { return listed.Name == era.Name && listed.FirstDay == era.FirstDay; });
+}
+
+EraListChange refused(const QString &reason, int line = 0)
+{
+    EraListChange change;
+    change.errorString = reason;
+    change.errorLine = line;
+    return change;
+}
+
+EraListChange added(int count)
+{
+    EraListChange change;
+    change.added = count;
+    return change;
+}
+
+// Called with changeLock held.
+void publish(QList<TEra> eras)
+{
+    changedLists.push_back(std::move(eras));
+    changedList.store(&changedLists.back(), std::memory_order_release);
+}
+
 } // namespace
 
 void UseJapaneseEras()
@@ -130,8 +209,51 @@ void UseJapaneseEras()
 // The first call reads the list; calls from other threads meanwhile wait for it.
 const QList<TEra> &EraList()
 {
-    static const QList<TEra> list = takeEraChoice() ? japaneseEras() : readEraList("");
-    return list;
+    if (const QList<TEra> *changed = changedList.load(std::memory_order_acquire))
+        return *changed;
+    return initialList();
+}
+
+EraListChange AddEra(const QString &name, QDate firstDay)
+{
+    const std::lock_guard lock(changeLock);
+    QList<TEra> eras = EraList();
+    const QString reason = refusal(eras, name, firstDay);
+    if (!reason.isEmpty())
+        return refused(reason);
+    eras.append(eraOf(name, firstDay));
+    publish(std::move(eras));
+    return added(1);
+}
+
+EraListChange LoadEras(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("%1 を開けません: %2").arg(path, file.errorString()));
+    constexpr qint64 maxSize = 64 * 1024;
+    const QByteArray bytes = file.read(maxSize + 1);
+    if (bytes.size() > maxSize)
+        return refused(QStringLiteral("%1 が 64 KiB を超えています").arg(path));
+    const EraFileRead read = readEraFile(bytes);
+    if (!read.errorString.isEmpty())
+        return refused(read.errorString, read.errorLine);
+
+    const std::lock_guard lock(changeLock);
+    QList<TEra> eras = EraList();
+    int count = 0;
+    for (const EraFileRow &row : read.rows) {
+        if (isListed(eras, row))
+            continue;
+        const QString reason = refusal(eras, row.name, row.firstDay);
+        if (!reason.isEmpty())
+            return refused(QStringLiteral("%1行目: %2").arg(row.line).arg(reason), row.line);
+        eras.append(eraOf(row.name, row.firstDay));
+        ++count;
+    }
+    if (count > 0)
+        publish(std::move(eras));
+    return added(count);
 }
 
 const TEra *eraOfDay(const QList<TEra> &eras, int day)

@@ -3,6 +3,7 @@
 #include "kzDateTime.h"
 #include <kzDateEdit/calendar/kzcalendar_export.h>
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -10,7 +11,8 @@ namespace kz {
 
 // Every function of this header may be called from any thread: the first read of the era
 // list, from whichever thread, is the one that reads it, and UseJapaneseEras is ordered
-// against it.
+// against it. AddEra and LoadEras may run while other threads read the list: each reader
+// sees the list before or after the change, never a mix.
 
 struct TEra
 {
@@ -34,7 +36,9 @@ inline int GregorianYearOf(const TEra &Era, int EraYear)
 
 // The eras of the era calendar of the user's LC_TIME locale, oldest first, at most
 // MaxEraCount of them, or the Japanese eras after UseJapaneseEras(). Read once, at the first
-// call, and never changed afterwards. Empty for a locale without era data. Only glibc gives
+// call; afterwards only AddEra and LoadEras change it, each into a new list, and the lists
+// before are kept, so a reference from EraList() or a pointer from EraOfDate stays valid.
+// Empty for a locale without era data. Only glibc gives
 // a locale's era data: on other platforms (and built with KZ_ERA_SOURCE=builtin) no locale
 // is read, and the list is empty, in a Japanese locale too, until UseJapaneseEras() makes it
 // the built-in eras.
@@ -50,6 +54,32 @@ KZCALENDAR_EXPORT const QList<TEra> &EraList();
 // reads the list for the first time, it either takes effect for every thread or gives that
 // warning.
 KZCALENDAR_EXPORT void UseJapaneseEras();
+
+// What AddEra or LoadEras did: the eras added, or why nothing changed (the line of the file
+// at fault, 0 when it is not one line).
+struct EraListChange
+{
+    int added = 0;
+    QString errorString;
+    int errorLine = 0;
+
+    bool isValid() const { return errorString.isEmpty(); }
+};
+
+// Appends a new era, for an era that begins after the library was released: year 1 is the
+// Gregorian year of its first day. Refused with the reason when the name is empty, longer
+// than 8 characters, has a digit, a space or a control character, or names an era of the
+// list; when the first day is not a day of 1873 ... 9999 after the first day of the list's
+// last era; or when the list holds MaxEraCount eras already.
+KZCALENDAR_EXPORT EraListChange AddEra(const QString &name, QDate firstDay);
+
+// Appends the eras of a UTF-8 file (with or without a BOM, at most 64 KiB) of lines
+//     name,yyyy/M/d
+// (also yyyy-M-d), the first day of each era; empty lines and lines starting with # are
+// skipped. An era the list holds already, with the same name and first day, is skipped, so
+// a file may list the eras from 明治 on and be loaded again; every other era must be one that
+// AddEra would take after the one before it. A file with any line that fails changes nothing.
+KZCALENDAR_EXPORT EraListChange LoadEras(const QString &path);
 
 // The era a date falls in: the one whose first day is the latest not after the date's day.
 // nullptr before the first era, or with an empty list.

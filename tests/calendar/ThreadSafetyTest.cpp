@@ -186,3 +186,63 @@ TEST(ThreadSafety, ReadersSeeOneHolidayListWholeWhileAnotherIsLoaded)
     for (const QString &failure : failures)
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
+
+namespace {
+
+// What a reader saw of the era list while 新元 and 次元 were added that is not one of the
+// three lists whole, or nothing.
+QString tornEras()
+{
+    const QList<TEra> &eras = EraList();
+    const QStringList names{u"明治"_qs, u"大正"_qs, u"昭和"_qs, u"平成"_qs, u"令和"_qs, u"新元"_qs, u"次元"_qs};
+    if (eras.size() < 5 || eras.size() > 7)
+        return QStringLiteral("%1 eras").arg(eras.size());
+    for (qsizetype i = 0; i < eras.size(); ++i) {
+        if (eras[i].Name != names[i])
+            return QStringLiteral("era %1 is %2").arg(i).arg(eras[i].Name);
+    }
+    const QString year = FormatDateTime(QStringLiteral("ggg"), EncodeDate(2050, 6, 1));
+    if (!QStringList{u"令和"_qs, u"新元"_qs, u"次元"_qs}.contains(year))
+        return QStringLiteral("2050 is in %1").arg(year);
+    const auto pasted = ParsePastedDateTime(u"新元2年5月1日", eras);
+    if (eras.size() > 5 && (!pasted || pasted->Date != QDate(2036, 5, 1)))
+        return QStringLiteral("新元2年5月1日 is not read with %1 eras").arg(eras.size());
+    return {};
+}
+
+} // namespace
+
+// Adds eras on one thread while seven read them, in a process of its own, since the eras it
+// adds stay in the list.
+TEST(ThreadSafety, ReadersSeeOneEraListWholeWhileErasAreAdded)
+{
+    if (!qEnvironmentVariableIsSet("KZ_ERA_ROUND")) {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+        const std::string round = "KZ_ERA_ROUND=1 '" + self
+                                  + "' --gtest_filter=ThreadSafety.ReadersSeeOneEraListWholeWhileErasAreAdded > /dev/null";
+        ASSERT_EQ(std::system(round.c_str()), 0) << "run it alone to see why";
+        return;
+    }
+    UseJapaneseEras();
+    ASSERT_EQ(EraList().size(), 5);
+    std::atomic<bool> adding = true;
+    std::vector<QString> failures(threadCount - 1);
+    std::latch started(threadCount);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < threadCount - 1; ++i) {
+        readers.emplace_back([&, i] {
+            started.arrive_and_wait();
+            while (adding && failures[i].isEmpty())
+                failures[i] = tornEras();
+        });
+    }
+    started.arrive_and_wait();
+    EXPECT_TRUE(AddEra(u"新元"_qs, QDate(2035, 1, 1)).isValid());
+    EXPECT_TRUE(AddEra(u"次元"_qs, QDate(2045, 1, 1)).isValid());
+    adding = false;
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(EraList().size(), 7);
+    for (const QString &failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}

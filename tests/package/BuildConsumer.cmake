@@ -15,6 +15,8 @@ if(README)
         "${WORK_DIR}/readme/DeliveryDateWithOwner.cpp"
         "${WORK_DIR}/readme/DeliveryList.cpp"
         "${WORK_DIR}/readme/CompanyCalendar.cpp"
+        "${WORK_DIR}/readme/FiscalYearAndPayment.cpp"
+        "${WORK_DIR}/readme/ConfiguredEras.cpp"
         "${WORK_DIR}/readme/OrderInquiry.cpp"
         "${WORK_DIR}/readme/ContractStart.cpp")
     kz_readme_snippets("${README}" cmake "${WORK_DIR}/readme/UsePackage.cmake")

@@ -1,6 +1,9 @@
 // Runs the README's snippets, taken from README.md at test time, in a plain QApplication on
 // the offscreen platform: the forms they build do what the README says they do.
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzPastedDateTime.h>
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -23,13 +27,16 @@
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
-// table, a company's calendar, a form made read-only and a date range.
+// table, a company's calendar, fiscal years and payment terms, a new era, a form made read-only and a date range.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
 kz::BusinessCalendar CompanyCalendar();
 QDate DeliveryDate(const kz::BusinessCalendar &company, QDate ordered);
 QDate PaymentDate(const kz::BusinessCalendar &company, QDate closing);
+QString FiscalYearCaption(QDate day);
+QDate InvoicePaymentDate(const kz::BusinessCalendar &bank, QDate invoiced);
+void LoadConfiguredEras(const QString &path);
 void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
 
@@ -267,6 +274,34 @@ TEST(CompanyCalendarSnippetTest, DeliveryAndPaymentDatesKeepToTheCompanysDays)
     EXPECT_EQ(company.closedDayName(QDate(2025, 6, 2)), QStringLiteral("創立記念日"));
     EXPECT_EQ(company.closedDayName(QDate(2026, 1, 2)), QStringLiteral("年末年始休業"));
     EXPECT_TRUE(company.isBusinessDay(QDate(2025, 11, 24)));
+}
+
+// Fiscal years from April, in the era of their start; payments moved before a closed 10th.
+TEST(FiscalYearAndPaymentSnippetTest, CaptionsAndPaymentDates)
+{
+    EXPECT_EQ(FiscalYearCaption(QDate(2024, 5, 3)), QStringLiteral("令和6年度 (2024/04/01〜2025/03/31)"));
+    EXPECT_EQ(FiscalYearCaption(QDate(2025, 3, 31)), QStringLiteral("令和6年度 (2024/04/01〜2025/03/31)"));
+    EXPECT_EQ(FiscalYearCaption(QDate(2019, 4, 1)), QStringLiteral("令和1年度 (2019/04/01〜2020/03/31)"));
+    const kz::BusinessCalendar bank;
+    EXPECT_EQ(InvoicePaymentDate(bank, QDate(2025, 12, 20)), QDate(2026, 1, 9));
+    EXPECT_EQ(InvoicePaymentDate(bank, QDate(2025, 12, 21)), QDate(2026, 2, 10));
+    EXPECT_EQ(InvoicePaymentDate(bank, QDate(2026, 4, 25)), QDate(2026, 6, 10));
+}
+
+// An era from the program's file names the days from its first on.
+TEST(ConfiguredErasSnippetTest, TheLoadedEraNamesItsDays)
+{
+    QTemporaryDir folder;
+    QFile eras(folder.filePath(QStringLiteral("eras.txt")));
+    ASSERT_TRUE(eras.open(QIODevice::WriteOnly));
+    eras.write("# the next era\n新元,2035/1/1\n");
+    eras.close();
+    LoadConfiguredEras(eras.fileName());
+    const kz::TDateTime day = QDate(2036, 5, 1).toJulianDay() - 2'415'019;
+    EXPECT_EQ(kz::FormatDateTime(QStringLiteral("ggge年"), day), QStringLiteral("新元2年"));
+    const auto pasted = kz::ParsePastedDateTime(u"新元2年5月1日", kz::EraList());
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->Date, QDate(2036, 5, 1));
 }
 
 // The read-only snippet, on the form of the first: the date is shown and copied, not changed.
