@@ -231,6 +231,34 @@ TEST_P(DateEditColourTest, CaptionsFollowThePalettesWindowColours)
     }
 }
 
+// A caption's Color reads the light grey $00E4E4E4 until the program writes it, whatever the
+// palette, while the caption is drawn in the palette's shade; a written colour, that grey
+// too, is read back and drawn. A caption outside a date edit shows only its background.
+TEST_P(DateEditColourTest, ACaptionsColorReadsItsGreyUntilWritten)
+{
+    constexpr TColor captionGrey = 0x00E4E4E4;
+    TkzDateEdit *made = makeEdit();
+    TkzDateEditLabel *label = made->YearLabel();
+    TkzDateEditLabel alone(window.get());
+    alone.setGeometry(500, 150, 40, 30);
+    alone.show();
+    const auto drawn = [&](const QWidget *caption) {
+        QApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        return backgroundIn(picture, QRect(caption->mapTo(window.get(), QPoint(2, 2)), caption->size() - QSize(4, 4)));
+    };
+    for (TkzDateEditLabel *caption : {label, &alone}) {
+        SCOPED_TRACE(caption == label ? "a date edit's caption" : "a caption alone");
+        EXPECT_EQ(caption->Color(), captionGrey);
+        EXPECT_LT(contrast(drawn(caption), palette().color(QPalette::Window)), 1.25) << drawn(caption).name().toStdString();
+        for (const TColor written : {clRed, captionGrey}) {
+            caption->SetColor(written);
+            EXPECT_EQ(caption->Color(), written);
+            EXPECT_EQ(drawn(caption).name(), ToQColor(written).name());
+        }
+    }
+}
+
 // Disabled, the era box and the 午前/午後 box both show the disabled colours: the style's
 // box in the grey, white text. Enabled again, both read as before.
 TEST_P(DateEditColourTest, TheDisabledBoxesLookAlike)
