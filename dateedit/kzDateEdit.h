@@ -348,7 +348,8 @@ public:
     void setColor(const QColor &Value);
     bool isReadOnly() const;
     void setReadOnly(bool Value);
-    // The colour the unfocused read-only fields show: the palette's shade until written.
+    // The colour the unfocused read-only fields show: a shade of the palette's window colour
+    // until written.
     QColor readOnlyColor() const;
     void setReadOnlyColor(const QColor &Value);
     void setMinDate(TDateTime Value);
