@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QMetaProperty>
+#include <QUiLoader>
 
 #include <gtest/gtest.h>
 
@@ -248,15 +249,29 @@ TEST_F(DesignerFormTest, ARangeSetAsDatesIsSavedAsDatesAndReadBack)
     EXPECT_EQ(dates, QStringList({QStringLiteral("maximumDate 2026-3-31"), QStringLiteral("maximumDate 2026-3-31"),
                                   QStringLiteral("minimumDate 2025-4-1"), QStringLiteral("minimumDate 2025-4-1")}));
 
-    const std::unique_ptr<QWidget> loaded = Load(ui.toByteArray());
-    ASSERT_NE(loaded, nullptr) << builder.errorString().toStdString();
-    for (const char *name : {"TkzDateEdit", "TkzDateEditPicker"}) {
-        SCOPED_TRACE(name);
-        const auto *read = loaded->findChild<TkzDateEdit *>(QString::fromLatin1(name));
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->minimumDate(), first);
-        EXPECT_EQ(read->maximumDate(), last);
-        EXPECT_EQ(read->MinDate(), EncodeDate(2025, 4, 1));
-        EXPECT_EQ(read->MaxDate(), EncodeDate(2026, 3, 31));
+    // Read back by Designer's form builder and by a program's QUiLoader, from the same plugin.
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(builder.pluginPaths().constFirst());
+    QBuffer file;
+    file.setData(ui.toByteArray());
+    file.open(QIODevice::ReadOnly);
+    const struct
+    {
+        const char *name;
+        std::unique_ptr<QWidget> form;
+    } readers[] = {{"QFormBuilder", Load(ui.toByteArray())}, {"QUiLoader", std::unique_ptr<QWidget>(loader.load(&file))}};
+    for (const auto &reader : readers) {
+        SCOPED_TRACE(reader.name);
+        ASSERT_NE(reader.form, nullptr);
+        for (const char *name : {"TkzDateEdit", "TkzDateEditPicker"}) {
+            SCOPED_TRACE(name);
+            const auto *read = reader.form->findChild<TkzDateEdit *>(QString::fromLatin1(name));
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->minimumDate(), first);
+            EXPECT_EQ(read->maximumDate(), last);
+            EXPECT_EQ(read->MinDate(), EncodeDate(2025, 4, 1));
+            EXPECT_EQ(read->MaxDate(), EncodeDate(2026, 3, 31));
+        }
     }
 }
