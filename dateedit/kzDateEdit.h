@@ -89,8 +89,8 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(QColor ReadOnlyColor READ readOnlyColor WRITE setReadOnlyColor)
     Q_PROPERTY(double MinDate READ MinDate WRITE setMinDate)
     Q_PROPERTY(double MaxDate READ MaxDate WRITE setMaxDate)
-    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate DESIGNABLE false)
-    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate DESIGNABLE false)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate)
     Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged DESIGNABLE false)
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged DESIGNABLE false)
     Q_PROPERTY(QTime time READ time WRITE setTime NOTIFY timeChanged DESIGNABLE false)
@@ -199,9 +199,11 @@ public:
     // change a field: typing, pasting, dropping, Delete, the wheel and the boxes' lists
     // change nothing, and a picker's calendar button is disabled. The text can still be
     // selected and copied, Tab enters and leaves, and the program reads and writes the value
-    // as before. Unfocused fields show ReadOnlyColor (default clBtnFace: the palette's window
-    // colour until written, as Color follows the base); the focused field keeps the focus
-    // colour, so that the keyboard's place shows. Disabled colours come first.
+    // as before. Unfocused fields show ReadOnlyColor (default clBtnFace). Until it is written
+    // they show a shade of the palette's window colour that stands apart from the window and
+    // from an editable field, under a light palette and a dark one (as Color follows the
+    // base); the focused field keeps the focus colour, so that the keyboard's place shows.
+    // Disabled colours come first.
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
     TColor ReadOnlyColor() const;
@@ -346,7 +348,8 @@ public:
     void setColor(const QColor &Value);
     bool isReadOnly() const;
     void setReadOnly(bool Value);
-    // The colour the unfocused read-only fields show: the palette's window colour until written.
+    // The colour the unfocused read-only fields show: a shade of the palette's window colour
+    // until written.
     QColor readOnlyColor() const;
     void setReadOnlyColor(const QColor &Value);
     void setMinDate(TDateTime Value);

@@ -119,12 +119,13 @@ void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, con
 void TkzDateEditLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor background = FColorSet ? ToQColor(FColor) : captionBackground(palette());
     if (!FkzDate) {
-        painter.fillRect(rect(), ToQColor(FColor));
+        painter.fillRect(rect(), background);
         return;
     }
     painter.setFont(font());
-    paintCaption(painter, rect(), FText, FColorSet ? ToQColor(FColor) : captionBackground(palette()), palette());
+    paintCaption(painter, rect(), FText, background, palette());
 }
 
 } // namespace kz

@@ -11,7 +11,7 @@ class TkzDateEdit;
 
 // The caption after a numeric field of a date edit (年, 月, 日, ...): its text centred in a
 // flat frame on its own background, which follows the palette's window colours until a
-// colour is set.
+// colour is set. Color reads the light grey $00E4E4E4 until then.
 class KZDATEEDIT_EXPORT TkzDateEditLabel : public QWidget
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ protected:
 
 private:
     QString FText;
-    TColor FColor = clWindow;
+    TColor FColor = 0x00E4E4E4;
     bool FColorSet = false;
     TkzDateEdit *FkzDate = nullptr;
 };

@@ -55,11 +55,17 @@ void TkzDateEdit::ApplyReadOnly(TkzDateEditField &Field)
     }
 }
 
-// The read-only background: the colour the program set, else the palette's window colour,
-// the grey of a form that only shows.
+// The read-only background: the colour the program set, else the palette's window colour
+// moved just far enough towards black or white, whichever stands out more from it, that the
+// field stands apart from the window (a contrast of 1.1, as far as a caption's grey). An
+// editable field's base lies on the other side of the window: lighter under a light
+// palette, darker under a dark one.
 QColor TkzDateEdit::ReadOnlyBackground() const
 {
-    return d->ReadOnlyColorSet ? ToQColor(d->FReadOnlyColor) : palette().color(QPalette::Window);
+    if (d->ReadOnlyColorSet)
+        return ToQColor(d->FReadOnlyColor);
+    const QColor window = palette().color(QPalette::Window);
+    return ReadableInk(window, window, 1.1);
 }
 
 void TkzDateEdit::SetReadOnlyColor(TColor Value)

@@ -78,8 +78,8 @@ private:
 INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
 
-// Until the program sets a colour the fields show the palette's base and text (read-only, its
-// window colour); on a fixed colour (the focus colour, a colour the program set) the text
+// Until the program sets a colour the fields show the palette's base and text (read-only, a
+// shade of its window colour); on a fixed colour (the focus colour, a colour the program set) the text
 // keeps a contrast of 4.5:1; a disabled field shows its pair of disabled colours as they are.
 TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
 {
@@ -148,7 +148,7 @@ TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
              e->setReadOnly(true);
              return e->YearEdit();
          },
-         palette().color(QPalette::Window), 4.5},
+         std::nullopt, 4.5},
         {"the read-only AM/PM box",
          [](TkzDateEdit *e) {
              e->setReadOnly(true);
@@ -228,6 +228,34 @@ TEST_P(DateEditColourTest, CaptionsFollowThePalettesWindowColours)
         if (!GetParam())
             EXPECT_EQ(background.name(), QColor(0xe4, 0xe4, 0xe4).name());
         EXPECT_GE(textContrast(row.picture, row.area), 4.5);
+    }
+}
+
+// A caption's Color reads the light grey $00E4E4E4 until the program writes it, whatever the
+// palette, while the caption is drawn in the palette's shade; a written colour, that grey
+// too, is read back and drawn. A caption outside a date edit shows only its background.
+TEST_P(DateEditColourTest, ACaptionsColorReadsItsGreyUntilWritten)
+{
+    constexpr TColor captionGrey = 0x00E4E4E4;
+    TkzDateEdit *made = makeEdit();
+    TkzDateEditLabel *label = made->YearLabel();
+    TkzDateEditLabel alone(window.get());
+    alone.setGeometry(500, 150, 40, 30);
+    alone.show();
+    const auto drawn = [&](const QWidget *caption) {
+        QApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        return backgroundIn(picture, QRect(caption->mapTo(window.get(), QPoint(2, 2)), caption->size() - QSize(4, 4)));
+    };
+    for (TkzDateEditLabel *caption : {label, &alone}) {
+        SCOPED_TRACE(caption == label ? "a date edit's caption" : "a caption alone");
+        EXPECT_EQ(caption->Color(), captionGrey);
+        EXPECT_LT(contrast(drawn(caption), palette().color(QPalette::Window)), 1.25) << drawn(caption).name().toStdString();
+        for (const TColor written : {clRed, captionGrey}) {
+            caption->SetColor(written);
+            EXPECT_EQ(caption->Color(), written);
+            EXPECT_EQ(drawn(caption).name(), ToQColor(written).name());
+        }
     }
 }
 
@@ -379,17 +407,18 @@ TEST_F(DateEditPaletteTest, ABoxFocusedAgainAndAgainIsDrawnInTheSameFewPalettes)
     edit->setStyle(nullptr);
 }
 
-// Every input of a read-only control shows the same colour, the boxes a shade of it as the
-// style draws them, and editable again the fields show the palette's base as before.
+// Every input of a read-only control shows the same colour, the one readOnlyColor() tells
+// (ReadOnlyColor() reads clBtnFace until written), the boxes a shade of it as the style
+// draws them, and editable again the fields show the palette's base as before.
 TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
 {
     TkzDateEdit *made = makeEdit();
     made->setReadOnly(true);
     QApplication::processEvents();
     const QImage readOnly = made->grab().toImage();
-    EXPECT_EQ(made->readOnlyColor(), palette().color(QPalette::Window));
+    EXPECT_EQ(made->ReadOnlyColor(), clBtnFace);
     for (QLineEdit *field : {made->YearEdit(), made->MonthEdit(), made->DayEdit(), made->HourEdit(), made->MinuteEdit()})
-        EXPECT_EQ(backgroundIn(readOnly, inside(field)).name(), palette().color(QPalette::Window).name())
+        EXPECT_EQ(backgroundIn(readOnly, inside(field)).name(), made->readOnlyColor().name())
             << field->objectName().toStdString();
     EXPECT_EQ(backgroundIn(readOnly, insideBox(made->GengoCombo())).name(),
               backgroundIn(readOnly, insideBox(made->AmpmCombo())).name());
@@ -401,4 +430,45 @@ TEST_P(DateEditColourTest, AReadOnlyControlLooksAlikeAndEditableAgainAsBefore)
     const QImage editable = made->grab().toImage();
     EXPECT_EQ(backgroundIn(editable, inside(made->DayEdit())).name(), palette().color(QPalette::Base).name());
     EXPECT_GE(textContrast(editable, inside(made->DayEdit())), 4.5);
+}
+
+// A read-only field stands apart, by its fill, from the window it lies on and from an
+// editable field beside it, whether the control paints it or its widget does; its text reads
+// as before.
+TEST_P(DateEditColourTest, AReadOnlyFieldStandsApartFromTheWindowAndFromAnEditableField)
+{
+    TkzDateEdit *editable = makeEdit();
+    TkzDateEdit *readOnly = makeEdit();
+    readOnly->move(10, 100);
+    readOnly->setReadOnly(true);
+    QApplication::processEvents();
+    const QImage painted = window->grab().toImage();
+    const auto in = [](TkzDateEdit *e, QWidget *input) {
+        const QRect area = qobject_cast<QComboBox *>(input) ? insideBox(static_cast<QComboBox *>(input)) : inside(input);
+        return area.translated(e->pos());
+    };
+    const auto inputs = [](TkzDateEdit *e) {
+        return std::vector<QWidget *>{e->YearEdit(), e->DayEdit(), e->MinuteEdit(), e->GengoCombo()};
+    };
+    inputs(editable); // asked for, the inputs become widgets
+    inputs(readOnly);
+    QApplication::processEvents();
+    const QImage real = window->grab().toImage();
+    const struct
+    {
+        const char *name;
+        const QImage &picture;
+    } rows[] = {{"painted", painted}, {"widgets", real}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QColor windowColour = backgroundIn(row.picture, QRect(0, 150, 600, 45));
+        const QColor editableFill = backgroundIn(row.picture, in(editable, editable->DayEdit()));
+        for (QWidget *input : inputs(readOnly)) {
+            SCOPED_TRACE(input->objectName().toStdString());
+            const QColor fill = backgroundIn(row.picture, in(readOnly, input));
+            EXPECT_GE(contrast(fill, windowColour), 1.1) << fill.name().toStdString() << " on " << windowColour.name().toStdString();
+            EXPECT_GE(contrast(fill, editableFill), 1.1) << fill.name().toStdString() << " beside " << editableFill.name().toStdString();
+            EXPECT_GE(textContrast(row.picture, in(readOnly, input)), 4.5);
+        }
+    }
 }

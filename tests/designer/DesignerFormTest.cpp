@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QMetaProperty>
+#include <QUiLoader>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"Gannen", true},
         {"MinDate", EncodeDate(2001, 4, 1)},
         {"MaxDate", EncodeDate(2031, 3, 31)},
+        {"minimumDate", QDate(2001, 4, 1)},
+        {"maximumDate", QDate(2031, 3, 31)},
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
         {"ClosedDayColor", QColor(0x00, 0x80, 0x00)},
@@ -207,3 +210,68 @@ TEST_P(DesignerFormTest, EveryPublishedPropertySurvivesSaveAndReload)
 
 INSTANTIATE_TEST_SUITE_P(EraBox, DesignerFormTest, ::testing::Bool(),
                          [](const auto &info) { return info.param ? "Shown" : "Hidden"; });
+
+// A range set in Designer's property editor as dates, the way QDateEdit's is: the form holds
+// it as the dates alone, not as day numbers, and a form read back has the range.
+TEST_F(DesignerFormTest, ARangeSetAsDatesIsSavedAsDatesAndReadBack)
+{
+    const QDate first(2025, 4, 1), last(2026, 3, 31);
+    for (TkzDateEdit *control : form.findChildren<TkzDateEdit *>()) {
+        for (const char *name : {"minimumDate", "maximumDate"}) {
+            const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(name));
+            EXPECT_TRUE(property.isDesignable()) << name << " is not in the property editor";
+            EXPECT_EQ(property.metaType(), QMetaType::fromType<QDate>()) << name;
+        }
+        control->setProperty("minimumDate", first);
+        control->setProperty("maximumDate", last);
+    }
+    QDomDocument ui;
+    ASSERT_TRUE(ui.setContent(Save()));
+    // Only what was set in the editor, as Designer writes a form: the dates, not MinDate and MaxDate.
+    const QDomNodeList properties = ui.elementsByTagName(QStringLiteral("property"));
+    QList<QDomElement> numbers;
+    QStringList dates;
+    for (int i = 0; i < properties.size(); ++i) {
+        const QDomElement property = properties.at(i).toElement();
+        const QString name = property.attribute(QStringLiteral("name"));
+        if (name == QStringLiteral("MinDate") || name == QStringLiteral("MaxDate"))
+            numbers.append(property);
+        if (name == QStringLiteral("minimumDate") || name == QStringLiteral("maximumDate")) {
+            const QDomElement date = property.firstChildElement(QStringLiteral("date"));
+            dates.append(QStringLiteral("%1 %2-%3-%4").arg(name, date.firstChildElement(QStringLiteral("year")).text(),
+                                                         date.firstChildElement(QStringLiteral("month")).text(),
+                                                         date.firstChildElement(QStringLiteral("day")).text()));
+        }
+    }
+    for (QDomElement &number : numbers)
+        number.parentNode().removeChild(number);
+    dates.sort();
+    EXPECT_EQ(dates, QStringList({QStringLiteral("maximumDate 2026-3-31"), QStringLiteral("maximumDate 2026-3-31"),
+                                  QStringLiteral("minimumDate 2025-4-1"), QStringLiteral("minimumDate 2025-4-1")}));
+
+    // Read back by Designer's form builder and by a program's QUiLoader, from the same plugin.
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(builder.pluginPaths().constFirst());
+    QBuffer file;
+    file.setData(ui.toByteArray());
+    file.open(QIODevice::ReadOnly);
+    const struct
+    {
+        const char *name;
+        std::unique_ptr<QWidget> form;
+    } readers[] = {{"QFormBuilder", Load(ui.toByteArray())}, {"QUiLoader", std::unique_ptr<QWidget>(loader.load(&file))}};
+    for (const auto &reader : readers) {
+        SCOPED_TRACE(reader.name);
+        ASSERT_NE(reader.form, nullptr);
+        for (const char *name : {"TkzDateEdit", "TkzDateEditPicker"}) {
+            SCOPED_TRACE(name);
+            const auto *read = reader.form->findChild<TkzDateEdit *>(QString::fromLatin1(name));
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->minimumDate(), first);
+            EXPECT_EQ(read->maximumDate(), last);
+            EXPECT_EQ(read->MinDate(), EncodeDate(2025, 4, 1));
+            EXPECT_EQ(read->MaxDate(), EncodeDate(2026, 3, 31));
+        }
+    }
+}

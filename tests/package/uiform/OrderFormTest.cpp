@@ -169,6 +169,8 @@ TEST_F(OrderFormTest, TheFormGivesBothControlsTheirPropertiesAndFields)
     EXPECT_EQ(deliveryDate->DayLabel()->Text(), QString());
     EXPECT_EQ(deliveryDate->StartOfWeek(), 1);
     EXPECT_EQ(deliveryDate->FormatMonthStr(), QStringLiteral("ggge年 M月"));
+    EXPECT_EQ(deliveryDate->minimumDate(), QDate(2000, 4, 1));
+    EXPECT_EQ(deliveryDate->maximumDate(), QDate(2099, 3, 31));
     auto *calendarButton = form->findChild<QToolButton *>(QStringLiteral("calendarButton"));
     ASSERT_NE(calendarButton, nullptr);
     EXPECT_TRUE(calendarButton->isVisible());
