@@ -12,23 +12,17 @@ namespace kz {
 
 namespace {
 
-// The Julian day of 30 December 1899, day 0.
-constexpr qint64 julianDayOfDayZero = 2'415'019;
-
-// The day number of a valid date within 1873-01-01 ... 9999-12-31.
+// The day number of a date of the window.
 std::optional<int> dayNumberOf(QDate date)
 {
-    if (!date.isValid())
+    if (!IsInDateWindow(date))
         return std::nullopt;
-    const qint64 day = date.toJulianDay() - julianDayOfDayZero;
-    if (day < firstCalendarDay || day > lastCalendarDay)
-        return std::nullopt;
-    return static_cast<int>(day);
+    return static_cast<int>(DayNumberOf(date));
 }
 
 QDate dateOf(std::optional<int> day)
 {
-    return day ? QDate::fromJulianDay(*day + julianDayOfDayZero) : QDate();
+    return day ? DateOfDayNumber(*day) : QDate();
 }
 
 // Qt::Monday (1) ... Qt::Sunday (7) as 1 = Sunday ... 7 = Saturday.

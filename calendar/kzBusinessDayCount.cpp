@@ -21,7 +21,7 @@ int countBusinessDays(const BusinessCalendarData &calendar, int first, int last)
 
 std::optional<int> nthBusinessDay(const BusinessCalendarData &calendar, int start, qint64 n, int step)
 {
-    for (int day = start; day >= firstCalendarDay && day <= lastCalendarDay;) {
+    for (int day = start; day >= FirstDayNumber && day <= LastDayNumber;) {
         const int year = civil::fromDayNumber(day).year;
         const int newYear = civil::dayNumber(year, 1, 1);
         const YearDays business = calendar.businessDaysOfYear(year);

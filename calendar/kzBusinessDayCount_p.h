@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kzCivil_p.h"
+#include "kzDateRules.h"
 
 #include <QtGlobal>
 
@@ -9,10 +10,6 @@
 namespace kz {
 
 class BusinessCalendarData;
-
-// The days the business calendar answers for, whole years: 1873-01-01 ... 9999-12-31.
-inline constexpr int firstCalendarDay = civil::dayNumber(1873, 1, 1);
-inline constexpr int lastCalendarDay = civil::lastDayNumber;
 
 // Counts and searches on day numbers within 1873-01-01 ... 9999-12-31, a year at a time:
 // each year costs the holidays of that year and a few operations on its set of business days.

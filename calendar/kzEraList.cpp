@@ -2,7 +2,7 @@
 #include "kzEraList_p.h"
 #include "kzEraSource_p.h"
 
-#include "kzBusinessDayCount_p.h"
+#include "kzDateRules.h"
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
 #include "kzEraFile_p.h"
@@ -148,10 +148,9 @@ QString refusal(const QList<TEra> &eras, const QString &name, QDate firstDay)
         return QStringLiteral("元号名に数字、空白または制御文字があります");
     if (std::any_of(eras.begin(), eras.end(), [&](const TEra &era) { return era.Name == name; }))
         return QStringLiteral("元号「%1」はすでにあります").arg(name);
-    const int day = firstDay.isValid() ? civil::dayNumber(firstDay.year(), firstDay.month(), firstDay.day()) : 0;
-    if (!firstDay.isValid() || day < firstCalendarDay || day > lastCalendarDay)
+    if (!IsInDateWindow(firstDay))
         return QStringLiteral("開始日が1873年1月1日から9999年12月31日までの日ではありません");
-    if (!eras.isEmpty() && day <= eras.last().FirstDay)
+    if (!eras.isEmpty() && DayNumberOf(firstDay) <= eras.last().FirstDay)
         return QStringLiteral("開始日が元号「%1」の開始日より後ではありません").arg(eras.last().Name);
     if (eras.size() >= MaxEraCount)
         return QStringLiteral("元号は%1個までです").arg(MaxEraCount);
@@ -160,7 +159,7 @@ QString refusal(const QList<TEra> &eras, const QString &name, QDate firstDay)
 
 TEra eraOf(const QString &name, QDate firstDay)
 {
-    return {name, firstDay.year(), static_cast<TDateTime>(civil::dayNumber(firstDay.year(), firstDay.month(), firstDay.day()))};
+    return {name, firstDay.year(), static_cast<TDateTime>(DayNumberOf(firstDay))};
 }
 
 bool isListed(const QList<TEra> &eras, const EraFileRow &row)

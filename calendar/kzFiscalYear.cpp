@@ -1,6 +1,6 @@
 #include "kzFiscalYear.h"
 
-#include "kzCivil_p.h"
+#include "kzDateRules.h"
 #include "kzEraList_p.h"
 
 #include <QtGlobal>
@@ -71,8 +71,7 @@ QString FiscalYear::name(int year, const QList<TEra> &eras, bool gannen) const
         return QString();
     // The last day of the year's second month: an era that begins by then names the year.
     const QDate secondMonthEnd = first.addMonths(2).addDays(-1);
-    const TEra *era = eraOfDay(eras, civil::dayNumber(secondMonthEnd.year(), secondMonthEnd.month(),
-                                                      secondMonthEnd.day()));
+    const TEra *era = eraOfDay(eras, static_cast<int>(DayNumberOf(secondMonthEnd)));
     if (!era)
         return QString::number(year) + QStringLiteral("年度");
     // An era that begins in the next Gregorian year (a fiscal year from November or December)
