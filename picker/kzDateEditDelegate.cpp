@@ -341,8 +341,12 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     return editor;
 }
 
+// A null editor is left alone by every override, as QStyledItemDelegate's
+// updateEditorGeometry leaves it.
 void TkzDateEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    if (!editor)
+        return;
     if (auto *picker = qobject_cast<TkzDateEditPicker *>(editor))
         picker->setValue(index.data(Qt::EditRole));
     else
@@ -351,6 +355,8 @@ void TkzDateEditDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
 
 void TkzDateEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    if (!editor || !model)
+        return;
     auto *picker = qobject_cast<TkzDateEditPicker *>(editor);
     if (!picker)
         return QStyledItemDelegate::setModelData(editor, model, index);
@@ -365,6 +371,8 @@ void TkzDateEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
 void TkzDateEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                                const QModelIndex &) const
 {
+    if (!editor)
+        return;
     editor->setGeometry(QRect(option.rect.topLeft(), option.rect.size().expandedTo(editor->sizeHint())));
 }
 

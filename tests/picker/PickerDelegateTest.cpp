@@ -308,4 +308,21 @@ TEST_F(DelegateItemModelTest, TheEditorHasTheDelegatesProperties)
     press(Qt::Key_Escape);
 }
 
+// Every override leaves a null editor (None from Python) alone, as QStyledItemDelegate's
+// updateEditorGeometry does, and writes nothing without a model.
+TEST_F(DelegateItemModelTest, ANullEditorOrModelIsLeftAlone)
+{
+    const QModelIndex index = model.index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = view->visualRect(index);
+    delegate.updateEditorGeometry(nullptr, option, index);
+    delegate.setEditorData(nullptr, index);
+    delegate.setModelData(nullptr, &model, index);
+    TkzDateEditPicker *picker = edit(0, 0);
+    ASSERT_NE(picker, nullptr);
+    delegate.setModelData(picker, nullptr, index);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+    EXPECT_EQ(editor(), picker);
+}
+
 } // namespace
