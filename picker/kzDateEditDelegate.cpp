@@ -8,6 +8,7 @@
 #include <kzDateEdit/platform/kzKeys.h>
 
 #include <QAbstractItemView>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -320,10 +321,12 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     // The fields take Enter, Esc and Tab before any event filter of the editor sees them.
     // Tab goes from field to field here: Qt would hand it to the view, whose own Tab moves
     // to the next cell unchecked. Keys of an open list (the era box's) are the list's own.
-    auto *self = const_cast<TkzDateEditDelegate *>(this); // Qt's editor factory is const
+    // A program may delete the delegate while its editor is open; the editor then ends as
+    // one of Qt's editors does without its delegate: by the view alone.
+    QPointer self(const_cast<TkzDateEditDelegate *>(this)); // Qt's editor factory is const
     editor->OnKeyDown = [self, editor](QObject *sender, quint16 &key, TShiftState shift) {
         auto *input = qobject_cast<QWidget *>(sender);
-        if (!input || input->parentWidget() != editor)
+        if (!self || !input || input->parentWidget() != editor)
             return;
         const bool back = shift.testFlag(ssShift);
         if (key == VK_TAB) {

@@ -308,6 +308,35 @@ TEST_F(DelegateItemModelTest, TheEditorHasTheDelegatesProperties)
     press(Qt::Key_Escape);
 }
 
+// A program may replace a column's delegate while its editor is open and delete the old one,
+// as Qt's delegates allow: Enter and Esc then end nothing (the view alone closes the editor,
+// as it does one of Qt's editors without its delegate), and Tab out of the last field goes
+// on as Qt's Tab does. Nothing of the editor reaches the deleted delegate.
+TEST_F(DelegateItemModelTest, AnEditorOutlivesItsDeletedDelegate)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab}) {
+        auto doomed = std::make_unique<TkzDateEditDelegate>();
+        doomed->setGengo(false);
+        doomed->setEditGengo(false);
+        view->setItemDelegateForColumn(0, doomed.get());
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        type(picker->DayEdit(), QStringLiteral("20"));
+        view->setItemDelegateForColumn(0, nullptr);
+        doomed.reset();
+        press(key);
+        if (key != Qt::Key_Tab) {
+            EXPECT_EQ(editor(), picker) << key;
+            EXPECT_TRUE(picker->isAncestorOf(QApplication::focusWidget())) << key;
+            EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10))) << key;
+        }
+        view->setCurrentIndex(model.index(1, 1)); // the view closes the editor
+        QApplication::processEvents();
+        model.setData(model.index(0, 0), QDate(2025, 1, 10));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 // Every override leaves a null editor (None from Python) alone, as QStyledItemDelegate's
 // updateEditorGeometry does, and writes nothing without a model.
 TEST_F(DelegateItemModelTest, ANullEditorOrModelIsLeftAlone)
