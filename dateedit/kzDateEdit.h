@@ -478,6 +478,7 @@ private:
     void LeaveControl();
     void LeaveWhenDisabled();
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
     bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
     bool PassKeyToInput(QKeyEvent *Event);
     // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over

@@ -135,6 +135,8 @@ bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
 // Returns true when the key is swallowed.
 bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
 {
+    if (TypeDigitIntoYear(Field, Event))
+        return true;
     quint16 key = VirtualKeyOf(Event->key());
     if (key != 0) {
         FieldKeyDown(Field, key, ShiftStateOf(Event->modifiers()));
@@ -158,6 +160,22 @@ bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         return true;
     }
     return false;
+}
+
+// A digit typed on the era box starts the year: the year field takes the focus and the key,
+// which replaces its text as the first key into a field does. So typing a date from the
+// first input (an item view's "type to edit" opens its editor there) loses no digit.
+bool TkzDateEdit::TypeDigitIntoYear(QObject *Field, QKeyEvent *Event)
+{
+    TkzDateEditField &year = d->Fields[fiYear];
+    if (Field != d->Fields[fiGengo].ExistingWidget() || d->FReadOnly || !isNumeric(asciiDigit(typedCharacter(Event)))
+        || !year.IsShown() || !year.IsEnabledInControl())
+        return false;
+    QLineEdit *yearEdit = year.Edit();
+    yearEdit->setFocus(Qt::OtherFocusReason);
+    yearEdit->selectAll();
+    QCoreApplication::sendEvent(yearEdit, Event);
+    return true;
 }
 
 void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)

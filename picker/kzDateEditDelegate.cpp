@@ -8,6 +8,8 @@
 #include <kzDateEdit/platform/kzKeys.h>
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -86,6 +88,44 @@ QWidget *nextInput(const QWidget *editor, QWidget *input, bool forward)
             return w;
     }
 }
+
+// The view whose viewport holds the editor, or null.
+QAbstractItemView *viewOf(const QWidget *editor)
+{
+    const QWidget *viewport = editor->parentWidget();
+    return viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+}
+
+// Gives the view the focus when the editor goes with the focus in one of its fields. The
+// view takes the focus back itself only from the editor or its focus proxy (the first
+// input); from another field, hiding the editor would pass the focus along the Tab chain,
+// which in a view moves to the next cell and leaves the focus nowhere. The view has moved
+// on by then (the entry is written or given up), so leaving runs no input check.
+class FocusBackToView : public QObject
+{
+public:
+    explicit FocusBackToView(TkzDateEditPicker *editor)
+        : QObject(editor)
+        , m_editor(editor)
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && m_editor->isAncestorOf(m_editor->window()->focusWidget())) {
+            if (QAbstractItemView *view = viewOf(m_editor)) {
+                m_editor->setExitCheck(false);
+                view->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return false;
+    }
+
+private:
+    TkzDateEditPicker *const m_editor;
+};
 
 // Runs the editor's input check: false, after its message and with the focus in the field
 // at fault, for an entry that may not be written.
@@ -317,13 +357,16 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays
     editor->setAutoFillBackground(true); // the cell's text stays hidden between the fields
+    new FocusBackToView(editor);
     // The fields take Enter, Esc and Tab before any event filter of the editor sees them.
     // Tab goes from field to field here: Qt would hand it to the view, whose own Tab moves
     // to the next cell unchecked. Keys of an open list (the era box's) are the list's own.
-    auto *self = const_cast<TkzDateEditDelegate *>(this); // Qt's editor factory is const
+    // A program may delete the delegate while its editor is open; the editor then ends as
+    // one of Qt's editors does without its delegate: by the view alone.
+    QPointer self(const_cast<TkzDateEditDelegate *>(this)); // Qt's editor factory is const
     editor->OnKeyDown = [self, editor](QObject *sender, quint16 &key, TShiftState shift) {
         auto *input = qobject_cast<QWidget *>(sender);
-        if (!input || input->parentWidget() != editor)
+        if (!self || !input || input->parentWidget() != editor)
             return;
         const bool back = shift.testFlag(ssShift);
         if (key == VK_TAB) {
@@ -341,8 +384,12 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     return editor;
 }
 
+// A null editor is left alone by every override, as QStyledItemDelegate's
+// updateEditorGeometry leaves it.
 void TkzDateEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    if (!editor)
+        return;
     if (auto *picker = qobject_cast<TkzDateEditPicker *>(editor))
         picker->setValue(index.data(Qt::EditRole));
     else
@@ -351,6 +398,8 @@ void TkzDateEditDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
 
 void TkzDateEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    if (!editor || !model)
+        return;
     auto *picker = qobject_cast<TkzDateEditPicker *>(editor);
     if (!picker)
         return QStyledItemDelegate::setModelData(editor, model, index);
@@ -365,6 +414,8 @@ void TkzDateEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
 void TkzDateEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                                const QModelIndex &) const
 {
+    if (!editor)
+        return;
     editor->setGeometry(QRect(option.rect.topLeft(), option.rect.size().expandedTo(editor->sizeHint())));
 }
 
@@ -382,8 +433,7 @@ void TkzDateEditDelegate::finishEditing(TkzDateEditPicker *editor, EndEditHint h
     // and no exit check, so that leaving the editor now neither writes nor checks again.
     editor->removeEventFilter(this);
     editor->setExitCheck(false);
-    QWidget *viewport = editor->parentWidget();
-    if (auto *view = viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr)
+    if (QAbstractItemView *view = viewOf(editor))
         view->setFocus();
     emit closeEditor(editor, hint);
 }

@@ -27,7 +27,8 @@ class TkzDateEditPicker;
 // An entry that forms no date writes nothing: Enter or Tab shows the input check's message
 // and keeps the editor open with the focus in the field at fault; a click on another cell
 // shows it once, and the view closes the editor. Esc closes the editor and keeps the
-// model's value.
+// model's value. Keys the editor does not use (↑, ↓) go to the view, which keeps the focus
+// when the editor closes.
 class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

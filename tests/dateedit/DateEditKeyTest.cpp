@@ -60,6 +60,35 @@ TEST_F(DateEditKeyTest, NumericFieldsTakeDigitsBackspaceAndEscapeOnly)
     EXPECT_EQ(recording->typed, comboExpected);
 }
 
+// A digit typed while the era box has the focus starts the year: the year field takes the
+// focus and the digit in place of its text, and the host sees the key once, from the year
+// field. A read-only control moves nothing.
+TEST_F(DateEditKeyTest, ADigitTypedOnTheEraBoxStartsTheYear)
+{
+    std::vector<QObject *> senders;
+    edit->OnKeyPress = [&](QObject *sender, QChar &) { senders.push_back(sender); };
+    for (const QString digit : {QStringLiteral("7"), QStringLiteral("７")}) {
+        senders.clear();
+        edit->YearEdit()->setText(QStringLiteral("2024"));
+        edit->GengoCombo()->setFocus();
+        const int era = edit->GengoCombo()->currentIndex();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, digit);
+        QApplication::sendEvent(edit->GengoCombo(), &key);
+        EXPECT_EQ(focused(), edit->YearEdit()) << digit.toStdString();
+        EXPECT_EQ(edit->YearEdit()->text(), u"7") << digit.toStdString();
+        EXPECT_EQ(edit->GengoCombo()->currentIndex(), era);
+        EXPECT_EQ(senders, std::vector<QObject *>{edit->YearEdit()});
+        QTest::keyClick(focused(), Qt::Key_5);
+        EXPECT_EQ(edit->YearEdit()->text(), u"75");
+    }
+
+    edit->setReadOnly(true);
+    edit->GengoCombo()->setFocus();
+    QTest::keyClick(edit->GengoCombo(), Qt::Key_3);
+    EXPECT_EQ(focused(), edit->GengoCombo());
+    EXPECT_EQ(edit->YearEdit()->text(), u"75");
+}
+
 TEST_F(DateEditKeyTest, TheHostSeesEveryKeyAndMayChangeIt)
 {
     std::vector<QObject *> senders;

@@ -308,4 +308,99 @@ TEST_F(DelegateItemModelTest, TheEditorHasTheDelegatesProperties)
     press(Qt::Key_Escape);
 }
 
+// Keys the editor does not use go to the view once, as with Qt's own editors: ↓ and ↑ move
+// one row from any field, and the view keeps the focus, so that F2 edits the new cell.
+TEST_F(DelegateItemModelTest, KeysTheEditorLeavesMoveTheViewOneRow)
+{
+    model.setRowCount(4);
+    struct Case
+    {
+        QLineEdit *(TkzDateEditPicker::*field)() const;
+        Qt::Key key;
+        int from, to;
+    };
+    const Case cases[] = {{&TkzDateEditPicker::YearEdit, Qt::Key_Down, 0, 1},
+                          {&TkzDateEditPicker::MonthEdit, Qt::Key_Down, 0, 1},
+                          {&TkzDateEditPicker::DayEdit, Qt::Key_Down, 1, 2},
+                          {&TkzDateEditPicker::DayEdit, Qt::Key_Up, 2, 1}};
+    for (const Case &c : cases) {
+        TkzDateEditPicker *picker = edit(c.from, 0);
+        ASSERT_NE(picker, nullptr);
+        (picker->*c.field)()->setFocus();
+        press(c.key);
+        QApplication::processEvents(); // the closed editor goes
+        EXPECT_EQ(view->currentIndex(), model.index(c.to, 0)) << c.from << " " << c.key;
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view.get()) << c.from << " " << c.key;
+        press(Qt::Key_F2);
+        EXPECT_NE(editor(), nullptr) << "F2 after " << c.key;
+        press(Qt::Key_Escape);
+    }
+}
+
+// Typing on a selected cell opens its editor, whose era box has the focus; the digits go
+// to the year field, which they replace.
+TEST_F(DelegateItemModelTest, TypingOnASelectedCellTypesTheYear)
+{
+    delegate.setEditGengo(true);
+    view->setCurrentIndex(model.index(0, 0));
+    view->setFocus();
+    for (const char digit : {'2', '0', '2', '6'}) // each to the focus, as a keyboard types
+        QTest::keyClick(QApplication::focusWidget(), digit);
+    TkzDateEditPicker *picker = editor();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->GengoCombo()->isVisible());
+    EXPECT_EQ(picker->YearEdit()->text(), u"2026");
+    EXPECT_EQ(QApplication::focusWidget(), picker->YearEdit());
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2026, 1, 10)));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A program may replace a column's delegate while its editor is open and delete the old one,
+// as Qt's delegates allow: Enter and Esc then end nothing (the view alone closes the editor,
+// as it does one of Qt's editors without its delegate), and Tab out of the last field goes
+// on as Qt's Tab does. Nothing of the editor reaches the deleted delegate.
+TEST_F(DelegateItemModelTest, AnEditorOutlivesItsDeletedDelegate)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab}) {
+        auto doomed = std::make_unique<TkzDateEditDelegate>();
+        doomed->setGengo(false);
+        doomed->setEditGengo(false);
+        view->setItemDelegateForColumn(0, doomed.get());
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        type(picker->DayEdit(), QStringLiteral("20"));
+        view->setItemDelegateForColumn(0, nullptr);
+        doomed.reset();
+        press(key);
+        if (key != Qt::Key_Tab) {
+            EXPECT_EQ(editor(), picker) << key;
+            EXPECT_TRUE(picker->isAncestorOf(QApplication::focusWidget())) << key;
+            EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10))) << key;
+        }
+        view->setCurrentIndex(model.index(1, 1)); // the view closes the editor
+        QApplication::processEvents();
+        model.setData(model.index(0, 0), QDate(2025, 1, 10));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Every override leaves a null editor (None from Python) alone, as QStyledItemDelegate's
+// updateEditorGeometry does, and writes nothing without a model.
+TEST_F(DelegateItemModelTest, ANullEditorOrModelIsLeftAlone)
+{
+    const QModelIndex index = model.index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = view->visualRect(index);
+    delegate.updateEditorGeometry(nullptr, option, index);
+    delegate.setEditorData(nullptr, index);
+    delegate.setModelData(nullptr, &model, index);
+    TkzDateEditPicker *picker = edit(0, 0);
+    ASSERT_NE(picker, nullptr);
+    delegate.setModelData(picker, nullptr, index);
+    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+    EXPECT_EQ(editor(), picker);
+}
+
 } // namespace

@@ -3,7 +3,7 @@ the editor, and a Python subclass that builds on the delegate's text."""
 
 from PyQt6.QtCore import QDate, QLocale
 from PyQt6.QtGui import QStandardItem, QStandardItemModel
-from PyQt6.QtWidgets import QApplication, QTableView
+from PyQt6.QtWidgets import QApplication, QStyleOptionViewItem, QTableView
 
 from kzdateedit import TkzDateEditDelegate, TkzDateEditPicker
 
@@ -36,3 +36,14 @@ def test_the_delegate_writes_cells_and_edits_them_in_a_picker(window):
     editor.setDate(QDate(2024, 6, 10))
     dates.setModelData(editor, model, model.index(0, 1))
     assert model.data(model.index(0, 1)) == QDate(2024, 6, 10)
+
+
+def test_a_none_editor_is_left_alone(window):
+    model = QStandardItemModel(1, 1)
+    model.setData(model.index(0, 0), QDate(2024, 5, 3))
+    dates = TkzDateEditDelegate(window)
+    index = model.index(0, 0)
+    dates.updateEditorGeometry(None, QStyleOptionViewItem(), index)
+    dates.setEditorData(None, index)
+    dates.setModelData(None, model, index)
+    assert model.data(index) == QDate(2024, 5, 3)

@@ -1,7 +1,7 @@
 // A list of orders as a Qt program shows one, for the tests that edit dates in a table in a
 // real X server: a QTableView over a QSqlTableModel on an in-memory SQLite table ("sql"), or
 // over a QStandardItemModel holding QDates ("standard"), whose order dates the date delegate
-// edits. Input errors show a real QMessageBox. It reads one command a line from its standard
+// edits, below a search field that is the window's first widget. Input errors show a real QMessageBox. It reads one command a line from its standard
 // input and answers each with one line.
 #include "CommandChannel.h"
 
@@ -11,22 +11,29 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
-class DateTable : public QTableView
+class DateTable : public QWidget
 {
 public:
     explicit DateTable(bool sql)
         : m_sql(sql)
     {
-        setObjectName(QStringLiteral("orderTable"));
         setWindowTitle(QStringLiteral("DateTable"));
+        m_search.setObjectName(QStringLiteral("customerSearch"));
+        m_search.setPlaceholderText(QStringLiteral("顧客名"));
+        m_table.setObjectName(QStringLiteral("orderTable"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(&m_search);
+        layout->addWidget(&m_table);
         if (m_sql) {
             QSqlQuery query;
             query.exec(QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT, order_date DATE)"));
@@ -46,12 +53,11 @@ public:
             }
             m_model = &m_standardModel;
         }
-        m_delegate.setGengo(false);
-        m_delegate.setEditGengo(false);
-        setModel(m_model);
-        setItemDelegateForColumn(dateColumn, &m_delegate);
-        horizontalHeader()->setDefaultSectionSize(180);
-        resize(640, 300);
+        m_delegate.setGengo(false); // Gregorian years, behind the era box (西暦) the editor opens in
+        m_table.setModel(m_model);
+        m_table.setItemDelegateForColumn(dateColumn, &m_delegate);
+        m_table.horizontalHeader()->setDefaultSectionSize(180);
+        resize(640, 340);
     }
 
     // Commands: "focus" (the focus widget's object name), "row ID" (the stored order date:
@@ -81,16 +87,16 @@ public:
             return query.value(0).toString() + u' ' + query.value(1).toString();
         }
         if (command == u"cell") {
-            const QRect cell = visualRect(m_model->index(words.value(1).toInt(), dateColumn));
-            const QRect area(viewport()->mapToGlobal(cell.topLeft()), cell.size());
+            const QRect cell = m_table.visualRect(m_model->index(words.value(1).toInt(), dateColumn));
+            const QRect area(m_table.viewport()->mapToGlobal(cell.topLeft()), cell.size());
             return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
         }
         if (command == u"editor") {
-            const auto *editor = viewport()->findChild<kz::TkzDateEditPicker *>();
+            const auto *editor = m_table.viewport()->findChild<kz::TkzDateEditPicker *>();
             return editor && editor->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
         }
         if (command == u"current")
-            return QStringLiteral("%1 %2").arg(currentIndex().row()).arg(currentIndex().column());
+            return QStringLiteral("%1 %2").arg(m_table.currentIndex().row()).arg(m_table.currentIndex().column());
         return QStringLiteral("unknown ") + line;
     }
 
@@ -101,6 +107,8 @@ private:
     QStandardItemModel m_standardModel;
     QAbstractItemModel *m_model = nullptr;
     kz::TkzDateEditDelegate m_delegate;
+    QLineEdit m_search;
+    QTableView m_table;
 };
 
 } // namespace
