@@ -52,6 +52,19 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
     }
 }
 
+// An era year as the check reads it, cut to 16 bits: 元 alone is the first year. Any other
+// text that is no number (元 with digits among them) names no year of the era.
+std::optional<quint16> eraYearIn(const QString &text)
+{
+    if (text == gannen)
+        return 1;
+    try {
+        return static_cast<quint16>(StrToInt(text));
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
 // The date at the time of day. Before 30 December 1899 the day number is negative and
 // names its day toward zero, so the time is subtracted to keep date and time as entered.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
@@ -119,10 +132,11 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
 
     // Item 0 is 西暦; item i is the i-th era of the list.
     const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
-    int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
-    if (eraIndex >= 1)
-        fullYear = GregorianYearOf(EraList().at(eraIndex - 1), fullYear);
-    else if (d->FYeardigit == yddigit2)
+    int fullYear = fieldValue(year, 0);
+    if (eraIndex >= 1) {
+        const std::optional<quint16> eraYear = eraYearIn(year.text);
+        fullYear = eraYear ? GregorianYearOf(EraList().at(eraIndex - 1), *eraYear) : 0; // 0: no date
+    } else if (d->FYeardigit == yddigit2)
         fullYear += twoDigitCentury(year.text, f[fiYear].Str);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
