@@ -450,6 +450,8 @@ private:
     void DisplayDatePart();
     void DisplayTimePart();
     TkzFieldTexts FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const;
+    // A blank era box shows the era a short year typed reads in, until the year grows longer.
+    void ShowShortYearsEra();
     // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
     bool TakesGannen(const QLineEdit *Field) const;
     // A whole date and time pasted or dropped into a numeric field (kzDateEditPaste.cpp).

@@ -84,6 +84,15 @@ int twoDigitCentury(const QString &yearText, const QString &shownYear)
     return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
 }
 
+int TkzDateEditPrivate::ShortYearsEraItem(const QString &YearText) const
+{
+    const bool digits = std::all_of(YearText.begin(), YearText.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!FGengo || YearText.isEmpty() || YearText.size() > 2 || !digits)
+        return -1;
+    const TEra *era = EraOfDate(Trunc(Now()));
+    return era ? static_cast<int>(era - EraList().data()) + 1 : -1;
+}
+
 // Reads the fields as the input check does and says what it finds, changing nothing. The
 // first problem found is the one reported.
 TkzCheckOutcome TkzDateEdit::EvaluateFields() const
@@ -130,8 +139,11 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
         return fail(kinds, messages::someEmpty(), focus);
     }
 
-    // Item 0 is 西暦; item i is the i-th era of the list.
-    const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
+    // Item 0 is 西暦; item i is the i-th era of the list. A blank box takes a short year in
+    // today's era.
+    int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
+    if (d->FEditGengo && gengo.text.isEmpty())
+        eraIndex = std::max(eraIndex, f.ShortYearsEraItem(year.text));
     int fullYear = fieldValue(year, 0);
     if (eraIndex >= 1) {
         const std::optional<quint16> eraYear = eraYearIn(year.text);

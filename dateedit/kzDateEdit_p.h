@@ -132,9 +132,13 @@ public:
     QDate NotifiedDate;          // ... dateChanged
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
+    bool EraFromYear = false;    // the era box shows the era a short year in its blank reads in
     TDateTime FMinDate = BaseDate; // dates only
     TDateTime FMaxDate = LastDate;
 
+    // The era box's item of today's era, the one the display would choose, for a year text of
+    // one or two digits with Gengo; -1 for any other text, without Gengo or without eras.
+    int ShortYearsEraItem(const QString &YearText) const;
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields

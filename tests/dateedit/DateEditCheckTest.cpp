@@ -1,6 +1,10 @@
 #include "DateEditFixture.h"
 
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+
 #include <QDate>
+#include <QSignalBlocker>
 
 using namespace kz;
 
@@ -330,4 +334,56 @@ TEST_F(DateEditCheckTest, FocusedAfterAnInputError)
         if (disabled)
             disabled->setEnabled(true);
     }
+}
+
+// While the era box is blank, a year of one or two digits is read in today's era, which the
+// box shows as soon as the year is typed; a longer year stays Gregorian, and the box blank.
+TEST_F(DateEditCheckTest, AShortYearInABlankEraBoxIsInTodaysEra)
+{
+    const TEra *today = EraOfDate(Trunc(Now()));
+    ASSERT_NE(today, nullptr);
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClick(edit->YearEdit(), Qt::Key_8);
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+    setFields({nullptr, u"4", u"1"});
+    EXPECT_EQ(edit->DateTime(), EncodeDate(GregorianYearOf(*today, 8), 4, 1));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+
+    // Typed on, the year becomes Gregorian again.
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("20"));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("24"));
+    EXPECT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    setFields({nullptr, u"3", u"15"});
+    EXPECT_EQ(edit->DateTime(), at(2024, 3, 15));
+
+    // An era the user chose stays, whatever the year's digits.
+    edit->SetEditEmpty();
+    chooseEra(QStringLiteral("平成"));
+    edit->YearEdit()->setFocus();
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("123"));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"平成");
+
+    // The silent read takes the year the same way while the box is blank.
+    edit->SetEditEmpty();
+    edit->GengoCombo()->setCurrentIndex(-1);
+    const QSignalBlocker quiet(edit->YearEdit());
+    setFields({u"8", u"4", u"1"});
+    ASSERT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    EXPECT_EQ(edit->dateTime().date(), QDate(GregorianYearOf(*today, 8), 4, 1));
+}
+
+// Without Gengo the display shows 西暦, and so a blank era box reads as 西暦.
+TEST_F(DateEditCheckTest, WithoutGengoAShortYearStaysGregorian)
+{
+    edit->SetGengo(false);
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClick(edit->YearEdit(), Qt::Key_8);
+    EXPECT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    setFields({nullptr, u"4", u"1"});
+    expectInputError([&] { edit->DateTime(); }, derBeforeBaseDate, beforeBase, edit->YearEdit());
 }
