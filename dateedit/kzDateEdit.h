@@ -56,6 +56,8 @@ struct TEra;
 // Date or a per-field property, a Gengo write and leaving the control with ExitCheck set
 // run the input check: a problem shows a message box (with DisplayError), focuses the
 // offending field, sets ErrorKinds and ends the operation with the silent abort EAbort.
+// Leaving the control without ExitCheck commits what its fields form, silently and with the
+// fields as typed, and commits nothing while they form no value.
 class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
 {
     Q_OBJECT
@@ -375,7 +377,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // The committed value changed: by a write, a check that committed another value, a day
-    // chosen in the pop-up, or the control emptied (then an invalid QDateTime).
+    // chosen in the pop-up, the focus leaving the control with another value typed, or the
+    // control emptied (then an invalid QDateTime).
     void dateTimeChanged(const QDateTime &dateTime);
     // The date, and the time, of the committed value changed, as date() and time() give them:
     // an invalid one when the control was emptied; none of a part the layout does not have.
@@ -439,6 +442,9 @@ private:
     TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();
     void ClearFields();
+    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
+    // that form no value commit nothing.
+    void CommitTypedValue();
     // Tells dateTimeChanged when the committed value differs from the one last told.
     void NotifyValue();
     [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);

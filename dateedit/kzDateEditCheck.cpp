@@ -228,6 +228,19 @@ bool TkzDateEdit::CheckDateTime()
     return false;
 }
 
+void TkzDateEdit::CommitTypedValue()
+{
+    const TkzCheckOutcome outcome = EvaluateFields();
+    if (outcome.kind == TkzCheckOutcome::Value)
+        d->FDateTime = outcome.value;
+    else if (outcome.kind == TkzCheckOutcome::Empty)
+        d->FDateTime = d->FBaseDate - 1;
+    else
+        return;
+    d->FDate = d->FDateTime;
+    NotifyValue();
+}
+
 void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {
