@@ -436,6 +436,7 @@ private:
     void SetupCaption(TkzDateEditField &Field);
     QFont CaptionFont() const;
     void ArrangeControls(bool ClearFirst);
+    void PlaceControls();
     void SetLabel(TkzDateEditField &Field, const QString &Value);
     void SetDateRange(TDateTime Min, TDateTime Max);
 

@@ -114,6 +114,7 @@ public:
     int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
     QString FDialogCaption;
     TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
+    TkzDateEditStyle ArrangedStyle = desYearMonthDayHMS; // the style the fields are laid out in
     bool FTabStop = false;
     TColor FColor = clBlack;
     bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
