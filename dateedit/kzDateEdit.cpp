@@ -143,6 +143,8 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
             });
         });
         connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
+        if (Field.Id() == fiGengo)
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { d->EraFromYear = false; });
     } else {
         auto *edit = static_cast<TkzDateEditLineEdit *>(input);
         edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
@@ -150,7 +152,9 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(state.maxLength);
         edit->setText(state.text);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, year = Field.Id() == fiYear] {
+            if (year)
+                ShowShortYearsEra();
             NotifyDescription();
             RunAbortable([&] { FieldChange(edit); });
         });

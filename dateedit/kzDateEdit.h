@@ -56,6 +56,8 @@ struct TEra;
 // Date or a per-field property, a Gengo write and leaving the control with ExitCheck set
 // run the input check: a problem shows a message box (with DisplayError), focuses the
 // offending field, sets ErrorKinds and ends the operation with the silent abort EAbort.
+// Leaving the control without ExitCheck commits what its fields form, silently and with the
+// fields as typed, and commits nothing while they form no value.
 class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
 {
     Q_OBJECT
@@ -378,7 +380,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // The committed value changed: by a write, a check that committed another value, a day
-    // chosen in the pop-up, or the control emptied (then an invalid QDateTime).
+    // chosen in the pop-up, the focus leaving the control with another value typed, or the
+    // control emptied (then an invalid QDateTime).
     void dateTimeChanged(const QDateTime &dateTime);
     // The date, and the time, of the committed value changed, as date() and time() give them:
     // an invalid one when the control was emptied; none of a part the layout does not have.
@@ -436,12 +439,16 @@ private:
     void SetupCaption(TkzDateEditField &Field);
     QFont CaptionFont() const;
     void ArrangeControls(bool ClearFirst);
+    void PlaceControls();
     void SetLabel(TkzDateEditField &Field, const QString &Value);
     void SetDateRange(TDateTime Min, TDateTime Max);
 
     TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();
     void ClearFields();
+    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
+    // that form no value commit nothing.
+    void CommitTypedValue();
     // Tells dateTimeChanged when the committed value differs from the one last told.
     void NotifyValue();
     [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
@@ -453,6 +460,8 @@ private:
     void DisplayDatePart();
     void DisplayTimePart();
     TkzFieldTexts FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const;
+    // A blank era box shows the era a short year typed reads in, until the year grows longer.
+    void ShowShortYearsEra();
     // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
     bool TakesGannen(const QLineEdit *Field) const;
     // A whole date and time pasted or dropped into a numeric field (kzDateEditPaste.cpp).

@@ -52,6 +52,19 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
     }
 }
 
+// An era year as the check reads it, cut to 16 bits: 元 alone is the first year. Any other
+// text that is no number (元 with digits among them) names no year of the era.
+std::optional<quint16> eraYearIn(const QString &text)
+{
+    if (text == gannen)
+        return 1;
+    try {
+        return static_cast<quint16>(StrToInt(text));
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
 // The date at the time of day. Before 30 December 1899 the day number is negative and
 // names its day toward zero, so the time is subtracted to keep date and time as entered.
 TDateTime composeDateTime(TDateTime date, TDateTime time)
@@ -69,6 +82,15 @@ int twoDigitCentury(const QString &yearText, const QString &shownYear)
     if (!shownYear.isEmpty() && yearText == shownYear.right(2))
         return StrToInt(shownYear) / 100 * 100;
     return StrToInt(FormatDateTime(QStringLiteral("yyyy"), Now())) / 100 * 100;
+}
+
+int TkzDateEditPrivate::ShortYearsEraItem(const QString &YearText) const
+{
+    const bool digits = std::all_of(YearText.begin(), YearText.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!FGengo || YearText.isEmpty() || YearText.size() > 2 || !digits)
+        return -1;
+    const TEra *era = EraOfDate(Trunc(Now()));
+    return era ? static_cast<int>(era - EraList().data()) + 1 : -1;
 }
 
 // Reads the fields as the input check does and says what it finds, changing nothing. The
@@ -117,12 +139,16 @@ TkzCheckOutcome TkzDateEdit::EvaluateFields() const
         return fail(kinds, messages::someEmpty(), focus);
     }
 
-    // Item 0 is 西暦; item i is the i-th era of the list.
-    const int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
-    int fullYear = eraIndex >= 1 && year.text == gannen ? 1 : fieldValue(year, 0);
-    if (eraIndex >= 1)
-        fullYear = GregorianYearOf(EraList().at(eraIndex - 1), fullYear);
-    else if (d->FYeardigit == yddigit2)
+    // Item 0 is 西暦; item i is the i-th era of the list. A blank box takes a short year in
+    // today's era.
+    int eraIndex = d->FEditGengo ? std::max(0, f[fiGengo].IndexOf(gengo.text)) : 0;
+    if (d->FEditGengo && gengo.text.isEmpty())
+        eraIndex = std::max(eraIndex, f.ShortYearsEraItem(year.text));
+    int fullYear = fieldValue(year, 0);
+    if (eraIndex >= 1) {
+        const std::optional<quint16> eraYear = eraYearIn(year.text);
+        fullYear = eraYear ? GregorianYearOf(EraList().at(eraIndex - 1), *eraYear) : 0; // 0: no date
+    } else if (d->FYeardigit == yddigit2)
         fullYear += twoDigitCentury(year.text, f[fiYear].Str);
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
@@ -200,6 +226,19 @@ bool TkzDateEdit::CheckDateTime()
     }
     NotifyValue();
     return false;
+}
+
+void TkzDateEdit::CommitTypedValue()
+{
+    const TkzCheckOutcome outcome = EvaluateFields();
+    if (outcome.kind == TkzCheckOutcome::Value)
+        d->FDateTime = outcome.value;
+    else if (outcome.kind == TkzCheckOutcome::Empty)
+        d->FDateTime = d->FBaseDate - 1;
+    else
+        return;
+    d->FDate = d->FDateTime;
+    NotifyValue();
 }
 
 void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)

@@ -45,6 +45,7 @@ void TkzDateEdit::DisplayDatePart()
     d->FGengoYear = era ? EraYearOf(*era, y) : y;
 
     const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
+    d->EraFromYear = false;
     gengo.SetItemIndex(*shown.eraIndex);
     for (TkzDateEditField *field : {&year, &month, &day})
         field->SetText(*shown.texts[field->Id()]);
@@ -113,6 +114,18 @@ TkzFieldTexts TkzDateEdit::FieldTextsOf(const QDate &Date, const TEra *Era, cons
         shown.texts[fiSecond] = IntToStr(Time.second());
     }
     return shown;
+}
+
+// The era stays in the box until the year is no short year any more, or something else
+// sets the box (which clears EraFromYear).
+void TkzDateEdit::ShowShortYearsEra()
+{
+    TkzDateEditField &gengo = (*d)[fiGengo];
+    if (!gengo.IsShown() || !(d->EraFromYear || gengo.ItemIndex() < 0))
+        return;
+    const int item = d->ShortYearsEraItem(Trim((*d)[fiYear].Text()));
+    gengo.SetItemIndex(item);
+    d->EraFromYear = item >= 1;
 }
 
 void TkzDateEdit::SetEditEmpty()

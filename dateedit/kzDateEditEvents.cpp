@@ -238,6 +238,8 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 
 void TkzDateEdit::FieldChange(QObject *Sender)
 {
+    if (Sender == (*d)[fiGengo].ExistingWidget())
+        d->EraFromYear = false; // chosen, not shown for a short year
     if (OnChange)
         OnChange(Sender);
 }

@@ -182,14 +182,16 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
     }
 }
 
-// The focus has left the control as a whole. Item delegates and QDataWidgetMapper commit
-// when their editor loses the focus, which the control's inputs hold, so the control is told
-// itself once its exit check has passed; a check that takes the focus back tells nothing.
+// The focus has left the control as a whole. What the fields form is committed and told, as
+// a QDateEdit tells what is typed. Item delegates and QDataWidgetMapper commit when their
+// editor loses the focus, which the control's inputs hold, so the control is told itself once
+// its exit check has passed; a check that takes the focus back tells nothing.
 void TkzDateEdit::LeaveControl()
 {
     SetFocusInside(false);
     RunAbortable([this] {
         DoExit();
+        CommitTypedValue();
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
         // that form no date are left for the user to put right, and their model keeps its
         // value rather than taking an empty one.

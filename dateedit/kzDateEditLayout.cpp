@@ -44,28 +44,36 @@ QFont TkzDateEdit::CaptionFont() const
     return captions;
 }
 
-// Sizes and places every input and caption for the layout and fixes the control's size to
-// what it computes; nothing else changes that size. Fields follow their captions without
-// overlap, as on themed platforms. The inputs the layout shows come into use here.
+// Lays the control out for EditStyle: a style written while the form was read takes effect
+// here.
 void TkzDateEdit::ArrangeControls(bool ClearFirst)
 {
     if (!HasChildren())
         return;
-    d->SingleHeight = ws::TextHeight(font()) + 8 * ws::BorderHeight();
-    const int sh = d->SingleHeight;
-    int height = sh;
     if (ClearFirst)
         ClearFields();
-
-    const TkzDateEditStyle style = d->FEditStyle;
+    d->ArrangedStyle = d->FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
     // day (or the month) enters the 1st (and January).
-    if (style == desYearMonth) {
+    if (d->ArrangedStyle == desYearMonth) {
         (*d)[fiDay].SetText(QStringLiteral("1"));
-    } else if (style == desYear) {
+    } else if (d->ArrangedStyle == desYear) {
         (*d)[fiMonth].SetText(QStringLiteral("1"));
         (*d)[fiDay].SetText(QStringLiteral("1"));
     }
+    PlaceControls();
+}
+
+// Sizes and places every input and caption for the layout last arranged, and fixes the
+// control's size to what it computes; nothing else changes that size. No text changes. Fields
+// follow their captions without overlap, as on themed platforms. The inputs the layout shows
+// come into use here.
+void TkzDateEdit::PlaceControls()
+{
+    d->SingleHeight = ws::TextHeight(font()) + 8 * ws::BorderHeight();
+    const int sh = d->SingleHeight;
+    int height = sh;
+    const TkzDateEditStyle style = d->ArrangedStyle;
 
     const bool date = layoutHasDate(style);
     const bool time = layoutHasTime(style);

@@ -5,6 +5,7 @@
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QApplication>
@@ -125,6 +126,44 @@ StepRange rangeOf(const TkzDateEditPrivate &d, TkzFieldId id)
     }
 }
 
+// A Gregorian year as the year field holds it: the selected era's year, the two digits of the
+// century typed years read in, or all four.
+int fieldYearOf(const TkzDateEditPrivate &d, int year)
+{
+    if (const int index = selectedEra(d); index >= 0)
+        return EraYearOf(EraList().at(index), year);
+    if (d.FYeardigit == yddigit2)
+        return year - twoDigitCentury(QString(), QString());
+    return year;
+}
+
+// A date field's limits narrowed to MinDate ... MaxDate: the year to the limits' years, the
+// month to a limit's month in its year, the day to a limit's day in its month.
+StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange range)
+{
+    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const std::optional<int> year = gregorianYear(d), month = numberIn(d.Fields[fiMonth].Text(), false);
+    const auto holds = [&](const QDate &limit, TkzFieldId part) {
+        return year == limit.year() && (part == fiMonth || month == limit.month());
+    };
+    switch (id) {
+    case fiYear:
+        range.low = std::max(range.low, fieldYearOf(d, first.year()));
+        range.high = std::min(range.high, fieldYearOf(d, last.year()));
+        break;
+    case fiMonth:
+    case fiDay:
+        if (holds(first, id))
+            range.low = std::max(range.low, id == fiMonth ? first.month() : first.day());
+        if (holds(last, id))
+            range.high = std::min(range.high, id == fiMonth ? last.month() : last.day());
+        break;
+    default:
+        break;
+    }
+    return range;
+}
+
 // A value as the field shows it: an era year as its number or 元, two Gregorian digits with a
 // leading zero.
 QString textOf(const TkzDateEditPrivate &d, TkzFieldId id, int value)
@@ -190,13 +229,16 @@ bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
 }
 
 // An empty field, or one that holds no number, takes its starting value; any other steps
-// and stops at the field's limits. The field's text changes as typing changes it: OnChange
+// and stops at the field's limits and at the date range's. A field none of whose values
+// lies in the range (an era before it) takes no step. The field's text changes as typing changes it: OnChange
 // and edited tell it, and nothing is committed. A read-only control takes no step.
 void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
 {
     if (d->FReadOnly)
         return;
-    const StepRange range = rangeOf(*d, Field.Id());
+    const StepRange range = withinDateRange(*d, Field.Id(), rangeOf(*d, Field.Id()));
+    if (range.low > range.high)
+        return;
     // An era year without Gengo can have more digits than two-digit years leave room for; a
     // field that takes no value at all stays at its lowest.
     const int high = std::max(range.low, std::min(range.high, largestIn(Field.MaxLength())));

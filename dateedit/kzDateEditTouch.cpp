@@ -63,7 +63,9 @@ void TkzDateEdit::MakeReal()
     // A focus policy lets the first input be chained right after the control.
     setFocusPolicy(Qt::TabFocus);
     CreateFieldWidgets();
-    ArrangeControls(false); // the widths a style sheet asks for, and the captions' widgets
+    // The widths a style sheet asks for, and the captions' widgets, in the layout the fields
+    // have: the widgets change nothing a program reads.
+    PlaceControls();
     FollowFirstInput();
 }
 

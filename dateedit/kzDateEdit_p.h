@@ -114,6 +114,7 @@ public:
     int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
     QString FDialogCaption;
     TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
+    TkzDateEditStyle ArrangedStyle = desYearMonthDayHMS; // the style the fields are laid out in
     bool FTabStop = false;
     TColor FColor = clBlack;
     bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
@@ -132,9 +133,13 @@ public:
     QDate NotifiedDate;          // ... dateChanged
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
+    bool EraFromYear = false;    // the era box shows the era a short year in its blank reads in
     TDateTime FMinDate = BaseDate; // dates only
     TDateTime FMaxDate = LastDate;
 
+    // The era box's item of today's era, the one the display would choose, for a year text of
+    // one or two digits with Gengo; -1 for any other text, without Gengo or without eras.
+    int ShortYearsEraItem(const QString &YearText) const;
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields

@@ -1,6 +1,10 @@
 #include "DateEditFixture.h"
 
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+
 #include <QDate>
+#include <QSignalBlocker>
 
 using namespace kz;
 
@@ -68,6 +72,10 @@ TEST_F(DateEditCheckTest, InputErrors)
         {"month -1", desYearMonthDay, nullptr, -2, {u"2024", u"-1", u"1"}, derDateError, invalidDate, "yearEdit"},
         {"year text no number, four digits: year 0", desYearMonthDay, nullptr, -2, {u"x", u"1", u"1"}, derDateError,
          invalidDate, "yearEdit"},
+        {"元 with digits is no era year", desYearMonthDay, u"令和", -2, {u"元25", u"1", u"1"}, derDateError,
+         invalidDate, "yearEdit"},
+        {"an era year text no number", desYearMonthDay, u"平成", -2, {u"2元", u"1", u"1"}, derDateError, invalidDate,
+         "yearEdit"},
         {"year 1872", desYearMonthDay, nullptr, -2, {u"1872", u"12", u"31"}, derBeforeBaseDate, beforeBase,
          "yearEdit"},
         {"明治 5", desYearMonthDay, u"明治", -2, {u"5", u"12", u"31"}, derBeforeBaseDate, beforeBase, "yearEdit"},
@@ -326,4 +334,56 @@ TEST_F(DateEditCheckTest, FocusedAfterAnInputError)
         if (disabled)
             disabled->setEnabled(true);
     }
+}
+
+// While the era box is blank, a year of one or two digits is read in today's era, which the
+// box shows as soon as the year is typed; a longer year stays Gregorian, and the box blank.
+TEST_F(DateEditCheckTest, AShortYearInABlankEraBoxIsInTodaysEra)
+{
+    const TEra *today = EraOfDate(Trunc(Now()));
+    ASSERT_NE(today, nullptr);
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClick(edit->YearEdit(), Qt::Key_8);
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+    setFields({nullptr, u"4", u"1"});
+    EXPECT_EQ(edit->DateTime(), EncodeDate(GregorianYearOf(*today, 8), 4, 1));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+
+    // Typed on, the year becomes Gregorian again.
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("20"));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), today->Name);
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("24"));
+    EXPECT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    setFields({nullptr, u"3", u"15"});
+    EXPECT_EQ(edit->DateTime(), at(2024, 3, 15));
+
+    // An era the user chose stays, whatever the year's digits.
+    edit->SetEditEmpty();
+    chooseEra(QStringLiteral("平成"));
+    edit->YearEdit()->setFocus();
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("123"));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"平成");
+
+    // The silent read takes the year the same way while the box is blank.
+    edit->SetEditEmpty();
+    edit->GengoCombo()->setCurrentIndex(-1);
+    const QSignalBlocker quiet(edit->YearEdit());
+    setFields({u"8", u"4", u"1"});
+    ASSERT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    EXPECT_EQ(edit->dateTime().date(), QDate(GregorianYearOf(*today, 8), 4, 1));
+}
+
+// Without Gengo the display shows 西暦, and so a blank era box reads as 西暦.
+TEST_F(DateEditCheckTest, WithoutGengoAShortYearStaysGregorian)
+{
+    edit->SetGengo(false);
+    edit->SetEditEmpty();
+    edit->YearEdit()->setFocus();
+    QTest::keyClick(edit->YearEdit(), Qt::Key_8);
+    EXPECT_EQ(edit->GengoCombo()->currentIndex(), -1);
+    setFields({nullptr, u"4", u"1"});
+    expectInputError([&] { edit->DateTime(); }, derBeforeBaseDate, beforeBase, edit->YearEdit());
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 using namespace kz;
@@ -207,4 +208,79 @@ TEST_F(DateEditFocusTest, LeavingOneInvalidControlForAnotherShowsOneMessage)
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(focused(), other->YearEdit());
     EXPECT_FALSE(edit->Focused());
+}
+
+// Without an exit check, leaving the control tells what its fields form, silently and with the
+// fields as typed; fields that form no date tell nothing and show nothing.
+TEST_F(DateEditFocusTest, LeavingTellsTheTypedValueWithoutAnExitCheck)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    QSignalSpy dateTimes(edit, &TkzDateEdit::dateTimeChanged), dates(edit, &TkzDateEdit::dateChanged),
+        times(edit, &TkzDateEdit::timeChanged);
+    const auto leave = [&] {
+        after->setFocus();
+        settle();
+    };
+    edit->YearEdit()->setFocus();
+    chooseEra(QStringLiteral("西暦"));
+    setFields({u"2024", u"5", u"3", u"10", u"20", u"30"});
+    EXPECT_EQ(dateTimes.count(), 0); // typing tells nothing
+    messages.clear();
+    leave();
+    ASSERT_EQ(dateTimes.count(), 1);
+    EXPECT_EQ(dateTimes.takeFirst()[0].toDateTime(), QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30)));
+    ASSERT_EQ(dates.count(), 1);
+    EXPECT_EQ(dates.takeFirst()[0].toDate(), QDate(2024, 5, 3));
+    ASSERT_EQ(times.count(), 1);
+    EXPECT_EQ(times.takeFirst()[0].toTime(), QTime(10, 20, 30));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"西暦"); // not rewritten: the display would show 令和
+    EXPECT_EQ(edit->YearEdit()->text(), u"2024");
+
+    // Entering and leaving again tells nothing new; a changed time tells the time alone.
+    edit->HourEdit()->setFocus();
+    leave();
+    EXPECT_EQ(dateTimes.count(), 0);
+    edit->HourEdit()->setFocus();
+    edit->HourEdit()->setText(QStringLiteral("11"));
+    leave();
+    EXPECT_EQ(dateTimes.count(), 1);
+    EXPECT_EQ(dates.count(), 0);
+    EXPECT_EQ(times.count(), 1);
+    dateTimes.clear();
+    times.clear();
+
+    // Fields that form no date: nothing told, nothing shown, the fields as typed.
+    edit->DayEdit()->setFocus();
+    edit->DayEdit()->setText(QStringLiteral("32"));
+    leave();
+    EXPECT_EQ(dateTimes.count() + dates.count() + times.count(), 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(edit->ErrorKinds(), TkzDateEditErrors());
+    EXPECT_EQ(edit->DayEdit()->text(), u"32");
+
+    // Fields emptied, where an empty value is allowed, tell the empty value.
+    edit->YearEdit()->setFocus();
+    edit->GengoCombo()->setCurrentIndex(-1);
+    setFields({u"", u"", u"", u"", u"", u""});
+    leave();
+    ASSERT_EQ(dateTimes.count(), 1);
+    EXPECT_FALSE(dateTimes.takeFirst()[0].toDateTime().isValid());
+    EXPECT_EQ(dates.count(), 1);
+}
+
+// With an exit check the check commits, shows and tells the value, once.
+TEST_F(DateEditFocusTest, WithAnExitCheckLeavingTellsTheValueOnce)
+{
+    edit->SetEditStyle(desYearMonthDayHMS);
+    edit->SetExitCheck(true);
+    QSignalSpy dateTimes(edit, &TkzDateEdit::dateTimeChanged);
+    edit->YearEdit()->setFocus();
+    chooseEra(QStringLiteral("西暦"));
+    setFields({u"2024", u"5", u"3", u"10", u"20", u"30"});
+    after->setFocus();
+    settle();
+    ASSERT_EQ(dateTimes.count(), 1);
+    EXPECT_EQ(dateTimes[0][0].toDateTime(), QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30)));
+    EXPECT_EQ(edit->GengoCombo()->currentText(), u"令和");
 }

@@ -80,6 +80,20 @@ TEST_F(DateEditGannenTest, GannenIsTypedIntoTheYearFieldOfAnEra)
     EXPECT_EQ(edit->GengoYear(), 1);
     EXPECT_EQ(edit->YearEdit()->text(), u"1"); // Gannen off: the display writes 1
 
+    // 元 is the whole year or nothing: typed before digits it forms no year of the era.
+    edit->SetEditEmpty();
+    chooseEra(QStringLiteral("令和"));
+    edit->YearEdit()->setFocus();
+    typeGannen(edit->YearEdit());
+    QTest::keyClicks(edit->YearEdit(), QStringLiteral("25"));
+    setFields({nullptr, u"5", u"1"});
+    ASSERT_EQ(edit->YearEdit()->text(), u"元25");
+    EXPECT_EQ(edit->validate(), derDateError);
+    EXPECT_FALSE(edit->dateTime().isValid());
+    EXPECT_THROW(edit->DateTime(), EAbort);
+    EXPECT_EQ(edit->ErrorKinds(), derDateError);
+    EXPECT_EQ(QApplication::focusWidget(), edit->YearEdit());
+
     // 元 with 西暦 is no number, as any other text: year 0, no date.
     chooseEra(QStringLiteral("西暦"));
     edit->YearEdit()->setText(QStringLiteral("元"));

@@ -194,6 +194,56 @@ TEST_F(DateEditTouchTest, TheMouseADragTheWheelAContextMenuAQueryOrAnAccessorMak
     }
 }
 
+// Making the widgets changes nothing a program reads: the value, the texts, the size. A style
+// written while the control reads its form is laid out at the next layout, not at the touch.
+TEST_F(DateEditTouchTest, TheFirstTouchChangesNothingAProgramReads)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> prepare;
+    } rows[] = {
+        {"a style stored while reading", [&] {
+             edit->SetComponentState(csReading);
+             edit->SetEditStyle(desYear);
+             edit->SetComponentState({});
+         }},
+        {"the year alone, its hidden month and day from the value", [&] {
+             edit->SetEditStyle(desYear);
+             edit->SetDateTime(EncodeDate(2024, 5, 3));
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        delete edit;
+        edit = new TkzDateEdit(window.get());
+        edit->SetGengo(false);
+        edit->SetDateTime(EncodeDate(2024, 5, 3));
+        row.prepare();
+        edit->show();
+        const QSize size = edit->size();
+        const QDateTime value = edit->dateTime();
+        const QString yearStr = edit->YearStr(), monthStr = edit->MonthStr(), dayStr = edit->DayStr();
+        ASSERT_TRUE(untouched());
+        ASSERT_EQ(value, QDateTime(QDate(2024, 5, 3), QTime(0, 0)));
+
+        QLineEdit *month = edit->MonthEdit(); // the touch
+        EXPECT_EQ(edit->size(), size);
+        EXPECT_EQ(edit->dateTime(), value);
+        EXPECT_EQ(edit->DateTime(), EncodeDate(2024, 5, 3));
+        EXPECT_EQ(month->text(), u"5");
+        EXPECT_EQ(edit->DayEdit()->text(), u"3");
+        EXPECT_EQ(edit->YearStr(), yearStr);
+        EXPECT_EQ(edit->MonthStr(), monthStr);
+        EXPECT_EQ(edit->DayStr(), dayStr);
+    }
+
+    // The style stored while reading is laid out by the next layout, as a caption's write.
+    edit->SetLabelYear(QStringLiteral("年度"));
+    EXPECT_FALSE(edit->MonthEdit()->isVisibleTo(edit));
+    EXPECT_TRUE(edit->YearEdit()->isVisibleTo(edit));
+}
+
 // A field without the focus takes no step: the wheel goes on to the parents (a scroll
 // area scrolls), as over a field that has its widget.
 TEST_F(DateEditTouchTest, TheWheelOverAPaintedFieldGoesOnAsOverItsField)

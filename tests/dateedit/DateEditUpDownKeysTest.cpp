@@ -220,6 +220,50 @@ TEST_F(DateEditUpDownKeysTest, TwoDigitYearsStepInTheirTwoDigits)
     expectSteps(gengoRows, {u"24", u"5", u"10", u"9", u"30", u"30"});
 }
 
+// With a date range the year stops at the range's years, the month at the limits' months in
+// their years, the day at the limits' days in their months.
+TEST_F(DateEditUpDownKeysTest, StepsStopAtTheDateRange)
+{
+    edit->setDateRange(QDate(2020, 4, 2), QDate(2026, 4, 1)); // 令和2年4月2日 ... 令和8年4月1日
+    chooseEra(QStringLiteral("令和"));
+    const StepRow rows[] = {
+        {"令和7 up", year, Qt::Key_Up, {u"7"}, QStringLiteral("8")},
+        {"令和8 up", year, Qt::Key_Up, {u"8"}, QStringLiteral("8")},
+        {"令和7 Page Up", year, Qt::Key_PageUp, {u"7"}, QStringLiteral("8")},
+        {"令和9 up, past the range", year, Qt::Key_Up, {u"9"}, QStringLiteral("8")},
+        {"令和8 Page Down", year, Qt::Key_PageDown, {u"8"}, QStringLiteral("2")},
+        {"令和2 down", year, Qt::Key_Down, {u"2"}, QStringLiteral("2")},
+        {"令和8, month 3 up", month, Qt::Key_Up, {u"8", u"3"}, QStringLiteral("4")},
+        {"令和8, month 4 up", month, Qt::Key_Up, {u"8", u"4"}, QStringLiteral("4")},
+        {"令和7, month 12 up", month, Qt::Key_Up, {u"7", u"11"}, QStringLiteral("12")},
+        {"令和2, month 4 down", month, Qt::Key_Down, {u"2", u"4"}, QStringLiteral("4")},
+        {"令和8, 4/1 up", day, Qt::Key_Up, {u"8", u"4", u"1"}, QStringLiteral("1")},
+        {"令和8, 3/31 up", day, Qt::Key_Up, {u"8", u"3", u"30"}, QStringLiteral("31")},
+        {"令和2, 4/3 down", day, Qt::Key_Down, {u"2", u"4", u"3"}, QStringLiteral("2")},
+        {"令和2, 4/2 down", day, Qt::Key_Down, {u"2", u"4", u"2"}, QStringLiteral("2")},
+        {"令和2, empty day", day, Qt::Key_Up, {u"2", u"4", u""},
+         QString::number(std::max(QDate::currentDate().day(), 2))},
+    };
+    expectSteps(rows, {u"5", u"5", u"10", u"9", u"30", u"30"});
+
+    // An empty year starts at this year, within the range.
+    const int thisYear = std::clamp(QDate::currentDate().year(), 2020, 2026) - 2018;
+    const StepRow emptyYear[] = {{"empty year", year, Qt::Key_Up, {u""}, QString::number(thisYear)}};
+    expectSteps(emptyYear, {u"5", u"5", u"10", u"9", u"30", u"30"});
+
+    // Gregorian years stop at the limits' years; an era with no year in the range takes no step.
+    edit->setGengo(false);
+    chooseEra(QStringLiteral("西暦"));
+    const StepRow gregorian[] = {
+        {"2026 up", year, Qt::Key_Up, {u"2026"}, QStringLiteral("2026")},
+        {"2024 Page Down", year, Qt::Key_PageDown, {u"2024"}, QStringLiteral("2020")},
+    };
+    expectSteps(gregorian, {u"2024", u"5", u"10", u"9", u"30", u"30"});
+    chooseEra(QStringLiteral("昭和"));
+    const StepRow showa[] = {{"昭和50 up", year, Qt::Key_Up, {u"50"}, QStringLiteral("50")}};
+    expectSteps(showa, {u"50", u"5", u"10", u"9", u"30", u"30"});
+}
+
 TEST_F(DateEditUpDownKeysTest, WithTheAmPmBoxTheHourStopsAt11)
 {
     edit->SetEditAmpm(true);

@@ -119,9 +119,12 @@ def test_typing_through_qtest_and_the_signals_in_python_slots(window):
     QTest.keyClick(picker, Qt.Key.Key_Backspace)
     QTest.keyClicks(picker, "29")
     assert picker.date() == QDate(2024, 2, 29)
+    assert changed == [], "typing alone commits nothing"
     after.setFocus()
     QApplication.processEvents()
     assert finished == [True]
+    assert changed == [QDateTime(QDate(2024, 2, 29), QTime(0, 0))], "leaving commits what was typed"
+    assert dates == [QDate(2024, 2, 29)]
 
     picker.setDate(QDate(2019, 5, 1))
     assert changed[-1] == QDateTime(QDate(2019, 5, 1), QTime(0, 0)) and dates[-1] == QDate(2019, 5, 1)

@@ -8,9 +8,11 @@
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,12 +92,20 @@ public:
         auto *layout = new QHBoxLayout(this);
         layout->addWidget(group, 0, Qt::AlignTop);
         layout->addWidget(scroll, 0, Qt::AlignTop);
+
+        // What each control's slot last heard, as a form without a mapper hears it.
+        for (kz::TkzDateEdit *control : findChildren<kz::TkzDateEdit *>()) {
+            connect(control, &kz::TkzDateEdit::dateChanged, this,
+                    [this, name = control->objectName()](const QDate &date) { m_told[name] = date; });
+        }
     }
 
     // Commands: "focus" (the focus widget and its date edit), "model" (the mapped row, each
     // cell's type and text), "geometry NAME" (a widget's place on the screen), "enable NAME
     // 0|1", "popup NAME" (whether a picker's pop-up is shown), "date NAME" (a control's date,
-    // "none" when empty), "children NAME" (how many child widgets it has). A NAME is a path of object names, "deliveryPicker/yearEdit".
+    // "none" when empty), "told NAME" (the date its dateChanged last told, "none" before any,
+    // "empty" for an invalid one), "text NAME" (an input's text), "children NAME" (how many
+    // child widgets it has). A NAME is a path of object names, "deliveryPicker/yearEdit".
     QString answer(const QString &line)
     {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
@@ -111,6 +121,12 @@ public:
             const QRect area(named->mapToGlobal(QPoint(0, 0)), named->size());
             return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
         }
+        if (command == u"text") {
+            if (auto *box = qobject_cast<QComboBox *>(named))
+                return box->currentText();
+            if (auto *edit = qobject_cast<QLineEdit *>(named))
+                return edit->text();
+        }
         if (command == u"children")
             return QString::number(named->findChildren<QWidget *>().size());
         if (command == u"enable") {
@@ -124,6 +140,12 @@ public:
         }
         if (command == u"date" && control)
             return control->date().isValid() ? control->date().toString(Qt::ISODate) : QStringLiteral("none");
+        if (command == u"told" && control) {
+            const auto told = m_told.constFind(control->objectName());
+            if (told == m_told.cend())
+                return QStringLiteral("none");
+            return told->isValid() ? told->toString(Qt::ISODate) : QStringLiteral("empty");
+        }
         return QStringLiteral("unknown ") + line;
     }
 
@@ -152,6 +174,7 @@ private:
 
     QStandardItemModel m_model;
     QDataWidgetMapper m_mapper;
+    QHash<QString, QDate> m_told;
 };
 
 } // namespace

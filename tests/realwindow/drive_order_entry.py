@@ -186,6 +186,42 @@ def arrows_move_through_the_order_date_and_step_the_delivery_date(form):
     check(form.focus() == "dayEdit deliveryPicker", "stepping keeps the focus in the day field")
 
 
+def a_date_typed_and_left_is_told(form):
+    """A picker without a mapper: a year typed and left with a click elsewhere tells its slot
+    the date, though the picker has no exit check."""
+    form.click("listPicker1/yearEdit")
+    form.wait_for_focus("yearEdit listPicker1", "a click on a list picker's year field")
+    before = form.session.ask("date listPicker1")
+    form.session.keys("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "7")
+    time.sleep(0.3)
+    check(form.session.ask("told listPicker1") == "none", "typing tells nothing")
+    form.click("noteEdit")
+    form.wait_for_focus("noteEdit -", "a click on the note")
+    told = form.session.ask("told listPicker1")
+    check(told == "2025" + before[4:], "leaving told the typed date (%s)" % told)
+    check(form.session.ask("text listPicker1/yearEdit") == "7", "the fields stay as typed")
+
+
+def a_short_year_in_an_empty_era_control_is_of_todays_era(form):
+    """In the empty order date, 8, 4, 1 typed into year, month and day is 令和8年4月1日: the era
+    box shows 令和 as soon as the year is typed, and leaving puts the date into the model."""
+    check(form.session.ask("date orderDate") == "none", "the order date is empty")
+    form.click("orderDate/yearEdit")
+    form.wait_for_focus("yearEdit orderDate", "a click on the order date's year field")
+    form.session.type("8")
+    wait_for("the era box", lambda: form.session.ask("text orderDate/gengoCombo") == "令和", seconds=10)
+    check(True, "the era box shows 令和 once 8 is typed")
+    for text, field in (("4", "monthEdit"), ("1", "dayEdit")):
+        form.session.keys("Tab")
+        form.wait_for_focus(field + " orderDate", "Tab to the order date's " + field)
+        form.session.type(text)
+    form.click("noteEdit")
+    form.wait_for_focus("noteEdit -", "a click on the note")
+    order = lambda: form.session.ask("model").split(" | ")[0]
+    wait_for("the order date in the model", lambda: order().partition("=")[2].startswith("2026-04-01"), seconds=10)
+    check(form.session.ask("told orderDate") == "2026-04-01", "the order date told 2026-04-01")
+
+
 SCENARIOS = [
     tab_runs_through_the_fields,
     mnemonics_put_the_focus_in_the_first_input,
@@ -193,6 +229,8 @@ SCENARIOS = [
     arrows_move_through_the_order_date_and_step_the_delivery_date,
     a_disabled_group_opens_no_calendar,
     a_click_on_a_painted_field_goes_into_it,
+    a_date_typed_and_left_is_told,
+    a_short_year_in_an_empty_era_control_is_of_todays_era,
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,
 ]

@@ -251,7 +251,7 @@ TEST_F(OrderFormTest, SlotsReadTheEraControlAsTheUserTypes)
 }
 
 // The picker without an era box or an allowed empty value, and without an exit check: the
-// end of editing is told whatever was typed, and nothing commits it.
+// end of editing is told whatever was typed, after the value when the fields form one.
 TEST_F(OrderFormTest, SlotsReadThePickerAsTheUserTypes)
 {
     TkzDateEditPicker *deliveryDate = form->ui.deliveryDate;
@@ -270,15 +270,21 @@ TEST_F(OrderFormTest, SlotsReadThePickerAsTheUserTypes)
             type(fields[i], QString::fromUtf16(row.texts[i]));
         QTest::mouseClick(form->ui.save, Qt::LeftButton);
 
-        ASSERT_GE(form->readings.size(), 2u);
-        EXPECT_EQ(signalsTold().back(), finished);
-        for (const OrderForm::Reading &reading : form->readings) {
-            EXPECT_EQ(reading.control, deliveryDate);
-            if (&reading != &form->readings.back())
-                EXPECT_EQ(reading.signal, edited);
+        const bool told = row.value.isValid();
+        const std::vector<QString> names = signalsTold();
+        ASSERT_GE(names.size(), told ? 3u : 2u);
+        const std::size_t keys = names.size() - (told ? 2 : 1); // the readings of the keys typed
+        EXPECT_EQ(std::vector<QString>(names.begin() + keys, names.end()),
+                  told ? (std::vector<QString>{changed, finished}) : std::vector<QString>{finished});
+        for (std::size_t i = 0; i < form->readings.size(); ++i) {
+            EXPECT_EQ(form->readings[i].control, deliveryDate);
+            if (i < keys)
+                EXPECT_EQ(form->readings[i].signal, edited);
         }
+        if (told)
+            EXPECT_EQ(form->readings[keys].argument.toDateTime(), row.value);
         // The last key and the end of editing read the same.
-        for (const OrderForm::Reading *reading : {&form->readings.end()[-2], &form->readings.back()}) {
+        for (const OrderForm::Reading *reading : {&form->readings[keys - 1], &form->readings.back()}) {
             SCOPED_TRACE(reading->signal.toStdString());
             EXPECT_EQ(reading->dateTime, row.value);
             EXPECT_EQ(reading->date, row.value.date());
