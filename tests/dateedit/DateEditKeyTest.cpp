@@ -70,6 +70,7 @@ TEST_F(DateEditKeyTest, ADigitTypedOnTheEraBoxStartsTheYear)
     for (const QString digit : {QStringLiteral("7"), QStringLiteral("７")}) {
         senders.clear();
         edit->YearEdit()->setText(QStringLiteral("2024"));
+        edit->GengoCombo()->setCurrentIndex(0); // 西暦 chosen: a blank box would show today's era
         edit->GengoCombo()->setFocus();
         const int era = edit->GengoCombo()->currentIndex();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, digit);
