@@ -177,6 +177,37 @@ QString textOf(const TkzDateEditPrivate &d, TkzFieldId id, int value)
     return IntToStr(value);
 }
 
+// The date the shown year, month and day fields form, when they are all shown and hold
+// numbers, a day beyond the month's end taken as its last day.
+std::optional<QDate> shownDate(const TkzDateEditPrivate &d)
+{
+    if (!d.Fields[fiYear].IsShown() || !d.Fields[fiMonth].IsShown() || !d.Fields[fiDay].IsShown())
+        return std::nullopt;
+    const std::optional<int> year = gregorianYear(d);
+    const std::optional<int> month = numberIn(d.Fields[fiMonth].Text(), false);
+    const std::optional<int> day = numberIn(d.Fields[fiDay].Text(), false);
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
+        return std::nullopt;
+    return QDate(*year, *month, std::min(*day, DaysInAMonth(*year, *month)));
+}
+
+// As QDateEdit's steps do, a step that leaves the date the fields form outside MinDate ...
+// MaxDate moves it to the nearer limit. The year stays in the selected era, which the step
+// limits kept it in.
+void moveIntoDateRange(TkzDateEditPrivate &d)
+{
+    const std::optional<QDate> date = shownDate(d);
+    if (!date)
+        return;
+    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const QDate bounded = std::clamp(*date, first, last);
+    if (bounded == *date)
+        return;
+    d.Fields[fiYear].SetText(textOf(d, fiYear, fieldYearOf(d, bounded.year())));
+    d.Fields[fiMonth].SetText(IntToStr(bounded.month()));
+    d.Fields[fiDay].SetText(IntToStr(bounded.day()));
+}
+
 } // namespace
 
 TkzUpDownKeys TkzDateEdit::UpDownKeys() const { return d->FUpDownKeys; }
@@ -248,6 +279,8 @@ void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
     QLineEdit *edit = Field.Edit();
     if (text != edit->text()) {
         Field.SetText(text);
+        if (Field.Id() == fiYear || Field.Id() == fiMonth || Field.Id() == fiDay)
+            moveIntoDateRange(*d);
         emit edited();
     }
     if (d->FAutoSelect)

@@ -264,6 +264,38 @@ TEST_F(DateEditUpDownKeysTest, StepsStopAtTheDateRange)
     expectSteps(showa, {u"50", u"5", u"10", u"9", u"30", u"30"});
 }
 
+// A step that takes the whole date past a limit moves it to the limit, as QDateEdit's do.
+TEST_F(DateEditUpDownKeysTest, AStepPastALimitMovesTheDateToIt)
+{
+    edit->setDateRange(QDate(2020, 4, 2), QDate(2026, 4, 1)); // 令和2年4月2日 ... 令和8年4月1日
+    chooseEra(QStringLiteral("令和"));
+    const struct
+    {
+        const char *name;
+        QLineEdit *(TkzDateEdit::*field)() const;
+        Qt::Key key;
+        const char16_t *year, *month, *day;
+        const char16_t *wantYear, *wantMonth, *wantDay;
+    } rows[] = {
+        {"令和7年12月31日, year up", &TkzDateEdit::YearEdit, Qt::Key_Up, u"7", u"12", u"31", u"8", u"4", u"1"},
+        {"令和8年3月31日, month up", &TkzDateEdit::MonthEdit, Qt::Key_Up, u"8", u"3", u"31", u"8", u"4", u"1"},
+        {"令和3年4月1日, year down", &TkzDateEdit::YearEdit, Qt::Key_Down, u"3", u"4", u"1", u"2", u"4", u"2"},
+        {"令和2年5月1日, month down", &TkzDateEdit::MonthEdit, Qt::Key_Down, u"2", u"5", u"1", u"2", u"4", u"2"},
+        {"令和7年6月30日, year up, in the range", &TkzDateEdit::YearEdit, Qt::Key_Up, u"6", u"6", u"30", u"7", u"6", u"30"},
+    };
+    for (const auto &row : rows) {
+        edit->YearEdit()->setText(QString::fromUtf16(row.year));
+        edit->MonthEdit()->setText(QString::fromUtf16(row.month));
+        edit->DayEdit()->setText(QString::fromUtf16(row.day));
+        QLineEdit *field = (edit->*row.field)();
+        field->setFocus();
+        QTest::keyClick(field, row.key);
+        EXPECT_EQ(edit->YearEdit()->text(), QString::fromUtf16(row.wantYear)) << row.name;
+        EXPECT_EQ(edit->MonthEdit()->text(), QString::fromUtf16(row.wantMonth)) << row.name;
+        EXPECT_EQ(edit->DayEdit()->text(), QString::fromUtf16(row.wantDay)) << row.name;
+    }
+}
+
 TEST_F(DateEditUpDownKeysTest, WithTheAmPmBoxTheHourStopsAt11)
 {
     edit->SetEditAmpm(true);
