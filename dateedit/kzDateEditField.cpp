@@ -233,11 +233,27 @@ int TkzDateEditField::ItemIndex() const
     return m_widget ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
 }
 
+bool TkzDateEditField::TakeNewEras()
+{
+    if (m_id != fiGengo || !m_inUse || m_items.size() == EraList().size() + 1)
+        return false;
+    const QStringList items = comboItems(m_id);
+    if (items.size() <= m_items.size())
+        return false;
+    if (m_widget)
+        static_cast<QComboBox *>(m_widget)->addItems(items.mid(m_items.size()));
+    m_items = items;
+    return true;
+}
+
 void TkzDateEditField::SetItemIndex(int index)
 {
     if (!Kind().combo || (!m_inUse && index < 0))
         return;
     Use();
+    // An era the program added since the box was filled: the box takes it, and its width.
+    if (index >= m_items.size() && TakeNewEras())
+        m_owner->PlaceControls();
     if (ChangesThroughWidget()) {
         Combo()->setCurrentIndex(index);
         return;

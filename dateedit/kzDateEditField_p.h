@@ -105,6 +105,9 @@ public:
     int IndexOf(const QString &text) const;
     // The box's items, as its widget holds them.
     const QStringList &Items() const { return m_items; }
+    // The era box takes the eras added to the era list since its items were made (eras are
+    // only ever appended); tells whether it took any.
+    bool TakeNewEras();
     // Numeric fields only: the longest text the field takes.
     int MaxLength() const;
     void SetMaxLength(int length);
