@@ -135,11 +135,15 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         combo->setEditable(false);
         combo->addItems(Field.Items());
         combo->setCurrentIndex(state.index);
-        connect(combo, &QComboBox::activated, this, [this, combo] {
+        // The last signal of a choice, so that a slot may delete the control.
+        connect(combo, &QComboBox::textActivated, this, [this, combo] {
+            const QPointer<TkzDateEdit> alive(this);
             RunAbortable([&] {
                 FieldClick(combo);
-                FieldChange(combo);
-                emit edited();
+                if (alive)
+                    FieldChange(combo);
+                if (alive)
+                    emit edited();
             });
         });
         connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
@@ -150,11 +154,14 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(state.maxLength);
         edit->setText(state.text);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-            NotifyDescription();
-            RunAbortable([&] { FieldChange(edit); });
-        });
-        connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
+        connect(edit, &QLineEdit::textChanged, this, &TkzDateEdit::NotifyDescription);
+        edit->TextChanged = [this, edit](bool userEdit) {
+            const QPointer<TkzDateEdit> alive(this); // a slot or OnChange may delete the control
+            if (userEdit)
+                emit edited();
+            if (alive)
+                RunAbortable([&] { FieldChange(edit); });
+        };
     }
     input->installEventFilter(this);
     if (d->FReadOnly)

@@ -205,8 +205,13 @@ void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
     const QString text = textOf(*d, Field.Id(), value);
     QLineEdit *edit = Field.Edit();
     if (text != edit->text()) {
+        const QPointer<TkzDateEdit> alive(this); // a slot of OnChange or edited may delete the control
         Field.SetText(text);
+        if (!alive)
+            return;
         emit edited();
+        if (!alive)
+            return;
     }
     if (d->FAutoSelect)
         edit->selectAll();
