@@ -113,7 +113,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
     const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
-    const int start = FCompo->StartOfWeek();
+    const int start = StartOfWeek(); // the grid's own, which its columns follow
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)

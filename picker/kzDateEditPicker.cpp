@@ -484,7 +484,6 @@ void TkzDateEditPicker::DropDownCalendar()
     ws::ShowPopup(d->FCalendarForm);
     d->FCalendarForm->raise();
     d->FCalendarForm->activateWindow();
-    d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
     d->FCalendar->setFocus();
     d->FCalendar->SetCalendarDate(value);
 }
@@ -676,6 +675,8 @@ void TkzDateEditPicker::SetStartOfWeek(int Value)
         return;
     }
     d->FStartOfWeek = Value;
+    if (d->FCalendar)
+        d->FCalendar->SetStartOfWeek(Value); // an open grid lays out its columns again at once
 }
 void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 TColor TkzDateEditPicker::ClosedDayColor() const { return d->FClosedDayColor; }
