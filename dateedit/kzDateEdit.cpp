@@ -62,8 +62,9 @@ bool TkzDateEdit::event(QEvent *e)
         if (TouchedBy(e))
             return true;
         if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+            const QPointer<TkzDateEdit> alive(this);
             ForwardToInput(e, d->MouseTarget);
-            if (e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
+            if (alive && e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
                 d->MouseTarget = nullptr;
             return true;
         }

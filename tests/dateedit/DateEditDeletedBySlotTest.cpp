@@ -25,14 +25,15 @@ using namespace kz;
 namespace {
 
 // A shown, active form with a button before a date edit of date and time on 2024-05-03
-// 10:20:30, with the focus in its day field.
+// 10:20:30, with the focus in its day field; or with the date edit untouched, painted by
+// itself without its inputs' widgets.
 struct Form
 {
     QPointer<QWidget> form = new QWidget;
     QPointer<QPushButton> button = new QPushButton(QStringLiteral("OK"), form.data());
     QPointer<TkzDateEdit> edit = new TkzDateEdit(form.data());
 
-    Form()
+    explicit Form(bool touched)
     {
         edit->move(0, 40);
         edit->SetEditStyle(desYearMonthDayHMS);
@@ -42,7 +43,8 @@ struct Form
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        edit->DayEdit()->setFocus(Qt::TabFocusReason);
+        if (touched)
+            edit->DayEdit()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
     ~Form() { delete form; }
@@ -92,6 +94,7 @@ const struct
     std::function<void(Form &)> run;
     std::vector<std::string> runs;
     bool focusMoves = false;
+    bool untouched = false;
 } paths[] = {
     {"typing a digit", [](Form &) { Form::type(Qt::Key_4); }, {"OnKeyDown", "OnKeyPress", "OnChange", "edited"}},
     {"typing a full-width digit",
@@ -111,6 +114,14 @@ const struct
      {"OnKeyDown", "OnChange", "edited"}},
     {"a click on the month field", [](Form &f) { QTest::mouseClick(f.edit->MonthEdit(), Qt::LeftButton); },
      {"OnClick"}},
+    {"a click where the untouched control paints its month field",
+     [](Form &f) {
+         ASSERT_TRUE(f.edit->findChildren<QWidget *>().isEmpty());
+         TkzDateEdit twin(static_cast<QWidget *>(nullptr));
+         twin.SetEditStyle(desYearMonthDayHMS);
+         QTest::mouseClick(f.edit, Qt::LeftButton, {}, twin.MonthEdit()->geometry().center());
+     },
+     {"OnClick"}, false, true},
     {"Delete in the era box",
      [](Form &f) {
          f.edit->GengoCombo()->setFocus();
@@ -163,7 +174,7 @@ TEST_F(DateEditDeletedBySlotTest, ASlotMayDeleteTheControlOrTheFormOnEveryPath)
                     continue;
                 const std::string row = std::string(path.name) + ", " + signal + " deletes "
                                         + (wholeForm ? "the form" : "the control");
-                Form f;
+                Form f(!path.untouched);
                 int runs = 0;
                 connector.connect(f.edit, [&f, &runs, wholeForm] {
                     if (runs++ == 0)
