@@ -146,6 +146,15 @@ const struct
          QTest::mouseClick(f.picker->findChild<QToolButton *>(QStringLiteral("nextYearButton")), Qt::LeftButton);
      },
      {"dateTimeChanged", "dateChanged", "OnChange"}},
+    {"a year chosen with Enter in the caption's list", may3,
+     [](OpenForm &f) {
+         QTest::mouseClick(f.picker->findChild<QWidget *>(QStringLiteral("monthCaption")), Qt::LeftButton);
+         auto *years = f.picker->findChild<QWidget *>(QStringLiteral("yearList"));
+         ASSERT_TRUE(years->isVisible());
+         QTest::keyClick(years, Qt::Key_Down);
+         QTest::keyClick(years, Qt::Key_Return);
+     },
+     {"dateTimeChanged", "dateChanged", "OnChange"}},
     {"the calendar button, closing the pop-up", may3,
      [](OpenForm &f) {
          const QPointer<QToolButton> button = f.picker->CalendarButton();
