@@ -62,8 +62,9 @@ bool TkzDateEdit::event(QEvent *e)
         if (TouchedBy(e))
             return true;
         if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+            const QPointer<TkzDateEdit> alive(this);
             ForwardToInput(e, d->MouseTarget);
-            if (e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
+            if (alive && e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
                 d->MouseTarget = nullptr;
             return true;
         }
@@ -135,11 +136,15 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         combo->setEditable(false);
         combo->addItems(Field.Items());
         combo->setCurrentIndex(state.index);
-        connect(combo, &QComboBox::activated, this, [this, combo] {
+        // The last signal of a choice, so that a slot may delete the control.
+        connect(combo, &QComboBox::textActivated, this, [this, combo] {
+            const QPointer<TkzDateEdit> alive(this);
             RunAbortable([&] {
                 FieldClick(combo);
-                FieldChange(combo);
-                emit edited();
+                if (alive)
+                    FieldChange(combo);
+                if (alive)
+                    emit edited();
             });
         });
         connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
@@ -152,13 +157,16 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaxLength(state.maxLength);
         edit->setText(state.text);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, year = Field.Id() == fiYear] {
+        connect(edit, &QLineEdit::textChanged, this, &TkzDateEdit::NotifyDescription);
+        edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
+            const QPointer<TkzDateEdit> alive(this); // a slot or OnChange may delete the control
             if (year)
                 ShowShortYearsEra();
-            NotifyDescription();
-            RunAbortable([&] { FieldChange(edit); });
-        });
-        connect(edit, &QLineEdit::textEdited, this, &TkzDateEdit::edited);
+            if (alive && userEdit)
+                emit edited();
+            if (alive)
+                RunAbortable([&] { FieldChange(edit); });
+        };
     }
     input->installEventFilter(this);
     if (d->FReadOnly)

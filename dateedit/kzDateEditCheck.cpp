@@ -202,10 +202,12 @@ bool TkzDateEdit::CheckDateTime()
         (*d)[fiGengo].SetItemIndex(-1);
     const TkzCheckOutcome outcome = EvaluateFields();
     d->FIsEmpty = outcome.kind == TkzCheckOutcome::Empty || outcome.errors == derAllEmpty;
+    const QPointer<TkzDateEdit> alive(this); // the fields' OnChange may delete the control
     switch (outcome.kind) {
     case TkzCheckOutcome::Empty:
         ClearFields();
-        NotifyValue();
+        if (alive)
+            NotifyValue();
         return false;
     case TkzCheckOutcome::Error:
         d->FErrorKinds = outcome.errors;
@@ -224,7 +226,8 @@ bool TkzDateEdit::CheckDateTime()
         d->FErrorKinds = derDateTimeError;
         InputError(messages::invalidDateTime(), nullptr);
     }
-    NotifyValue();
+    if (alive)
+        NotifyValue();
     return false;
 }
 

@@ -8,16 +8,20 @@
 
 namespace kz {
 
-// A part whose conversion fails stops there silently; what it wrote stays.
+// A part whose conversion fails stops there silently; what it wrote stays. Each field's
+// OnChange may delete the control: the display ends there.
 void TkzDateEdit::DisplayDateTime()
 {
     if (!HasChildren())
         return;
     qCDebug(lcValue, "display");
+    const QPointer<TkzDateEdit> alive(this);
     try {
         DisplayDatePart();
     } catch (const EConvertError &) {
     }
+    if (!alive)
+        return;
     try {
         DisplayTimePart();
     } catch (const EConvertError &) {
@@ -44,16 +48,22 @@ void TkzDateEdit::DisplayDatePart()
     gengo.Str = era ? era->Name : QString();
     d->FGengoYear = era ? EraYearOf(*era, y) : y;
 
-    const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
-    d->EraFromYear = false;
-    gengo.SetItemIndex(*shown.eraIndex);
-    for (TkzDateEditField *field : {&year, &month, &day})
-        field->SetText(*shown.texts[field->Id()]);
-
     year.Str = IntToStr(year.Value);
     month.Str = IntToStr(month.Value);
     day.Str = IntToStr(day.Value);
     d->FGengoYearStr = IntToStr(d->FGengoYear);
+
+    const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
+    d->EraFromYear = false;
+    const QPointer<TkzDateEdit> alive(this);
+    gengo.SetItemIndex(*shown.eraIndex);
+    if (!alive)
+        return;
+    for (TkzDateEditField *field : {&year, &month, &day}) {
+        field->SetText(*shown.texts[field->Id()]);
+        if (!alive)
+            return;
+    }
 }
 
 // With a date in the layout, a value at midnight has no time part: it keeps the time the
@@ -79,9 +89,12 @@ void TkzDateEdit::DisplayTimePart()
     hour.Value = shown.ampmIndex == 1 ? h - 12 : h;
     minute.Value = n;
     second.Value = s;
+    const QPointer<TkzDateEdit> alive(this);
     for (TkzDateEditField *field : {&hour, &minute, &second}) {
         field->Str = *shown.texts[field->Id()];
         field->SetText(field->Str);
+        if (!alive)
+            return;
     }
 }
 
@@ -130,8 +143,10 @@ void TkzDateEdit::ShowShortYearsEra()
 
 void TkzDateEdit::SetEditEmpty()
 {
+    const QPointer<TkzDateEdit> alive(this);
     ClearFields();
-    NotifyValue();
+    if (alive)
+        NotifyValue();
 }
 
 void TkzDateEdit::clear()
@@ -149,15 +164,19 @@ void TkzDateEdit::ClearFields()
     d->FGengoYearStr.clear();
     d->FDateTime = d->FBaseDate - 1;
     d->FDate = d->FDateTime;
-    if (HasChildren()) {
-        for (TkzDateEditField &field : d->Fields) {
-            if (field.Kind().combo)
-                field.SetItemIndex(-1);
-            else
-                field.SetText(QString());
-        }
-    }
     d->FIsEmpty = true;
+    if (!HasChildren())
+        return;
+    // Each field's OnChange may delete the control.
+    const QPointer<TkzDateEdit> alive(this);
+    for (TkzDateEditField &field : d->Fields) {
+        if (field.Kind().combo)
+            field.SetItemIndex(-1);
+        else
+            field.SetText(QString());
+        if (!alive)
+            return;
+    }
 }
 
 bool TkzDateEdit::IsEmpty() const

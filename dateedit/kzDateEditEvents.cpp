@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace kz {
 
@@ -35,9 +36,11 @@ bool isNumeric(QChar key)
 } // namespace
 
 // Every event of an input reaches the date edit's handlers here. A silent abort ends the
-// handler, never Qt's event delivery.
+// handler, never Qt's event delivery. A handler that deleted the control took the input
+// along: Qt must not deliver the event any further.
 bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
 {
+    const QPointer<QObject> watched(Watched);
     bool handled = false;
     RunAbortable([&] {
         switch (Event->type()) {
@@ -76,7 +79,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
                 if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
                     FieldClick(Watched);
-                handled = takeNumericInput(field, Event);
+                handled = watched && takeNumericInput(field, Event);
             }
             break;
         case QEvent::ShowToParent:
@@ -89,7 +92,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             break;
         }
     });
-    return handled;
+    return handled || !watched;
 }
 
 // Returns true when the key needs no more delivery to the input. An input takes a key here
@@ -99,12 +102,15 @@ bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
 {
     if (Input->parent() != this) // the list of a box
         return Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
+    const QPointer<TkzDateEdit> alive(this);
     d->KeyLeftByInput = Event;
     bool handled = Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
-    if (!handled) {
+    if (!handled && alive) {
         Input->event(Event);
         handled = true;
     }
+    if (!alive)
+        return true;
     if (Event->isAccepted())
         d->KeyLeftByInput = nullptr;
     return handled;
@@ -180,9 +186,10 @@ bool TkzDateEdit::TypeDigitIntoYear(QObject *Field, QKeyEvent *Event)
 
 void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
 {
+    const QPointer<TkzDateEdit> alive(this);
     if (OnKeyPress)
         OnKeyPress(Sender, Key);
-    if (Key == u'\r') {
+    if (!alive || Key == u'\r') {
         Key = QChar();
         return;
     }
@@ -200,8 +207,16 @@ void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
 
 void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 {
+    // A handler that deleted the control swallows the key.
+    const QPointer<TkzDateEdit> alive(this);
+    const auto swallowWhenGone = qScopeGuard([&] {
+        if (!alive)
+            Key = 0;
+    });
     if (OnKeyDown)
         OnKeyDown(Sender, Key, Shift);
+    if (!alive)
+        return;
     if (UpDownKeyDown(Sender, Key, Shift)) {
         Key = 0;
         return;
@@ -227,7 +242,8 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
             if (hadText) {
                 if (OnChange)
                     OnChange(combo);
-                emit edited();
+                if (alive)
+                    emit edited();
             }
         }
         break;

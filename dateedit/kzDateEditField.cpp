@@ -180,8 +180,10 @@ void TkzDateEditField::SetText(const QString &text)
     if (Kind().combo) {
         SetItemIndex(IndexOf(text));
     } else if (ChangesThroughWidget()) {
-        if (QLineEdit *edit = Edit(); edit->text() != text) // keeps the caret and undo history
+        if (QLineEdit *edit = Edit(); edit->text() != text) { // keeps the caret and undo history
+            const TkzDateEditLineEdit::HeldChange held(edit);
             edit->setText(text);
+        }
     } else if (m_state.text != text) {
         m_state.text = text;
         Changed();

@@ -18,8 +18,10 @@ TkzDateEditLineEdit *TkzDateEditFieldAccessible::field() const
 // An assistive technology edits as the user does: a read-only field refuses.
 void TkzDateEditFieldAccessible::writeText(const QString &text)
 {
-    if (!field()->isReadOnly())
+    if (!field()->isReadOnly()) {
+        const TkzDateEditLineEdit::HeldChange held(field());
         field()->setText(text);
+    }
 }
 
 QString TkzDateEditFieldAccessible::text(QAccessible::Text t) const

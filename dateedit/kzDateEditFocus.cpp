@@ -189,9 +189,14 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
 void TkzDateEdit::LeaveControl()
 {
     SetFocusInside(false);
-    RunAbortable([this] {
+    const QPointer<TkzDateEdit> alive(this); // OnExit, the check's signals and the commit may delete it
+    RunAbortable([&] {
         DoExit();
+        if (!alive)
+            return;
         CommitTypedValue();
+        if (!alive)
+            return;
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
         // that form no date are left for the user to put right, and their model keeps its
         // value rather than taking an empty one.
@@ -199,7 +204,8 @@ void TkzDateEdit::LeaveControl()
             QFocusEvent focusOut(QEvent::FocusOut, d->FocusOutReason);
             QCoreApplication::sendEvent(this, &focusOut);
         }
-        emit editingFinished();
+        if (alive)
+            emit editingFinished();
     });
 }
 
@@ -213,13 +219,18 @@ void TkzDateEdit::LeaveWhenDisabled()
 
 void TkzDateEdit::DoExit()
 {
+    const QPointer<TkzDateEdit> alive(this);
     if (OnExit)
         OnExit(this);
+    if (!alive)
+        return;
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
     // A disabled control is one the user is not in: it gets no exit check.
     if (d->FExitCheck && !s_inputErrorActive && isEnabled())
         CheckDateTime();
+    if (!alive)
+        return;
     SetTabStop(d->fgTabStop);
     d->FFocused = false;
 }

@@ -7,6 +7,40 @@
 
 namespace kz {
 
+TkzDateEditLineEdit::TkzDateEditLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // Qt signals textEdited just before textChanged.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_changed = true;
+        if (m_holds == 0)
+            Tell();
+    });
+}
+
+TkzDateEditLineEdit::HeldChange::HeldChange(QLineEdit *field)
+    : m_field(dynamic_cast<TkzDateEditLineEdit *>(field))
+{
+    if (m_field)
+        ++m_field->m_holds;
+}
+
+TkzDateEditLineEdit::HeldChange::~HeldChange()
+{
+    if (m_field && --m_field->m_holds == 0 && m_field->m_changed)
+        m_field->Tell();
+}
+
+// The handler may delete the field: it runs from a copy, and nothing follows it.
+void TkzDateEditLineEdit::Tell()
+{
+    const bool edited = std::exchange(m_edited, false);
+    m_changed = false;
+    if (const std::function<void(bool)> tell = TextChanged)
+        tell(edited);
+}
+
 // QLineEdit answers every activation of its window with a deferred call whose only work is
 // to clear the selection of a field without the focus. Without a selection the call would do
 // nothing, and a form of many date edits would queue three per control at every activation
@@ -15,6 +49,7 @@ bool TkzDateEditLineEdit::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && !hasSelectedText())
         return QWidget::event(e);
+    const HeldChange held(this);
     return QLineEdit::event(e);
 }
 

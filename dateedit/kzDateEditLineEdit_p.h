@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringView>
 
 #include <functional>
@@ -13,7 +14,28 @@ namespace kz {
 class TkzDateEditLineEdit : public QLineEdit
 {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TkzDateEditLineEdit(QWidget *parent);
+
+    // Set by the date edit: the text changed, by the user (edited) or not. Qt's line edit goes
+    // on working after it signals a change, so a handler that deleted the control from its
+    // signal would leave it working on freed memory. The field tells of a change once the
+    // line edit is done with it instead: at the end of the event, or of the outermost
+    // HeldChange, that made it; elsewhere at once.
+    std::function<void(bool edited)> TextChanged;
+
+    // While it lives, a field's changes are told only at its end; any other line edit is
+    // left as it is.
+    class HeldChange
+    {
+    public:
+        explicit HeldChange(QLineEdit *field);
+        ~HeldChange();
+        HeldChange(const HeldChange &) = delete;
+        HeldChange &operator=(const HeldChange &) = delete;
+
+    private:
+        QPointer<TkzDateEditLineEdit> m_field;
+    };
 
     // Where the character at offset is drawn, in the field's coordinates; null past the text.
     QRect CharacterRect(int offset) const;
@@ -30,6 +52,13 @@ protected:
     bool event(QEvent *e) override;
     // QLineEdit takes an input method's text also while read-only.
     void inputMethodEvent(QInputMethodEvent *e) override;
+
+private:
+    void Tell();
+
+    int m_holds = 0;
+    bool m_changed = false;
+    bool m_edited = false;
 };
 
 } // namespace kz

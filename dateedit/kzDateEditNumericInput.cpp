@@ -141,8 +141,10 @@ void pasteNumeric(QLineEdit *field, QClipboard::Mode mode)
     if (spreadDateTime(field, text))
         return;
     const QString digits = fieldText(field, text);
-    if (!digits.isEmpty())
+    if (!digits.isEmpty()) {
+        const TkzDateEditLineEdit::HeldChange held(field);
         field->insert(digits);
+    }
 }
 
 bool takeNumericInput(QLineEdit *field, QEvent *event)

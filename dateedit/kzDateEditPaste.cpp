@@ -50,7 +50,10 @@ bool TkzDateEdit::SpreadDateTime(QStringView Text)
             return false;
     }
 
+    const QPointer<TkzDateEdit> alive(this); // each input's OnChange may delete the control
     for (TkzDateEditField &input : d->Fields) {
+        if (!alive)
+            return true;
         if (!input.IsShown())
             continue;
         const std::optional<int> &index = input.Id() == fiGengo ? shown.eraIndex : shown.ampmIndex;
@@ -61,7 +64,8 @@ bool TkzDateEdit::SpreadDateTime(QStringView Text)
             input.SetText(*text);
         }
     }
-    emit edited();
+    if (alive)
+        emit edited();
     return true;
 }
 

@@ -192,20 +192,15 @@ std::optional<QDate> shownDate(const TkzDateEditPrivate &d)
 }
 
 // As QDateEdit's steps do, a step that leaves the date the fields form outside MinDate ...
-// MaxDate moves it to the nearer limit. The year stays in the selected era, which the step
-// limits kept it in.
-void moveIntoDateRange(TkzDateEditPrivate &d)
+// MaxDate moves it to the nearer limit: the limit, or none when the date stays where it is.
+std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
 {
     const std::optional<QDate> date = shownDate(d);
     if (!date)
-        return;
+        return std::nullopt;
     const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
     const QDate bounded = std::clamp(*date, first, last);
-    if (bounded == *date)
-        return;
-    d.Fields[fiYear].SetText(textOf(d, fiYear, fieldYearOf(d, bounded.year())));
-    d.Fields[fiMonth].SetText(IntToStr(bounded.month()));
-    d.Fields[fiDay].SetText(IntToStr(bounded.day()));
+    return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
 }
 
 } // namespace
@@ -278,10 +273,24 @@ void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
     const QString text = textOf(*d, Field.Id(), value);
     QLineEdit *edit = Field.Edit();
     if (text != edit->text()) {
+        const QPointer<TkzDateEdit> alive(this); // a slot of OnChange or edited may delete the control
         Field.SetText(text);
-        if (Field.Id() == fiYear || Field.Id() == fiMonth || Field.Id() == fiDay)
-            moveIntoDateRange(*d);
+        if (!alive)
+            return;
+        // The year stays in the selected era, which the step limits kept it in.
+        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*d) : std::nullopt) {
+            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*d, fiYear, fieldYearOf(*d, limit->year()))},
+                                                            {fiMonth, IntToStr(limit->month())},
+                                                            {fiDay, IntToStr(limit->day())}};
+            for (const auto &[id, limitText] : texts) {
+                (*d)[id].SetText(limitText);
+                if (!alive)
+                    return;
+            }
+        }
         emit edited();
+        if (!alive)
+            return;
     }
     if (d->FAutoSelect)
         edit->selectAll();

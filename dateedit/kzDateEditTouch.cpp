@@ -8,7 +8,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace kz {
@@ -122,10 +122,15 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
 }
 
 // An event the control took for one of its inputs, sent on to it in its coordinates; what
-// the input leaves goes on to the parents.
+// the input leaves goes on to the parents. A handler of the input may delete the control.
 bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 {
-    const QScopedValueRollback<bool> forwarding(d->Forwarding, true);
+    const QPointer<TkzDateEdit> alive(this);
+    const bool wasForwarding = std::exchange(d->Forwarding, true);
+    const auto restore = qScopeGuard([&] {
+        if (alive)
+            d->Forwarding = wasForwarding;
+    });
     const auto sendOn = [&](QEvent &forwarded) {
         QApplication::sendEvent(Input, &forwarded);
         Event->setAccepted(forwarded.isAccepted());
@@ -142,6 +147,8 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
         // reaches; the input gets it here as it would have.
         if (Event->type() == QEvent::MouseButtonPress && (Input->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
             Input->setFocus(Qt::MouseFocusReason);
+        if (!alive)
+            return true;
         QMouseEvent forwarded(mouse->type(), local(mouse->position()), mouse->scenePosition(), mouse->globalPosition(),
                               mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
         return sendOn(forwarded);

@@ -18,7 +18,9 @@ TDateTime TkzDateEdit::DateTime()
         return 0;
     if (!HasChildren())
         return d->FDateTime;
-    return CheckDateTime() ? 0 : d->FDateTime;
+    // A slot of the signals of a committed value may delete the control.
+    const QPointer<TkzDateEdit> alive(this);
+    return CheckDateTime() || !alive ? 0 : d->FDateTime;
 }
 
 TDateTime TkzDateEdit::Date()
@@ -57,8 +59,10 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
         else if (!(*d)[fiYear].IsShown())
             stored = Frac(Value);
         d->FDateTime = d->FDate = stored;
-        DisplayDateTime();
-        NotifyValue();
+        const QPointer<TkzDateEdit> alive(this);
+        DisplayDateTime(); // OnChange of a field may delete the control
+        if (alive)
+            NotifyValue();
     } catch (const EConvertError &) {
         d->FErrorKinds = derSetDateTimeError;
         InputError(messages::invalidValueWritten(), nullptr);
@@ -217,7 +221,8 @@ void TkzDateEdit::setValue(const QVariant &value)
 }
 
 // Tells each of the three values that differs from the one last told; all are recorded
-// first, so that a slot writing the control meets no stale record.
+// first, so that a slot writing the control meets no stale record. A slot that deletes the
+// control ends the telling.
 void TkzDateEdit::NotifyValue()
 {
     const QDateTime value = shownDateTime(d->FDateTime);
@@ -229,11 +234,12 @@ void TkzDateEdit::NotifyValue()
     d->NotifiedDateTime = value;
     d->NotifiedDate = date;
     d->NotifiedTime = time;
+    const QPointer<TkzDateEdit> alive(this);
     if (!dateTimeTold)
         emit dateTimeChanged(value);
-    if (!dateTold)
+    if (!dateTold && alive)
         emit dateChanged(date);
-    if (!timeTold)
+    if (!timeTold && alive)
         emit timeChanged(time);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 namespace kz {
@@ -33,7 +34,8 @@ TkzDateEditCalendar::TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *par
 {
 }
 
-// A date outside the years is not told on, and runs no OnChange.
+// A date outside the years is not told on, and runs no OnChange. A slot of any signal
+// here may delete the pop-up, the picker or its window: the grid then does nothing more.
 void TkzDateEditCalendar::Change()
 {
     FFlagCanClose = true;
@@ -41,18 +43,22 @@ void TkzDateEditCalendar::Change()
         emit yearsLeft();
         return;
     }
+    const QPointer<TkzDateEditCalendar> alive(this);
     emit dateShown(CalendarDate());
-    TCalendar::Change();
+    if (alive)
+        TCalendar::Change();
 }
 
 // A click closes the pop-up unless an arrow key cleared the flag; a click that picks
 // another day sets it again through Change.
 void TkzDateEditCalendar::Click()
 {
+    const QPointer<TkzDateEditCalendar> alive(this);
     if (FFlagCanClose)
         emit closeRequested();
-    TCalendar::Click();
-    if (!FFlagCanClose)
+    if (alive)
+        TCalendar::Click();
+    if (!alive || !FFlagCanClose)
         return;
     // A day is chosen when the click closed the pop-up; a click after arrow keys leaves it open.
     if (isVisible())
@@ -67,17 +73,20 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
         Key = 0; // a day outside the range is not chosen
         return;
     }
+    const QPointer<TkzDateEditCalendar> alive(this);
     if (Key == VK_RETURN) {
         emit closeRequested();
-        emit dayChosen();
+        if (alive)
+            emit dayChosen();
     } else if (Key == VK_ESCAPE) {
         emit closeRequested();
-        emit closedUp();
+        if (alive)
+            emit closedUp();
     } else {
         FFlagCanClose = Key < VK_LEFT || Key > VK_DOWN;
+        TCalendar::KeyDown(Key, Shift);
     }
-    TCalendar::KeyDown(Key, Shift);
-    if (!isVisible())
+    if (alive && !isVisible())
         emit closedByKey();
 }
 
@@ -104,7 +113,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
     const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
-    const int start = FCompo->StartOfWeek();
+    const int start = StartOfWeek(); // the grid's own, which its columns follow
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)

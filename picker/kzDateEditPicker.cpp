@@ -125,9 +125,11 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override
     {
+        const QPointer<CalendarToolButton> alive(this);
         m_mouseRelease = true;
         QToolButton::mouseReleaseEvent(e);
-        m_mouseRelease = false;
+        if (alive) // a slot of clicked may have deleted the picker
+            m_mouseRelease = false;
     }
 
 private:
@@ -349,7 +351,10 @@ bool TkzDateEditPicker::event(QEvent *e)
 
 void TkzDateEditPicker::changeEvent(QEvent *e)
 {
-    TkzDateEdit::changeEvent(e);
+    const QPointer<TkzDateEditPicker> alive(this);
+    TkzDateEdit::changeEvent(e); // disabled, the control is left: a slot may delete it
+    if (!alive)
+        return;
     if (e->type() == QEvent::FontChange && d->FCalendarForm)
         ArrangeCalendarForm();
     if (e->type() != QEvent::EnabledChange && e->type() != QEvent::ReadOnlyChange)
@@ -399,11 +404,13 @@ bool TkzDateEditPicker::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (Watched == d->FCalendarForm && Event->type() == QEvent::PaletteChange)
         takeBaseAsWindow(d->FCalendarForm);
-    // The filter sees the presses of a disabled button too.
+    // The filter sees the presses of a disabled button too. A close-up handler that deleted
+    // the picker took the button along: the press is done with.
     if (Watched == d->FbtnCalendarIcon && Event->type() == QEvent::MouseButtonPress
         && d->FbtnCalendarIcon->isEnabled()) {
+        const QPointer<QObject> button(Watched);
         RunAbortable([this] { CalendarIconMouseDown(); }); // any mouse button
-        return false;
+        return !button;
     }
     if (Watched == d->FCalendarForm && Event->type() == QEvent::WindowDeactivate && d->FCalendarForm->isVisible()) {
         // Losing the activation closes the pop-up once the current event is done, without
@@ -434,7 +441,7 @@ void TkzDateEditPicker::CalendarIconMouseDown()
 
 void TkzDateEditPicker::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 {
-    TkzDateEdit::FieldKeyDown(Sender, Key, Shift);
+    TkzDateEdit::FieldKeyDown(Sender, Key, Shift); // a handler that deletes the picker swallows the key
     const bool dropDown = (Key == VK_F4 && !Shift) || (Key == VK_DOWN && Shift == ssAlt);
     if (dropDown && qobject_cast<QLineEdit *>(Sender)) {
         Key = 0;
@@ -450,8 +457,12 @@ void TkzDateEditPicker::DropDownCalendar()
     if (!isEnabled() || ReadOnly())
         return;
     // The input check runs before anything is shown: when it refuses the fields, its
-    // message stands over the form and no pop-up opens.
+    // message stands over the form and no pop-up opens. A value it commits is signalled,
+    // and a slot may delete the picker.
+    const QPointer<TkzDateEditPicker> alive(this);
     const TDateTime value = DateTime();
+    if (!alive)
+        return;
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     CreateCalendarForm();
     const QRect area = screenNearest(corner)->availableGeometry();
@@ -473,7 +484,6 @@ void TkzDateEditPicker::DropDownCalendar()
     ws::ShowPopup(d->FCalendarForm);
     d->FCalendarForm->raise();
     d->FCalendarForm->activateWindow();
-    d->FCalendar->SetStartOfWeek(d->FStartOfWeek);
     d->FCalendar->setFocus();
     d->FCalendar->SetCalendarDate(value);
 }
@@ -487,6 +497,8 @@ void TkzDateEditPicker::CreateCalendarForm()
     // picker's window, which keeps it above that window and out of the task bar.
     auto *form = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
     d->FCalendarForm = form;
+    // A program may delete the pop-up (from a slot, say); the next opening makes a new one.
+    connect(form, &QObject::destroyed, this, [this] { d->ForgetPopup(); });
     form->setObjectName(QStringLiteral("calendarForm"));
     form->setWindowTitle(QStringLiteral("kzCalendarForm"));
     form->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -603,12 +615,18 @@ void TkzDateEditPicker::NavButtonClick(QObject *Sender)
 
 // The grid's date goes into the edit, and the caption and the navigation buttons follow it.
 // A year that the era box cannot show is refused as a read refuses it, by the input check.
+// A slot of the value's signals may delete the pop-up or the picker: then nothing follows.
 void TkzDateEditPicker::ShowGridDate(TDateTime Date)
 {
+    const QPointer<TkzDateEditPicker> alive(this);
     SetDateTime(Date);
+    if (!alive || !d->FCalendar)
+        return;
     const int year = d->FCalendar->Year();
     if (Gengo() && year >= FirstYearWithoutGengo)
         DateTime();
+    if (!alive || !d->FCalendar)
+        return;
     EnableNavigation();
     d->FlblMonth->setText(FormatDateTime(d->FFormatMonthStr, Date));
 }
@@ -657,6 +675,8 @@ void TkzDateEditPicker::SetStartOfWeek(int Value)
         return;
     }
     d->FStartOfWeek = Value;
+    if (d->FCalendar)
+        d->FCalendar->SetStartOfWeek(Value); // an open grid lays out its columns again at once
 }
 void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
 TColor TkzDateEditPicker::ClosedDayColor() const { return d->FClosedDayColor; }
@@ -687,11 +707,14 @@ void TkzDateEditPicker::clearBusinessCalendar()
 
 std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
 
-// The pop-up closed on the day it shows.
+// The pop-up closed on the day it shows. A slot that deletes the pop-up or the picker
+// leaves no close-up to tell.
 void TkzDateEditPicker::ChooseDay()
 {
+    const QPointer<TkzDateEditPicker> alive(this);
     emit dayChosen(ToQDateTime(d->FCalendar->CalendarDate()).date());
-    DoCloseUpCalendar();
+    if (alive && d->FCalendar)
+        DoCloseUpCalendar();
 }
 
 void TkzDateEditPicker::DoCloseUpCalendar()

@@ -51,9 +51,9 @@ public:
     // at the next change of the grid's date.
     QString FormatMonthStr() const;
     void SetFormatMonthStr(const QString &Value);
-    // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday; default 0. Takes
-    // effect at the next opening (the colours at the next repaint). Any other value is
-    // refused with a warning, and the property keeps its value.
+    // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday; default 0. An open
+    // pop-up lays out its columns and their colours again at once. Any other value is refused
+    // with a warning, and the property keeps its value.
     int StartOfWeek() const;
     void SetStartOfWeek(int Value);
     // The colour of a company's closed days in the pop-up; default clRed, the holidays' red.

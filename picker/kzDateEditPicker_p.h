@@ -30,6 +30,15 @@ private:
 class TkzDateEditPickerPrivate
 {
 public:
+    // The pop-up is gone, and its parts with it.
+    void ForgetPopup()
+    {
+        FCalendarForm = nullptr;
+        FlblMonth = nullptr;
+        FbtnPrevYear = FbtnPrevMonth = FbtnToday = FbtnNextMonth = FbtnNextYear = nullptr;
+        FCalendar = nullptr;
+    }
+
     bool FButtonInside = false; // the button is the picker's child, inside its rectangle
     QToolButton *FbtnCalendarIcon = nullptr; // on the first parent, which may go first: then null
     QWidget *FCalendarForm = nullptr;

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -165,24 +166,32 @@ void TCalendar::NextMonth()
     MoveToMonth(month == 12 ? Year() + 1 : Year(), month == 12 ? 1 : month + 1);
 }
 
+// A handler of the change to the 28th may delete the grid: then the step ends there.
 void TCalendar::PrevYear()
 {
+    const QPointer<TCalendar> alive(this);
     if (Month() == 2 && Day() == 29)
         SetDay(28);
-    SetYear(Year() - 1);
+    if (alive)
+        SetYear(Year() - 1);
 }
 
 void TCalendar::NextYear()
 {
+    const QPointer<TCalendar> alive(this);
     if (Month() == 2 && Day() == 29)
         SetDay(28);
-    SetYear(Year() + 1);
+    if (alive)
+        SetYear(Year() + 1);
 }
 
 void TCalendar::Click()
 {
+    const QPointer<TCalendar> alive(this);
     if (OnClick)
         OnClick(this);
+    if (!alive)
+        return;
     if (const int day = CellDay(FCol, FRow))
         SetDay(day);
 }
@@ -216,7 +225,10 @@ QPainter &TCalendar::Canvas()
 void TCalendar::keyPressEvent(QKeyEvent *event)
 {
     quint16 key = VirtualKeyOf(event->key());
+    const QPointer<TCalendar> alive(this);
     RunAbortable([&] { KeyDown(key, ShiftStateOf(event->modifiers())); });
+    if (!alive)
+        return; // a handler deleted the grid
     // Keys that do not move the current cell go on to the parent, as with any Qt widget,
     // unless a handler swallowed them.
     int col, row;

@@ -3,6 +3,7 @@
 #include "kzContrast.h"
 
 #include <QHelpEvent>
+#include <QLocale>
 #include <QToolTip>
 
 #include <optional>
@@ -224,6 +225,34 @@ TEST_P(PickerColourTest, EveryDayReadsOnItsBackground)
         const QRect inside = cellRect(grid(), row.col, row.row).adjusted(2, 2, -2, -2);
         EXPECT_EQ(inkOf(picture, inside), row.ink);
         EXPECT_GE(textContrast(picture, inside), row.minimum);
+        press();
+    }
+}
+
+// StartOfWeek written while the pop-up is open lays out the open grid again at once: each
+// column holds one weekday, its name above, and Sunday's column is red, Saturday's blue, the
+// header cells and the days alike.
+TEST_P(PickerColourTest, TheOpenGridFollowsANewStartOfWeek)
+{
+    for (const int start : {1, 6, 0}) {
+        openOn(EncodeDate(2024, 6, 12)); // June 2024 has no holiday
+        picker->SetStartOfWeek(start);
+        const QImage picture = grid()->grab().toImage();
+        for (int col = 0; col < 7; ++col) {
+            const int weekday = (start + col) % 7; // 0 = Sunday
+            const Ink expected = weekday == 0 ? Ink::Red : weekday == 6 ? Ink::Blue : Ink::Other;
+            EXPECT_EQ(grid()->CellText(col, 0), QLocale::system().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat))
+                << "start " << start << " column " << col;
+            for (int row = 0; row < 7; ++row) {
+                const int day = grid()->CellDay(col, row);
+                if (row > 0 && day == 0)
+                    continue;
+                if (day != 0)
+                    EXPECT_EQ(QDate(2024, 6, day).dayOfWeek() % 7, weekday) << "start " << start << " day " << day;
+                EXPECT_EQ(inkOf(picture, cellRect(grid(), col, row).adjusted(2, 2, -2, -2)), expected)
+                    << "start " << start << " column " << col << " row " << row;
+            }
+        }
         press();
     }
 }
