@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace kz {
@@ -17,6 +18,7 @@ qsizetype maxGroupLength(char16_t letter)
 {
     switch (letter) {
     case u'y':
+    case u'a':
         return 4;
     case u'g':
         return 3;
@@ -31,6 +33,9 @@ qsizetype maxGroupLength(char16_t letter)
         return 0;
     }
 }
+
+// 1 = Sunday ... 7 = Saturday, less one.
+constexpr char16_t weekdayNames[] = u"日月火水木金土";
 
 QString number(int value, qsizetype length, int fullWidth)
 {
@@ -66,8 +71,10 @@ QString FormatDateTime(const QString &Format, TDateTime DateTime)
         while (length < maxLength && i + length < Format.size()
                && Format[i + length].toLower() == QChar(letter))
             ++length;
-        if (length == 0) {
-            result += Format[i++];
+        // The weekday takes three or four letters; one or two are copied as they stand.
+        if (length == 0 || (letter == u'a' && length < 3)) {
+            result += Format.mid(i, std::max<qsizetype>(length, 1));
+            i += std::max<qsizetype>(length, 1);
             continue;
         }
         i += length;
@@ -96,6 +103,11 @@ QString FormatDateTime(const QString &Format, TDateTime DateTime)
             break;
         case u's':
             result += number(ms / 1000 % 60, length, 2);
+            break;
+        case u'a':
+            result += weekdayNames[civil::dayOfWeek(decoded.day) - 1];
+            if (length == 4)
+                result += QStringLiteral("曜日");
             break;
         }
     }

@@ -29,6 +29,7 @@ KZCALENDAR_EXPORT TFormatSettings &FormatSettings();
 //         empty before the first era
 //   e     the year within that era       ee   two digits; the Gregorian year outside any era
 //   h, hh the hour, 0-23                 n, nn the minute    s, ss the second
+//   aaa   the weekday, 土                 aaaa the weekday, 土曜日 (a and aa are copied)
 // A longer run of one letter is read as several groups, longest first ("mmm" is "mm" "m").
 // Raises EConvertError for a value that cannot be decoded.
 KZCALENDAR_EXPORT QString FormatDateTime(const QString &Format, TDateTime DateTime);

@@ -47,6 +47,15 @@ TEST(FormatDateTime, Letters)
         {u"hh", -9858.75, u"18"},
         {u"hh:nn:ss", 0.9999999999, u"00:00:00"},
         {u"d", 0.9999999999, u"31"},
+        // The weekday: 2024-03-05 is a Tuesday, 2025-05-03 a Saturday, 1899-12-30 a Saturday.
+        {u"m月d日(aaa)", afternoon, u"3月5日(火)"},
+        {u"aaaa", afternoon, u"火曜日"},
+        {u"AAA", EncodeDate(2025, 5, 3), u"土"},
+        {u"aaa", EncodeDate(2025, 5, 4), u"日"},
+        {u"aaa", 0, u"土"},
+        {u"aaa", -1.25, u"金"},
+        {u"aaaaa", afternoon, u"火曜日a"},
+        {u"a aa", afternoon, u"a aa"},
     };
     for (const auto &row : rows) {
         const QString format = QString::fromUtf16(row.format);
