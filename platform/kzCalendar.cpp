@@ -3,6 +3,7 @@
 #include "kzAbort.h"
 #include "kzCalendarAccessible_p.h"
 
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzException.h>
 
 #include <QAccessible>
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int gridSize = 7;  // columns and rows, the header row included
 constexpr int lineWidth = 1; // between the cells
-constexpr TDateTime firstDate = -693593; // 1 January 0001
-constexpr TDateTime lastDate = 2958465;  // 31 December 9999
 
 } // namespace
 
@@ -89,16 +88,15 @@ void TCalendar::SetStartOfWeek(int Value)
     ShowDate(FCalendarDate);
 }
 
+// The limits are days of the library's date window; a pair that is not a range of them leaves
+// the range as it was.
 void TCalendar::SetDateRange(TDateTime AMinDate, TDateTime AMaxDate)
 {
-    // Tested before Trunc, which raises for NaN and for values beyond 64 bits.
-    if (!(std::fabs(AMinDate) < lastDate + 1 && std::fabs(AMaxDate) < lastDate + 1))
+    const std::optional<QDate> first = DateInWindow(AMinDate), last = DateInWindow(AMaxDate);
+    if (!first || !last || *first > *last)
         return;
-    const auto first = static_cast<TDateTime>(Trunc(AMinDate)), last = static_cast<TDateTime>(Trunc(AMaxDate));
-    if (first < firstDate || first > last)
-        return;
-    FMinDate = first;
-    FMaxDate = last;
+    FMinDate = static_cast<TDateTime>(DayNumberOf(*first));
+    FMaxDate = static_cast<TDateTime>(DayNumberOf(*last));
     update();
 }
 
@@ -113,10 +111,9 @@ bool TCalendar::IsDayOutOfRange(int ACol, int ARow) const
 
 bool TCalendar::MonthInRange(int AYear, int AMonth) const
 {
-    if (AYear < 1 || AYear > 9999 || AMonth < 1 || AMonth > 12)
-        return false;
-    return EncodeDate(AYear, AMonth, DaysInAMonth(AYear, AMonth)) >= FMinDate
-           && EncodeDate(AYear, AMonth, 1) <= FMaxDate;
+    const QDate first(AYear, AMonth, 1);
+    return first.isValid() && DayNumberOf(first.addDays(first.daysInMonth() - 1)) >= FMinDate
+           && DayNumberOf(first) <= FMaxDate;
 }
 
 QString TCalendar::CellText(int ACol, int ARow) const
@@ -292,7 +289,7 @@ void TCalendar::ShowDate(TDateTime Value)
 // Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it.
 void TCalendar::MoveToMonth(int AYear, int AMonth)
 {
-    if (AYear > 9999) // checked here, as the encoder's 16-bit year would wrap above 65535
+    if (AYear > LastWindowYear) // checked here, as the encoder's 16-bit year would wrap above 65535
         throw EConvertError(QStringLiteral("Invalid year: %1").arg(AYear));
     const int day = std::min(Day(), DaysInAMonth(AYear, AMonth));
     SetCalendarDate(std::clamp(EncodeDate(AYear, AMonth, day), FMinDate, FMaxDate));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/platform/kzEvents.h>
 #include <kzDateEdit/platform/kzKeys.h>
@@ -52,7 +53,7 @@ public:
     // The parts of CalendarDate. A write of a different, existing value moves to that date at
     // 00:00, keeping the other parts; a day beyond the new month's end becomes its last day.
     // Years below 1, months outside 1-12, days outside the month and the current value do
-    // nothing; years above 9999 raise EConvertError.
+    // nothing; years past the date window raise EConvertError.
     int Year() const;
     int Month() const;
     int Day() const;
@@ -65,17 +66,18 @@ public:
     int StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(int Value);
 
-    // The days that can become the current cell, compared by date; by default every day.
-    // Outside them a press on a day does nothing, the keys stop at the limit, and a month or
-    // year step lands on the nearest day inside. A limit that names no date, or a minimum
-    // above the maximum, leaves the range as it was. Writing it repaints the grid and leaves
+    // The days that can become the current cell, compared by date; by default every day of
+    // the library's date window (kzDateRules.h). Outside them a press on a day does nothing,
+    // the keys stop at the limit, and a month or year step lands on the nearest day inside. A
+    // limit that names no day of the window, or a minimum above the maximum, leaves the range
+    // as it was. Writing it repaints the grid and leaves
     // CalendarDate as it is.
     TDateTime MinDate() const { return FMinDate; }
     TDateTime MaxDate() const { return FMaxDate; }
     void SetDateRange(TDateTime AMinDate, TDateTime AMaxDate);
     // The cell shows a day outside the range.
     bool IsDayOutOfRange(int ACol, int ARow) const;
-    // Some day of the month lies in the range; false for a year outside 1-9999.
+    // Some day of the month lies in the range; false for a month QDate has not.
     bool MonthInRange(int AYear, int AMonth) const;
 
     // Row 0: the short weekday name of the column. Rows 1-6: the day number, or empty for
@@ -154,8 +156,8 @@ private:
     int FRow = 1;
     bool FClicking = false; // a left press on a week row waits for its release
     QPainter *FCanvas = nullptr;
-    TDateTime FMinDate = -693593; // 0001-01-01
-    TDateTime FMaxDate = 2958465; // 9999-12-31
+    TDateTime FMinDate = FirstDayNumber;
+    TDateTime FMaxDate = LastDayNumber;
 };
 
 } // namespace kz
