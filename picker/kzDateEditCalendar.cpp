@@ -1,7 +1,5 @@
 #include "kzDateEditCalendar.h"
 
-#include "kzDateEditPicker.h"
-
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -28,9 +26,9 @@ constexpr double dayInkContrast = 3.3;
 
 } // namespace
 
-TkzDateEditCalendar::TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *parent)
+TkzDateEditCalendar::TkzDateEditCalendar(QWidget *parent)
     : TCalendar(parent)
-    , FCompo(AOwner)
+    , FClosedDayColor(ToQColor(clRed))
 {
 }
 
@@ -136,6 +134,20 @@ void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalend
     update();
 }
 
+void TkzDateEditCalendar::SetClosedDayColor(const QColor &Color)
+{
+    if (Color == FClosedDayColor)
+        return;
+    FClosedDayColor = Color;
+    update();
+}
+
+void TkzDateEditCalendar::SetEraStyle(bool Gengo, bool Gannen)
+{
+    FGengo = Gengo;
+    FGannen = Gannen;
+}
+
 // Without a company's calendar, a holiday is red and named. With one, a company's closed day
 // takes the closed-day colour and a holiday the company works keeps no colour of its own;
 // a closed day is named by the company's calendar, any other holiday by its own name. A
@@ -160,7 +172,7 @@ TkzDateEditCalendar::DayMark TkzDateEditCalendar::MarkOf(int day) const
     }
     const QDate date(Year(), Month(), day);
     if (!FCompanyClosedDays.isBusinessDay(date))
-        mark.ink = FCompo->closedDayColor();
+        mark.ink = FClosedDayColor;
     else if (holiday && !FBusinessCalendar->isBusinessDay(date))
         mark.ink = ToQColor(clRed);
     if (const QString name = FBusinessCalendar->closedDayName(date); !name.isEmpty())
@@ -174,7 +186,7 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
     if (day == 0)
         return TCalendar::CellName(ACol, ARow);
     const TDateTime date = EncodeDate(Year(), Month(), day);
-    const QString year = FCompo->Gengo() ? EraYearText(date, FCompo->Gannen()) : FormatDateTime(QStringLiteral("YYYY年"), date);
+    const QString year = FGengo ? EraYearText(date, FGannen) : FormatDateTime(QStringLiteral("YYYY年"), date);
     return year + FormatDateTime(QStringLiteral("M月D日"), date) + u' ' + TCalendar::CellName(ACol, 0);
 }
 

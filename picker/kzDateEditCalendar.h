@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
@@ -9,36 +10,38 @@
 
 namespace kz {
 
-class TkzDateEditPicker;
-
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
-// date it shows from 1873 to 9999 goes into the picker at once; a click on a day, Enter and
+// date it shows within the years below goes into the picker at once; a click on a day, Enter and
 // Esc close the pop-up, the arrow keys leave it open. Sundays and national holidays are drawn
 // red, Saturdays blue; a holiday's name shows as the tool tip of its day. Days outside the
 // grid's range are drawn in the disabled text colour, and neither a click nor Enter chooses one.
-// With a company's calendar, its closed days are drawn in the picker's ClosedDayColor and
-// named by it; a national holiday the company works is drawn as a working day.
+// With a company's calendar, its closed days are drawn in the closed-day colour and named by
+// it; a national holiday the company works is drawn as a working day. The grid shows what it
+// is given: the picker sets the range, the first weekday, the era style and the day marks.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
 
 public:
-    // AOwner is the picker that builds the pop-up.
-    TkzDateEditCalendar(TkzDateEditPicker *AOwner, QWidget *parent);
+    explicit TkzDateEditCalendar(QWidget *parent);
 
     // A day is read as "2019年5月1日 水曜日", its year as the picker shows years (era years
-    // with Gengo, where the locale has eras), and described by its holiday's name or, with a
+    // with Gengo, where the locale has eras, 元年 with Gannen), and described by its holiday's name or, with a
     // company's calendar, by its closed day's.
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
-    static constexpr int FirstYear = 1873;
-    static constexpr int LastYear = 9999;
+    static constexpr int FirstYear = FirstWindowYear;
+    static constexpr int LastYear = LastWindowYear;
 
     // The company's calendar whose closed days the grid shows; none shows national holidays
     // alone.
     void SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar);
+    // The colour of the company's closed days; default clRed.
+    void SetClosedDayColor(const QColor &Color);
+    // How the days' years are read: era years with Gengo (default), 元年 with Gannen.
+    void SetEraStyle(bool Gengo, bool Gannen);
 
 Q_SIGNALS:
     // The grid shows a date of the years above, time of day included, or the same again.
@@ -71,8 +74,10 @@ private:
     };
     DayMark MarkOf(int day) const;
 
-    TkzDateEditPicker *FCompo;
     std::optional<BusinessCalendar> FBusinessCalendar;
+    QColor FClosedDayColor;
+    bool FGengo = true;
+    bool FGannen = false;
     // The company's own closed days alone: its calendar with every weekday and holiday open.
     BusinessCalendar FCompanyClosedDays;
     bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change

@@ -10,8 +10,6 @@ class QToolButton;
 
 namespace kz {
 
-class TkzDateEditCalendar;
-class TkzDateEditSurroundingFont;
 class TkzDateEditPickerPrivate;
 
 // A date edit with a calendar button beside it that drops down a month calendar: a month
@@ -106,25 +104,18 @@ protected:
     void DateRangeChanged() override;
 
 private:
-    friend class TkzDateEditSurroundingFont;
-
     void CreateCalendarButton();
     void PlaceCalendarButton();
     QRect CalendarButtonGeometry() const;
-    void PaintCalendarButton();
     void EnableCalendarButton();
     void CalendarIconMouseDown();
     void DropDownCalendar();
-    void ReturnFocus();
     void FollowSurroundingFont();
-    void CreateCalendarForm();
-    void ArrangeCalendarForm();
-    void NavButtonClick(QObject *Sender);
-    void ShowGridDate(TDateTime Date);
-    void EnableNavigation();
-    void StopNavigation();
+    void CreatePopup();
+    void SyncEraStyle();
+    void ShowPopupDate(const QDate &Date);
     void DoCloseUpCalendar();
-    void ChooseDay();
+    void ChooseDay(const QDate &Date);
     void ClosePopupSilently();
 
     std::unique_ptr<TkzDateEditPickerPrivate> const d;

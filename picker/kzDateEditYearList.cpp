@@ -1,13 +1,14 @@
 #include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzEraList.h>
-#include <kzDateEdit/dateedit/kzDateEdit.h>
+#include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -29,14 +30,10 @@ int yearOf(TDateTime date)
 
 } // namespace
 
-TkzDateEditYearList::TkzDateEditYearList(const TkzDateEdit *dateEdit, TCalendar *grid, QLabel *caption, int minYear,
-                                         int maxYear)
+TkzDateEditYearList::TkzDateEditYearList(TCalendar *grid, QLabel *caption)
     : QListWidget(grid->parentWidget())
-    , m_dateEdit(dateEdit)
     , m_grid(grid)
     , m_caption(caption)
-    , m_minYear(minYear)
-    , m_maxYear(maxYear)
 {
     setObjectName(QStringLiteral("yearList"));
     setUniformItemSizes(true);
@@ -46,6 +43,12 @@ TkzDateEditYearList::TkzDateEditYearList(const TkzDateEdit *dateEdit, TCalendar 
     caption->setFocusPolicy(Qt::TabFocus);
     caption->setCursor(Qt::PointingHandCursor);
     caption->installEventFilter(this);
+}
+
+void TkzDateEditYearList::SetEraStyle(bool gengo, bool gannen)
+{
+    m_gengo = gengo;
+    m_gannen = gannen;
 }
 
 bool TkzDateEditYearList::eventFilter(QObject *watched, QEvent *event)
@@ -85,23 +88,23 @@ bool TkzDateEditYearList::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-// The years of the grid's range within the window; with Gengo, not past 2087.
+// The years of the grid's range, which lies in the date window; with Gengo, not past 2087.
 int TkzDateEditYearList::FirstYear() const
 {
-    return std::max(m_minYear, yearOf(m_grid->MinDate()));
+    return yearOf(m_grid->MinDate());
 }
 
 int TkzDateEditYearList::LastYear() const
 {
-    const int last = std::min(m_maxYear, yearOf(m_grid->MaxDate()));
-    return m_dateEdit->Gengo() ? std::min(last, lastYearWithGengo) : last;
+    const int last = yearOf(m_grid->MaxDate());
+    return m_gengo ? std::min(last, lastYearWithGengo) : last;
 }
 
 void TkzDateEditYearList::Fill()
 {
     clear();
     const QList<TEra> &eras = EraList();
-    const bool gannen = m_dateEdit->Gannen();
+    const bool gannen = m_gannen;
     const int first = FirstYear(), last = LastYear();
     const auto add = [this](const QString &text, int year, int era) {
         auto *item = new QListWidgetItem(text, this);
@@ -127,6 +130,10 @@ void TkzDateEditYearList::Fill()
 // The list covers the grid and the buttons below it, in the grid's font, as they stand now.
 void TkzDateEditYearList::Open()
 {
+    const QPointer<TkzDateEditYearList> alive(this);
+    emit aboutToOpen();
+    if (!alive)
+        return;
     setFont(m_grid->font());
     const QRect client = parentWidget()->contentsRect();
     setGeometry(m_grid->x(), m_grid->y(), m_grid->width(), client.bottom() + 1 - m_grid->y());

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/calendar/kzDateTime.h>
+
+#include <QDate>
+#include <QFrame>
+
+#include <optional>
+
+class QLabel;
+class QToolButton;
+
+namespace kz {
+
+class TkzDateEditCalendar;
+class TkzDateEditYearList;
+
+// A picker's pop-up, a window of its own with a one-pixel frame: the month caption (which
+// opens the list of years), the day grid, and buttons for the previous and next year and
+// month and for today. A view: the picker gives it the range, the first weekday, the era
+// style and the marks of the days, and it tells of the date it shows and of the day chosen.
+// It hides itself when a day is chosen, on Esc and when it loses the activation.
+class TkzDateEditPopup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // A tool window of parent, which it stays with when parent's window moves.
+    explicit TkzDateEditPopup(QWidget *parent);
+
+    TkzDateEditCalendar *Grid() const { return m_grid; }
+
+    // The days that can be chosen, and that the navigation leads to.
+    void SetDateRange(QDate minimum, QDate maximum);
+    // The weekday of the grid's first column, 0 = Sunday ... 6 = Saturday.
+    void SetStartOfWeek(int weekday);
+    // Years read and listed by era with gengo (2087 the last), 元年 with gannen.
+    void SetEraStyle(bool gengo, bool gannen);
+    // The company's closed days, in their colour; national holidays come with the grid.
+    void SetBusinessCalendar(const std::optional<BusinessCalendar> &calendar);
+    void SetClosedDayColor(const QColor &color);
+    // The month caption's FormatDateTime pattern, from the next date shown.
+    void SetMonthFormat(const QString &format);
+    // Sizes and fonts in proportion: 1 beside a picker in 10 pt.
+    void SetScale(qreal scale);
+
+    // Shows the pop-up for a control at a rectangle of the screen, on a value, with the
+    // keyboard in the grid. Showing the value is not told as dateShown.
+    void Open(const QRect &control, TDateTime value);
+
+Q_SIGNALS:
+    // The grid shows another date, or the same again, by a click, a key, a button or the
+    // list of years.
+    void dateShown(const QDate &date);
+    // A click or Enter chose the day shown; the pop-up has closed.
+    void dayChosen(const QDate &date);
+    // Esc closed the pop-up, or a click after arrow keys picked a day and left it open.
+    void closedUp();
+    // A key closed the pop-up.
+    void closedByKey();
+    // The list of years is about to open: a slot may give the era style now.
+    void aboutToShowYears();
+
+protected:
+    bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QToolButton *AddButton(const char *name, const QString &caption);
+    void NavButtonClick(const QToolButton *button);
+    void ShowGridDate(TDateTime date);
+    void EnableNavigation();
+    void StopNavigation();
+
+    QLabel *m_caption;
+    TkzDateEditCalendar *m_grid;
+    TkzDateEditYearList *m_yearList = nullptr;
+    QToolButton *m_prevYear;
+    QToolButton *m_prevMonth;
+    QToolButton *m_today;
+    QToolButton *m_nextMonth;
+    QToolButton *m_nextYear;
+    QString m_monthFormat;
+    bool m_gengo = true;
+    int m_openings = 0; // how often the pop-up was shown
+};
+
+} // namespace kz
