@@ -3,7 +3,7 @@
 // application's palette set them.
 #include "DateEditFixture.h"
 
-#include "kzContrast.h"
+#include "kzLookTest.h"
 
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
 #include <kzDateEdit/platform/kzColor.h>
@@ -48,13 +48,12 @@ QRect yearCaption(const TkzDateEdit *edit)
 
 // A window under the light or the dark look, and date edits made in it showing a date and a
 // time with both boxes.
-class DateEditColourTest : public DateEditTest, public ::testing::WithParamInterface<bool>
+class DateEditColourTest : public UnderLook<DateEditTest>
 {
 protected:
     void SetUp() override
     {
-        m_look.emplace(GetParam());
-        DateEditTest::SetUp();
+        UnderLook::SetUp();
         window->resize(600, 200);
     }
 
@@ -70,13 +69,9 @@ protected:
     }
 
     static QPalette palette() { return QApplication::palette(); }
-
-private:
-    std::optional<ApplicationLook> m_look;
 };
 
-INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Looks, DateEditColourTest, ::testing::Bool(), lookName);
 
 // Until the program sets a colour the fields show the palette's base and text (read-only, a
 // shade of its window colour); on a fixed colour (the focus colour, a colour the program set) the text

@@ -1,6 +1,6 @@
 #include "PickerFixture.h"
 
-#include "kzContrast.h"
+#include "kzLookTest.h"
 
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
@@ -8,8 +8,6 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
-
-#include <optional>
 
 using namespace kz;
 
@@ -142,21 +140,9 @@ TEST_F(PickerWithoutBusinessCalendarTest, TheGridIsDrawnAsBefore)
 }
 
 // A picker with the company's calendar under the light or the dark look.
-class PickerBusinessCalendarColourTest : public PickerBusinessCalendarTest, public ::testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        m_look.emplace(GetParam());
-        PickerBusinessCalendarTest::SetUp();
-    }
+using PickerBusinessCalendarColourTest = UnderLook<PickerBusinessCalendarTest>;
 
-private:
-    std::optional<ApplicationLook> m_look;
-};
-
-INSTANTIATE_TEST_SUITE_P(Looks, PickerBusinessCalendarColourTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Looks, PickerBusinessCalendarColourTest, ::testing::Bool(), lookName);
 
 // The company's closed days in the closed-day colour, national holidays red unless worked,
 // the weekend as always; coloured numbers keep a contrast of 3:1, the others of 4.5:1.

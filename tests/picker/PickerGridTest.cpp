@@ -1,12 +1,10 @@
 #include "PickerFixture.h"
 
-#include "kzContrast.h"
+#include "kzLookTest.h"
 
 #include <QHelpEvent>
 #include <QLocale>
 #include <QToolTip>
-
-#include <optional>
 
 using namespace kz;
 
@@ -184,21 +182,9 @@ TEST_F(PickerGridTest, HoveringAHolidayShowsItsName)
 }
 
 // A picker in a window under the light or the dark look.
-class PickerColourTest : public PickerTest, public ::testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        m_look.emplace(GetParam());
-        PickerTest::SetUp();
-    }
+using PickerColourTest = UnderLook<PickerTest>;
 
-private:
-    std::optional<ApplicationLook> m_look;
-};
-
-INSTANTIATE_TEST_SUITE_P(Looks, PickerColourTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Looks, PickerColourTest, ::testing::Bool(), lookName);
 
 // Day numbers keep a contrast of 4.5:1 with their background, the red and blue ones of 3:1,
 // on the palette's base, on the header and on the selection's pale blue.
