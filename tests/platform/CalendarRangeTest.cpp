@@ -133,6 +133,7 @@ TEST_F(CalendarRangeTest, ARangeThatNamesNoDaysIsIgnored)
         {"NaN", std::nan(""), EncodeDate(2024, 5, 1)},
         {"infinity", EncodeDate(2024, 5, 1), HUGE_VAL},
         {"after 9999", EncodeDate(2024, 5, 1), EncodeDate(9999, 12, 31) + 1},
+        {"before 1873", EncodeDate(1872, 12, 31), EncodeDate(2024, 5, 1)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -144,6 +145,17 @@ TEST_F(CalendarRangeTest, ARangeThatNamesNoDaysIsIgnored)
     grid.SetDateRange(EncodeDate(2024, 5, 1) + 0.5, EncodeDate(2024, 5, 31) + 0.5);
     EXPECT_EQ(grid.MinDate(), EncodeDate(2024, 5, 1));
     EXPECT_EQ(grid.MaxDate(), EncodeDate(2024, 5, 31));
+}
+
+// A grid given no range takes the date window: 1873 to 9999, and no day before it.
+TEST(CalendarDefaultRange, IsTheDateWindow)
+{
+    TCalendar grid;
+    EXPECT_EQ(grid.MinDate(), EncodeDate(1873, 1, 1));
+    EXPECT_EQ(grid.MaxDate(), EncodeDate(9999, 12, 31));
+    EXPECT_TRUE(grid.MonthInRange(1873, 1));
+    EXPECT_FALSE(grid.MonthInRange(1872, 12));
+    EXPECT_TRUE(grid.MonthInRange(9999, 12));
 }
 
 TEST_F(CalendarRangeTest, ADayOutsideTheRangeIsDisabledForAScreenReader)
