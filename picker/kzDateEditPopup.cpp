@@ -144,6 +144,9 @@ void TkzDateEditPopup::SetMonthFormat(const QString &format)
 // area of W x 230.
 void TkzDateEditPopup::SetScale(qreal scale)
 {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
     const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
     const int w = scaled(popupClientWidth);
     setFixedSize(w + 2 * popupBorder, scaled(popupClientHeight) + 2 * popupBorder);

@@ -83,6 +83,7 @@ private:
     QToolButton *m_nextMonth;
     QToolButton *m_nextYear;
     QString m_monthFormat;
+    qreal m_scale = 0; // none before the first arrangement
     bool m_gengo = true;
     int m_openings = 0; // how often the pop-up was shown
 };
