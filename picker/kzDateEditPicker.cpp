@@ -159,7 +159,7 @@ void TkzDateEditPicker::FollowSurroundingFont()
     // The parent tells of every change of its font, also of a size the picker's own hides.
     QWidget *parent = isWindow() ? nullptr : parentWidget();
     if (parent)
-        TkzDateEditSurroundingFont::Follow(this);
+        TkzDateEditSurroundingFont::Watch(parent);
     if (d->FFollowedPointSize > 0 && font().pointSizeF() != d->FFollowedPointSize)
         return;
     const QFont surrounding = parent ? parent->font() : QApplication::font();
@@ -173,14 +173,14 @@ void TkzDateEditPicker::FollowSurroundingFont()
     setFont(own);
 }
 
-// A new parent brings its font; a picker that is a window of its own hears of the
-// application's font here. Both once the picker has its children and its font.
+// The parent's watcher tells of a change of the parent's font. A new parent brings its font;
+// a picker that is a window of its own hears of the application's font here; both once the
+// picker has its children and its font.
 bool TkzDateEditPicker::event(QEvent *e)
 {
     const bool result = TkzDateEdit::event(e);
-    const bool surroundingFont = e->type() == QEvent::ParentChange || e->type() == QEvent::ApplicationFontChange;
-    if (e->type() == TkzDateEditSurroundingFont::SurroundingFontChange
-        || (surroundingFont && d->FFollowedPointSize > 0))
+    const bool newSurrounding = e->type() == QEvent::ParentChange || e->type() == QEvent::ApplicationFontChange;
+    if (e->type() == TkzDateEditSurroundingFont::SurroundingFontChange || (newSurrounding && d->FFollowedPointSize > 0))
         FollowSurroundingFont();
     return result;
 }

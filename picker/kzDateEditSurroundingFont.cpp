@@ -1,5 +1,7 @@
 #include "kzDateEditSurroundingFont_p.h"
 
+#include "kzDateEditPicker.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -8,14 +10,9 @@ namespace kz {
 const QEvent::Type TkzDateEditSurroundingFont::SurroundingFontChange =
     static_cast<QEvent::Type>(QEvent::registerEventType());
 
-void TkzDateEditSurroundingFont::Follow(QWidget *follower)
+void TkzDateEditSurroundingFont::Watch(QWidget *parent)
 {
     static TkzDateEditSurroundingFont watcher;
-    if (!watcher.m_followers.contains(follower)) {
-        watcher.m_followers.insert(follower);
-        connect(follower, &QObject::destroyed, &watcher, [follower] { watcher.m_followers.remove(follower); });
-    }
-    QWidget *parent = follower->parentWidget();
     if (watcher.m_watched.contains(parent))
         return;
     watcher.m_watched.insert(parent);
@@ -27,9 +24,9 @@ bool TkzDateEditSurroundingFont::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() != QEvent::FontChange)
         return false;
-    const QObjectList children = Watched->children(); // a copy: a follower may take children
+    const QObjectList children = Watched->children(); // a copy: a picker may add children
     for (QObject *child : children) {
-        if (m_followers.contains(child)) {
+        if (qobject_cast<TkzDateEditPicker *>(child)) {
             QEvent change(SurroundingFontChange);
             QCoreApplication::sendEvent(child, &change);
         }

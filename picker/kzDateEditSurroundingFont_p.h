@@ -8,23 +8,22 @@ class QWidget;
 
 namespace kz {
 
-// Tells the widgets that follow their parent's font of each change of it, by an event of
-// the type SurroundingFontChange. One watcher for every parent: a parent of many followers
-// passes each of its own events through one filter, not through one per follower.
+// Tells the pickers among a parent's children of each change of the parent's font, by an
+// event of the type SurroundingFontChange. One watcher for every parent: a parent of many
+// pickers passes each of its own events through one filter, not through one per picker.
 class TkzDateEditSurroundingFont : public QObject
 {
 public:
     static const QEvent::Type SurroundingFontChange;
 
-    // The follower hears of its parent's font changes from now on.
-    static void Follow(QWidget *follower);
+    // The pickers among parent's children hear of its font changes from now on.
+    static void Watch(QWidget *parent);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QSet<QObject *> m_watched;   // the parents
-    QSet<QObject *> m_followers;
+    QSet<QObject *> m_watched;
 };
 
 } // namespace kz
