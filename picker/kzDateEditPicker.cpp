@@ -293,6 +293,7 @@ void TkzDateEditPicker::CreatePopup()
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
     connect(popup, &TkzDateEditPopup::dateShown, this, &TkzDateEditPicker::ShowPopupDate);
+    connect(popup, &TkzDateEditPopup::todayClicked, this, &TkzDateEditPicker::ShowToday);
     connect(popup, &TkzDateEditPopup::dayChosen, this, &TkzDateEditPicker::ChooseDay);
     connect(popup, &TkzDateEditPopup::closedUp, this, &TkzDateEditPicker::DoCloseUpCalendar);
     connect(popup, &TkzDateEditPopup::aboutToShowYears, this, &TkzDateEditPicker::SyncEraStyle);
@@ -319,6 +320,17 @@ void TkzDateEditPicker::ShowPopupDate(const QDate &Date)
     SetDateTime(static_cast<TDateTime>(DayNumberOf(Date)));
     if (alive && d->FPopup && Gengo() && Date.year() >= FirstYearWithoutGengo)
         DateTime();
+}
+
+// 今日 writes the current date with the current time of day (a layout without time fields
+// keeps the date), and the pop-up shows it.
+void TkzDateEditPicker::ShowToday()
+{
+    const QPointer<TkzDateEditPicker> alive(this);
+    const TDateTime now = Now();
+    SetDateTime(now);
+    if (alive && d->FPopup)
+        d->FPopup->ShowDate(now);
 }
 
 // An open pop-up shows the new range at once.

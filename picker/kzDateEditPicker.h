@@ -114,6 +114,7 @@ private:
     void CreatePopup();
     void SyncEraStyle();
     void ShowPopupDate(const QDate &Date);
+    void ShowToday();
     void DoCloseUpCalendar();
     void ChooseDay(const QDate &Date);
     void ClosePopupSilently();

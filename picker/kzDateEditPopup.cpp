@@ -178,7 +178,12 @@ void TkzDateEditPopup::Open(const QRect &control, TDateTime value)
     raise();
     activateWindow();
     m_grid->setFocus();
-    const QSignalBlocker quiet(this); // the value shown is the control's already
+    ShowDate(value);
+}
+
+void TkzDateEditPopup::ShowDate(TDateTime value)
+{
+    const QSignalBlocker quiet(this); // the value is the owner's already
     m_grid->SetCalendarDate(value);
 }
 
@@ -189,7 +194,7 @@ void TkzDateEditPopup::NavButtonClick(const QToolButton *button)
     else if (button == m_prevMonth)
         m_grid->PrevMonth();
     else if (button == m_today)
-        m_grid->SetCalendarDate(Now());
+        emit todayClicked();
     else if (button == m_nextMonth)
         m_grid->NextMonth();
     else if (button == m_nextYear)

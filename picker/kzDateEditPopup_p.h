@@ -18,8 +18,9 @@ class TkzDateEditYearList;
 
 // A picker's pop-up, a window of its own with a one-pixel frame: the month caption (which
 // opens the list of years), the day grid, and buttons for the previous and next year and
-// month and for today. A view: the picker gives it the range, the first weekday, the era
-// style and the marks of the days, and it tells of the date it shows and of the day chosen.
+// month and for today. A view: the picker gives it the value, the range, the first weekday,
+// the era style and the marks of the days, and it tells of the dates the user moves it to,
+// of the day chosen and of a click on 今日.
 // It hides itself when a day is chosen, on Esc and when it loses the activation.
 class TkzDateEditPopup : public QFrame
 {
@@ -46,13 +47,17 @@ public:
     void SetScale(qreal scale);
 
     // Shows the pop-up for a control at a rectangle of the screen, on a value, with the
-    // keyboard in the grid. Showing the value is not told as dateShown.
+    // keyboard in the grid.
     void Open(const QRect &control, TDateTime value);
+    // Shows the value's day and month. The value given is not told back as dateShown.
+    void ShowDate(TDateTime value);
 
 Q_SIGNALS:
-    // The grid shows another date, or the same again, by a click, a key, a button or the
-    // list of years.
+    // The grid shows another date, or the same again, by a click, a key, a step button or
+    // the list of years.
     void dateShown(const QDate &date);
+    // 今日 was clicked: the owner writes today and shows it.
+    void todayClicked();
     // A click or Enter chose the day shown; the pop-up has closed.
     void dayChosen(const QDate &date);
     // Esc closed the pop-up, or a click after arrow keys picked a day and left it open.

@@ -88,6 +88,20 @@ TEST_F(PickerGridTest, NavigationKeepsTheTypedTime)
     EXPECT_DOUBLE_EQ(picker->DateTime(), EncodeDate(2024, 6, 3) + EncodeTime(9, 30, 0, 0));
 }
 
+// 今日 writes the clock's date and time of day; a layout to the minute keeps its minute.
+TEST_F(PickerGridTest, TodayWritesTheCurrentTimeOfDay)
+{
+    picker->SetEditStyle(desYearMonthDayHM);
+    openOn(EncodeDate(2024, 5, 3) + EncodeTime(9, 30, 0, 0));
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::mouseClick(navButton("todayButton"), Qt::LeftButton);
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime written = picker->dateTime();
+    EXPECT_GE(written, QDateTime(before.date(), QTime(before.time().hour(), before.time().minute())));
+    EXPECT_LE(written, after);
+    EXPECT_EQ(QDate(grid()->Year(), grid()->Month(), grid()->Day()), written.date());
+}
+
 TEST_F(PickerGridTest, TheCaptionFollowsTheMonthPattern)
 {
     openOn(EncodeDate(2019, 5, 1));
