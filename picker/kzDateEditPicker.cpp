@@ -12,8 +12,6 @@
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,13 +22,6 @@ namespace kz {
 namespace {
 
 constexpr int calendarButtonWidth = 28;
-constexpr qreal ownPointSize = 10; // the picker's font beside the platform's default font
-
-// A font's size in points, also of a font sized in pixels.
-qreal pointSize(const QFont &font)
-{
-    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-}
 
 } // namespace
 
@@ -162,9 +153,7 @@ void TkzDateEditPicker::FollowSurroundingFont()
         TkzDateEditSurroundingFont::Watch(parent);
     if (d->FFollowedPointSize > 0 && font().pointSizeF() != d->FFollowedPointSize)
         return;
-    const QFont surrounding = parent ? parent->font() : QApplication::font();
-    const qreal size =
-        ownPointSize * pointSize(surrounding) / pointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const qreal size = FollowingPointSize(parent ? parent->font() : QApplication::font());
     if (size == d->FFollowedPointSize)
         return;
     d->FFollowedPointSize = size;
@@ -192,7 +181,7 @@ void TkzDateEditPicker::changeEvent(QEvent *e)
     if (!alive)
         return;
     if (e->type() == QEvent::FontChange && d->FPopup)
-        d->FPopup->SetScale(pointSize(font()) / ownPointSize);
+        d->FPopup->SetScale(ScaleOf(font()));
     if (e->type() != QEvent::EnabledChange && e->type() != QEvent::ReadOnlyChange)
         return;
     EnableCalendarButton();
@@ -284,7 +273,7 @@ void TkzDateEditPicker::CreatePopup()
     auto *popup = new TkzDateEditPopup(this);
     d->FPopup = popup;
     connect(popup, &QObject::destroyed, this, [this] { d->FPopup = nullptr; });
-    popup->SetScale(pointSize(font()) / ownPointSize);
+    popup->SetScale(ScaleOf(font()));
     popup->SetMonthFormat(d->FFormatMonthStr);
     popup->SetStartOfWeek(d->FStartOfWeek);
     popup->SetDateRange(minimumDate(), maximumDate());

@@ -3,9 +3,33 @@
 #include "kzDateEditPicker.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QWidget>
 
 namespace kz {
+
+namespace {
+
+constexpr qreal ownPointSize = 10; // the picker's font beside the platform's default font
+
+// A font's size in points, also of a font sized in pixels.
+qreal pointSize(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
+} // namespace
+
+qreal FollowingPointSize(const QFont &surrounding)
+{
+    return ownPointSize * pointSize(surrounding) / pointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+qreal ScaleOf(const QFont &font)
+{
+    return pointSize(font) / ownPointSize;
+}
 
 const QEvent::Type TkzDateEditSurroundingFont::SurroundingFontChange =
     static_cast<QEvent::Type>(QEvent::registerEventType());
