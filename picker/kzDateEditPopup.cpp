@@ -8,6 +8,7 @@
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
@@ -71,7 +72,7 @@ TkzDateEditPopup::TkzDateEditPopup(QWidget *parent)
     connect(m_grid, &TkzDateEditCalendar::yearsLeft, this, &TkzDateEditPopup::StopNavigation);
     connect(m_grid, &TkzDateEditCalendar::closeRequested, this, &QWidget::hide);
     connect(m_grid, &TkzDateEditCalendar::dayChosen, this,
-            [this] { emit dayChosen(DateInWindow(m_grid->CalendarDate()).value_or(QDate())); });
+            [this] { emit dayChosen(ToQDateTime(m_grid->CalendarDate()).date()); });
     connect(m_grid, &TkzDateEditCalendar::closedUp, this, &TkzDateEditPopup::closedUp);
     connect(m_grid, &TkzDateEditCalendar::closedByKey, this, &TkzDateEditPopup::closedByKey);
 
@@ -206,7 +207,7 @@ void TkzDateEditPopup::NavButtonClick(const QToolButton *button)
 void TkzDateEditPopup::ShowGridDate(TDateTime date)
 {
     const QPointer<TkzDateEditPopup> alive(this);
-    emit dateShown(DateInWindow(date).value_or(QDate()));
+    emit dateShown(ToQDateTime(date).date());
     if (!alive)
         return;
     EnableNavigation();
