@@ -1,5 +1,7 @@
 #include "DateEditFixture.h"
 
+#include "kzContrast.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
@@ -54,16 +56,6 @@ int wholeInkColumns(QComboBox *box)
     const int columns = inkColumns(box);
     box->setGeometry(placed);
     return columns;
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        dark.setColor(role, QColor(0x30, 0x30, 0x30));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
-    return dark;
 }
 
 // An era box on 令和 and an AM/PM box on 午後.

@@ -1,5 +1,7 @@
 #include "PickerFixture.h"
 
+#include "kzContrast.h"
+
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -89,14 +91,11 @@ TEST(PickerDisabled, APickerDisabledThroughItsGroupOpensNoPopupByAnyPath)
 // under a light and a dark palette.
 TEST(PickerDisabled, TheButtonOfAPickerDisabledThroughItsGroupDrawsTheGreyGlyph)
 {
-    QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Text, Qt::white);
     const struct
     {
         const char *name;
         QPalette palette;
-    } palettes[] = {{"light", QApplication::palette()}, {"dark", dark}};
+    } palettes[] = {{"light", QApplication::palette()}, {"dark", darkPalette()}};
     for (const auto &[paletteName, palette] : palettes) {
         for (const bool ownerMade : {true, false}) {
             SCOPED_TRACE(std::string(ownerMade ? "owner-made, " : "Qt-made, ") + paletteName);
