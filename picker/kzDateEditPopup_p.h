@@ -2,6 +2,7 @@
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/picker/kzpicker_export.h>
 
 #include <QDate>
 #include <QFrame>
@@ -21,8 +22,9 @@ class TkzDateEditYearList;
 // month and for today. A view: the picker gives it the value, the range, the first weekday,
 // the era style and the marks of the days, and it tells of the dates the user moves it to,
 // of the day chosen and of a click on 今日.
-// It hides itself when a day is chosen, on Esc and when it loses the activation.
-class TkzDateEditPopup : public QFrame
+// It hides itself when a day is chosen, on Esc and when it loses the activation. Not
+// installed; exported for the tests.
+class KZPICKER_EXPORT TkzDateEditPopup : public QFrame
 {
     Q_OBJECT
 
