@@ -3,6 +3,8 @@
 #include "kzCivil_p.h"
 #include "kzDateTimeDecode_p.h"
 
+#include <QTimeZone>
+
 #include <limits>
 
 namespace kz {
@@ -21,8 +23,16 @@ QDateTime ToQDateTime(TDateTime DateTime)
     const auto decoded = tryDecodeDateTime(DateTime);
     if (!decoded)
         return QDateTime();
-    return QDateTime(QDate::fromJulianDay(decoded->day + julianDayOfDayZero),
-                     QTime::fromMSecsSinceStartOfDay(decoded->msOfDay), Qt::LocalTime);
+    const QDate date = QDate::fromJulianDay(decoded->day + julianDayOfDayZero);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(decoded->msOfDay);
+    const QDateTime local(date, time);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // Qt moves a time the clock skips past the gap; rejected, it keeps its date and time, as
+    // before 6.7.
+    if (local.time() != time || local.date() != date)
+        return QDateTime(date, time, QTimeZone::LocalTime, QDateTime::TransitionResolution::Reject);
+#endif
+    return local;
 }
 
 TDateTime FromQDateTime(const QDateTime &DateTime)

@@ -15,8 +15,9 @@ namespace kz {
 // The date and time the value names by the decoding rule (to the nearest millisecond,
 // halves to even), in Qt::LocalTime. An invalid QDateTime for a value that is not finite
 // or whose day lies outside 0001-01-01 ... 9999-12-31. Where the local clock skips that
-// time (the hour that daylight saving time leaves out), Qt calls the result invalid, but
-// its date() and time() still show the value and FromQDateTime gives the value back.
+// time (the hour that daylight saving time leaves out), the result is invalid, on every Qt
+// version, but its date() and time() still show the value and FromQDateTime gives the value
+// back: the value is a reading of the clock, which no conversion moves.
 KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
 
 // The value of the date and time that DateTime shows, to the millisecond, whether it is

@@ -4,6 +4,8 @@
 
 #include "UndecodableValues.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,14 +42,14 @@ TEST(QDateTimeConversion, EveryDayFrom1873To9999RoundTrips)
         ASSERT_TRUE(midnight.date() == date && midnight.time() == QTime(0, 0)
                     && midnight.timeSpec() == Qt::LocalTime)
             << day << " gives " << text(midnight);
-        ASSERT_EQ(FromQDateTime(QDateTime(date, QTime(0, 0), Qt::LocalTime)), day) << text(midnight);
+        ASSERT_EQ(FromQDateTime(QDateTime(date, QTime(0, 0))), day) << text(midnight);
 
         const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
         const TDateTime value = compose(day, time);
         const QDateTime converted = ToQDateTime(value);
         ASSERT_TRUE(converted.date() == date && converted.time() == time)
             << value << " gives " << text(converted);
-        ASSERT_EQ(FromQDateTime(QDateTime(date, time, Qt::LocalTime)), value) << text(converted);
+        ASSERT_EQ(FromQDateTime(converted), value) << text(converted);
     }
     EXPECT_EQ(day, 2958466); // one past 9999-12-31
 }
@@ -64,17 +66,34 @@ TEST(QDateTimeConversion, TimesOfDayWithMilliseconds)
                            QDate(9999, 12, 31)};
     for (const QDate &date : dates) {
         for (const QTime &time : times) {
-            const QDateTime dateTime(date, time, Qt::LocalTime);
+            // Qt 6.7 and later move a time the clock skips; the value is what the QDateTime shows.
+            const QDateTime dateTime(date, time);
             const TDateTime value = FromQDateTime(dateTime);
             quint16 year, month, day, hour, minute, second, ms;
             DecodeDate(value, year, month, day);
             DecodeTime(value, hour, minute, second, ms);
-            EXPECT_TRUE(QDate(year, month, day) == date && QTime(hour, minute, second, ms) == time)
+            EXPECT_TRUE(QDate(year, month, day) == dateTime.date() && QTime(hour, minute, second, ms) == dateTime.time())
                 << text(dateTime) << " gives " << value;
-            const QDateTime back = ToQDateTime(value);
+            const TDateTime reading = compose(EncodeDate(date.year(), date.month(), date.day()), time);
+            const QDateTime back = ToQDateTime(reading);
             EXPECT_TRUE(back.date() == date && back.time() == time) << text(dateTime) << " comes back as " << text(back);
+            EXPECT_EQ(FromQDateTime(back), reading) << text(back);
         }
     }
+}
+
+// Central Europe's clock skips 2024-03-31 02:30: the conversion keeps that reading of the
+// clock on every Qt version, and the QDateTime is invalid where the clock skips it.
+TEST(QDateTimeConversion, ATimeTheClockSkipsKeepsItsReading)
+{
+    const QDate date(2024, 3, 31);
+    const bool skipped = QDateTime(date, QTime(1, 59)).secsTo(QDateTime(date, QTime(3, 0))) == 60;
+    const TDateTime reading = EncodeDate(2024, 3, 31) + EncodeTime(2, 30, 0, 0);
+    const QDateTime converted = ToQDateTime(reading);
+    EXPECT_EQ(converted.date(), date);
+    EXPECT_EQ(converted.time(), QTime(2, 30));
+    EXPECT_EQ(converted.isValid(), !skipped);
+    EXPECT_EQ(FromQDateTime(converted), reading);
 }
 
 TEST(QDateTimeConversion, NegativeValues)
@@ -133,12 +152,9 @@ TEST(QDateTimeConversion, RoundsToTheNearestMillisecond)
 TEST(QDateTimeConversion, NoTimeZoneShift)
 {
     const TDateTime lateEvening = EncodeDate(2024, 5, 3) + EncodeTime(23, 30, 0, 0);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::UTC)), lateEvening);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::OffsetFromUTC, 9 * 3600)),
-              lateEvening);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::OffsetFromUTC, -11 * 3600)),
-              lateEvening);
-    EXPECT_EQ(ToQDateTime(lateEvening), QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::LocalTime));
+    for (const QTimeZone &zone : {QTimeZone::utc(), QTimeZone(9 * 3600), QTimeZone(-11 * 3600)})
+        EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), zone)), lateEvening) << zone.id().data();
+    EXPECT_EQ(ToQDateTime(lateEvening), QDateTime(QDate(2024, 5, 3), QTime(23, 30)));
 }
 
 TEST(QDateTimeConversion, ValuesWithoutADate)
