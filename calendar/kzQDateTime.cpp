@@ -18,13 +18,24 @@ constexpr double msPerDay = 86'400'000;
 
 } // namespace
 
-QDateTime ToQDateTime(TDateTime DateTime)
+QDate ToQDate(TDateTime DateTime)
 {
     const auto decoded = tryDecodeDateTime(DateTime);
-    if (!decoded)
+    return decoded ? QDate::fromJulianDay(decoded->day + julianDayOfDayZero) : QDate();
+}
+
+QTime ToQTime(TDateTime DateTime)
+{
+    const auto decoded = tryDecodeDateTime(DateTime);
+    return decoded ? QTime::fromMSecsSinceStartOfDay(decoded->msOfDay) : QTime();
+}
+
+QDateTime ToQDateTime(TDateTime DateTime)
+{
+    const QDate date = ToQDate(DateTime);
+    if (!date.isValid())
         return QDateTime();
-    const QDate date = QDate::fromJulianDay(decoded->day + julianDayOfDayZero);
-    const QTime time = QTime::fromMSecsSinceStartOfDay(decoded->msOfDay);
+    const QTime time = ToQTime(DateTime);
     const QDateTime local(date, time);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     // Qt moves a time the clock skips past the gap; rejected, it keeps its date and time, as
@@ -37,14 +48,18 @@ QDateTime ToQDateTime(TDateTime DateTime)
 
 TDateTime FromQDateTime(const QDateTime &DateTime)
 {
-    const QDate date = DateTime.date();
-    if (!date.isValid())
+    return FromQDateTime(DateTime.date(), DateTime.time());
+}
+
+TDateTime FromQDateTime(QDate Date, QTime Time)
+{
+    if (!Date.isValid())
         return std::numeric_limits<double>::quiet_NaN();
-    const qint64 day = date.toJulianDay() - julianDayOfDayZero;
+    const qint64 day = Date.toJulianDay() - julianDayOfDayZero;
     if (day < civil::firstDayNumber || day > civil::lastDayNumber)
         return std::numeric_limits<double>::quiet_NaN();
     // Before day 0 the time of day counts back from the day, as the decoding reads it.
-    const double time = DateTime.time().msecsSinceStartOfDay() / msPerDay;
+    const double time = Time.msecsSinceStartOfDay() / msPerDay;
     return day < 0 ? day - time : day + time;
 }
 

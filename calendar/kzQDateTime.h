@@ -20,6 +20,12 @@ namespace kz {
 // back: the value is a reading of the clock, which no conversion moves.
 KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
 
+// The date and the time of day that ToQDateTime's result shows, without the local time it
+// builds (a call of the C library's mktime, two since Qt 6.7); invalid where it is invalid
+// for want of a date.
+KZCALENDAR_EXPORT QDate ToQDate(TDateTime DateTime);
+KZCALENDAR_EXPORT QTime ToQTime(TDateTime DateTime);
+
 // The value of the date and time that DateTime shows, to the millisecond, whether it is
 // local, UTC or in another zone: a UTC 23:30 gives 23:30 of its own day. The time of day is added to the day number,
 // or subtracted before day 0, so that the value decodes to the same fields. NaN for a
@@ -27,5 +33,7 @@ KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
 // 0001-01-01 ... 9999-12-31: every routine that decodes raises EConvertError for it, and
 // ToQDateTime gives an invalid QDateTime back.
 KZCALENDAR_EXPORT TDateTime FromQDateTime(const QDateTime &DateTime);
+// The same of a date and a time of day, without a QDateTime.
+KZCALENDAR_EXPORT TDateTime FromQDateTime(QDate Date, QTime Time);
 
 } // namespace kz

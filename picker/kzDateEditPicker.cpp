@@ -690,7 +690,7 @@ std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { re
 // The pop-up closed on the day it shows.
 void TkzDateEditPicker::ChooseDay()
 {
-    emit dayChosen(ToQDateTime(d->FCalendar->CalendarDate()).date());
+    emit dayChosen(ToQDate(d->FCalendar->CalendarDate()));
     DoCloseUpCalendar();
 }
 
