@@ -71,18 +71,27 @@ std::optional<int> dayOfRow(QStringView text)
     return civil::dayNumber(*year, *month, *day);
 }
 
+// A file that was not read, and the line at fault (0 when it is not one line).
+NationalHolidayFile unread(const QString &error, int line = 0)
+{
+    NationalHolidayFile file;
+    file.errorString = error;
+    file.errorLine = line;
+    return file;
+}
+
 } // namespace
 
 NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return {.errorString = QStringLiteral("the file is empty")};
+        return unread(QStringLiteral("the file is empty"));
     if (bytes.size() > maxNationalHolidayFileSize)
-        return {.errorString = QStringLiteral("the file is larger than %1 bytes").arg(maxNationalHolidayFileSize)};
+        return unread(QStringLiteral("the file is larger than %1 bytes").arg(maxNationalHolidayFileSize));
     QString error;
     const std::optional<QString> text = decodedText(bytes, error);
     if (!text)
-        return {.errorString = error};
+        return unread(error);
 
     NationalHolidayFile file;
     int lineNumber = 0;
@@ -92,8 +101,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
             line.chop(1);
         if (lineNumber == 1) {
             if (line != header)
-                return {.errorString = QStringLiteral("the first line is not the header %1").arg(header),
-                        .errorLine = 1};
+                return unread(QStringLiteral("the first line is not the header %1").arg(header), 1);
             continue;
         }
         if (line.isEmpty())
@@ -102,12 +110,11 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
         const std::optional<int> day = comma < 0 ? std::nullopt : dayOfRow(line.first(comma));
         const QStringView name = comma < 0 ? QStringView() : line.sliced(comma + 1);
         if (!day || name.isEmpty() || name.contains(u','))
-            return {.errorString = QStringLiteral("line %1 is not a day yyyy/M/d and a name").arg(lineNumber),
-                    .errorLine = lineNumber};
+            return unread(QStringLiteral("line %1 is not a day yyyy/M/d and a name").arg(lineNumber), lineNumber);
         file.rows.append({*day, name.toString(), lineNumber});
     }
     if (file.rows.isEmpty())
-        return {.errorString = QStringLiteral("the file lists no holidays")};
+        return unread(QStringLiteral("the file lists no holidays"));
 
     std::sort(file.rows.begin(), file.rows.end(), [](const NationalHolidayRow &a, const NationalHolidayRow &b) {
         return a.day != b.day ? a.day < b.day : a.line < b.line;
@@ -115,8 +122,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
     const auto twice = std::adjacent_find(file.rows.begin(), file.rows.end(),
         [](const NationalHolidayRow &a, const NationalHolidayRow &b) { return a.day == b.day; });
     if (twice != file.rows.end())
-        return {.errorString = QStringLiteral("line %1 lists a day listed before").arg(twice[1].line),
-                .errorLine = twice[1].line};
+        return unread(QStringLiteral("line %1 lists a day listed before").arg(twice[1].line), twice[1].line);
     return file;
 }
 

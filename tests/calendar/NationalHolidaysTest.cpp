@@ -187,8 +187,9 @@ TEST_F(NationalHolidays, ABadFileIsRefusedAndChangesNothing)
         EXPECT_FALSE(read.isValid());
         EXPECT_FALSE(read.errorString.isEmpty());
         EXPECT_EQ(read.errorLine, file.line) << read.errorString.toStdString();
-        if (file.line > 1)
+        if (file.line > 1) {
             EXPECT_TRUE(read.errorString.contains(QString::number(file.line))) << read.errorString.toStdString();
+        }
         EXPECT_FALSE(read.firstDay.isValid());
         EXPECT_EQ(holidayName(2030, 6, 10), u"新しい祝日");
         EXPECT_EQ(NationalHolidayDifferences().size(), 3);

@@ -282,7 +282,8 @@ TEST_P(PickerColourTest, DaysOutsideTheRangeAreDrawnDisabled)
         SCOPED_TRACE(row.name);
         const QRect inside = cellRect(grid(), (row.day + 2) % 7, (row.day + 2) / 7 + 1).adjusted(2, 2, -2, -2);
         EXPECT_EQ(isDisabledInk(inkIn(picture, inside)), row.outside) << inkIn(picture, inside).name().toStdString();
-        if (row.outside)
+        if (row.outside) {
             EXPECT_EQ(backgroundIn(picture, inside).name(), base.name());
+        }
     }
 }
