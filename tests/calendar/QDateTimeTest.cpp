@@ -31,25 +31,28 @@ std::string text(const QDateTime &dateTime)
 } // namespace
 
 // QDate counts the days on its own. At each day, midnight and a time of day that moves by a
-// prime stride go both ways; the days before 1899-12-30 are the negative values.
+// prime stride go both ways as a QDate and a QTime, and on the first of each month as a local
+// QDateTime too (each costs a call of the C library's mktime, two since Qt 6.7); the days
+// before 1899-12-30 are the negative values.
 TEST(QDateTimeConversion, EveryDayFrom1873To9999RoundTrips)
 {
     QDate date(1873, 1, 1);
     TDateTime day = BaseDate;
     int ms = 0;
     for (; date.year() <= 9999; date = date.addDays(1), ++day, ms = (ms + 7'654'321) % 86'400'000) {
-        const QDateTime midnight = ToQDateTime(day);
-        ASSERT_TRUE(midnight.date() == date && midnight.time() == QTime(0, 0)
-                    && midnight.timeSpec() == Qt::LocalTime)
-            << day << " gives " << text(midnight);
-        ASSERT_EQ(FromQDateTime(QDateTime(date, QTime(0, 0))), day) << text(midnight);
+        ASSERT_TRUE(ToQDate(day) == date && ToQTime(day) == QTime(0, 0)) << day;
+        ASSERT_EQ(FromQDateTime(date, QTime(0, 0)), day) << text(QDateTime(date, QTime(0, 0)));
 
         const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
         const TDateTime value = compose(day, time);
-        const QDateTime converted = ToQDateTime(value);
-        ASSERT_TRUE(converted.date() == date && converted.time() == time)
-            << value << " gives " << text(converted);
-        ASSERT_EQ(FromQDateTime(converted), value) << text(converted);
+        ASSERT_TRUE(ToQDate(value) == date && ToQTime(value) == time) << value;
+        ASSERT_EQ(FromQDateTime(date, time), value) << value;
+        if (date.day() == 1) {
+            const QDateTime converted = ToQDateTime(value);
+            ASSERT_TRUE(converted.date() == date && converted.time() == time && converted.timeSpec() == Qt::LocalTime)
+                << value << " gives " << text(converted);
+            ASSERT_EQ(FromQDateTime(converted), value) << text(converted);
+        }
     }
     EXPECT_EQ(day, 2958466); // one past 9999-12-31
 }
