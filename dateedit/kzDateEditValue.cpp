@@ -8,6 +8,7 @@
 #include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 
 namespace kz {
@@ -253,7 +254,9 @@ void TkzDateEdit::NotifyValue()
     d->NotifiedDateTime = {shownDate, shownTime};
     d->NotifiedDate = date;
     d->NotifiedTime = time;
-    if (!dateTimeTold)
+    // The local QDateTime is built for a receiver only: a form of many controls sets values
+    // that nobody listens to.
+    if (!dateTimeTold && isSignalConnected(QMetaMethod::fromSignal(&TkzDateEdit::dateTimeChanged)))
         emit dateTimeChanged(value ? ToQDateTime(*value) : QDateTime());
     if (!dateTold)
         emit dateChanged(date);
