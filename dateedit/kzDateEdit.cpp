@@ -133,8 +133,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         combo->setEditable(false);
-        combo->addItems(Field.Items());
-        combo->setCurrentIndex(state.index);
         connect(combo, &QComboBox::activated, this, [this, combo] {
             RunAbortable([&] {
                 FieldClick(combo);

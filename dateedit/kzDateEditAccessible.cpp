@@ -131,7 +131,7 @@ QString TkzDateEditComboAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
         return TkzDateEditAccessible::inputName(combo());
-    return t == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? static_cast<const TkzDateEditCombo *>(combo())->ShownText() : QAccessibleWidget::text(t);
 }
 
 int TkzDateEditComboAccessible::childCount() const

@@ -206,6 +206,7 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
         break;
     case VK_DELETE:
         if (combo && !d->FReadOnly) {
+            static_cast<TkzDateEditCombo *>(combo)->Fill();
             const bool hadText = !combo->currentText().isEmpty();
             combo->setCurrentIndex(-1);
             if (hadText) {

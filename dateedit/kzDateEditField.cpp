@@ -112,7 +112,7 @@ void TkzDateEditField::MakeWidget()
         return;
     const QLatin1String name(Kind().name);
     if (Kind().combo) {
-        m_widget = new TkzDateEditCombo(m_owner);
+        m_widget = new TkzDateEditCombo(m_owner, *this);
         m_widget->setObjectName(name + QLatin1String("Combo"));
     } else {
         m_widget = new TkzDateEditLineEdit(m_owner);
@@ -156,16 +156,24 @@ bool TkzDateEditField::ChangesThroughWidget() const
     return m_widget || m_owner->OnChange;
 }
 
+// A box not yet filled holds its value in the field, as a field without a widget does.
+bool TkzDateEditField::WidgetHoldsValue() const
+{
+    return m_widget && !(Kind().combo && !static_cast<const TkzDateEditCombo *>(m_widget)->Filled());
+}
+
 void TkzDateEditField::Changed()
 {
-    if (m_state.shown)
+    if (m_widget)
+        m_widget->update();
+    else if (m_state.shown)
         m_owner->update(m_state.geometry);
     m_owner->NotifyDescription();
 }
 
 QString TkzDateEditField::Text() const
 {
-    if (m_widget)
+    if (WidgetHoldsValue())
         return Kind().combo ? static_cast<QComboBox *>(m_widget)->currentText() : static_cast<QLineEdit *>(m_widget)->text();
     if (Kind().combo)
         return m_state.index >= 0 && m_state.index < m_items.size() ? m_items[m_state.index] : QString();
@@ -230,7 +238,7 @@ int TkzDateEditField::ItemIndex() const
 {
     if (!Kind().combo)
         return -1;
-    return m_widget ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
+    return WidgetHoldsValue() ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
 }
 
 void TkzDateEditField::SetItemIndex(int index)
@@ -239,8 +247,11 @@ void TkzDateEditField::SetItemIndex(int index)
         return;
     Use();
     if (ChangesThroughWidget()) {
-        Combo()->setCurrentIndex(index);
-        return;
+        Combo();
+        if (WidgetHoldsValue()) {
+            Combo()->setCurrentIndex(index);
+            return;
+        }
     }
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for
@@ -271,7 +282,7 @@ int TkzDateEditField::IndexOf(const QString &text) const
 {
     if (!Kind().combo)
         return -1;
-    if (m_widget)
+    if (WidgetHoldsValue())
         return static_cast<QComboBox *>(m_widget)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return static_cast<int>(m_items.indexOf(text));
 }
