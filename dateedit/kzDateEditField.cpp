@@ -159,7 +159,7 @@ bool TkzDateEditField::ChangesThroughWidget() const
 // A box not yet filled holds its value in the field, as a field without a widget does.
 bool TkzDateEditField::WidgetHoldsValue() const
 {
-    return m_widget && !(Kind().combo && !static_cast<const TkzDateEditCombo *>(m_widget)->Filled());
+    return m_widget && (!Kind().combo || static_cast<const TkzDateEditCombo *>(m_widget)->Filled());
 }
 
 void TkzDateEditField::Changed()
@@ -247,9 +247,9 @@ void TkzDateEditField::SetItemIndex(int index)
         return;
     Use();
     if (ChangesThroughWidget()) {
-        Combo();
+        QComboBox *combo = Combo(); // made now where OnChange asks for the widget
         if (WidgetHoldsValue()) {
-            Combo()->setCurrentIndex(index);
+            combo->setCurrentIndex(index);
             return;
         }
     }
