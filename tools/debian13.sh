@@ -16,7 +16,7 @@ if ! command -v debootstrap >/dev/null; then
 fi
 
 mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null \
-    | grep -o -m1 -E 'https?://[^ ]+/debian/?( |$)' | tr -d ' ' || true)
+    | grep -v '^[[:space:]]*#' | grep -o -m1 -E 'https?://[^ ]+/debian/?( |$)' | tr -d ' ' || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 
 if [ -n "${KZ_DEBIAN13_ROOT:-}" ]; then
