@@ -9,8 +9,7 @@
 // build-release/bench/kzform_bench (--repetitions 2 --sizes 1,100,300 for a quick run).
 // --profile KIND runs one form of the first size, after a warm-up, inside profiledForm, and
 // tears it down inside profiledTeardown:
-//   valgrind --tool=callgrind --toggle-collect='*profiledForm*' \
-//       build-release/bench/kzform_bench --profile picker --sizes 100
+//   valgrind --tool=callgrind --toggle-collect='*profiledForm*' build-release/bench/kzform_bench --profile picker --sizes 100
 #include "ControlKinds.h"
 #include "FormMeasures.h"
 #include "Median.h"

@@ -103,7 +103,7 @@ std::int64_t backingStoreBytes(QWidget *window)
 class PopupHost
 {
 public:
-    explicit PopupHost(Side side) : m_side(side), m_window(std::make_unique<QWidget>())
+    explicit PopupHost(Side side) : m_window(std::make_unique<QWidget>())
     {
         m_window->resize(400, 300);
         addControl(side == Side::Qt ? ControlKind::QtDateEdit : ControlKind::Picker, m_window.get(), QPoint(20, 30));
@@ -149,7 +149,6 @@ private:
         return nullptr;
     }
 
-    Side m_side;
     std::unique_ptr<QWidget> m_window;
     QWidget *m_control = nullptr;
     QDateEdit *m_dateEdit = nullptr;

@@ -78,18 +78,27 @@ bool isControl(QChar c)
     return c.category() == QChar::Other_Control;
 }
 
+// A file that was not read, and the line at fault (0 when it is not one line).
+NationalHolidayFile unread(const QString &error, int line = 0)
+{
+    NationalHolidayFile file;
+    file.errorString = error;
+    file.errorLine = line;
+    return file;
+}
+
 } // namespace
 
 NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return {.errorString = QStringLiteral("ファイルが空です")};
+        return unread(QStringLiteral("ファイルが空です"));
     if (bytes.size() > maxNationalHolidayFileSize)
-        return {.errorString = QStringLiteral("ファイルが %1 バイトを超えています").arg(maxNationalHolidayFileSize)};
+        return unread(QStringLiteral("ファイルが %1 バイトを超えています").arg(maxNationalHolidayFileSize));
     QString error;
     const std::optional<QString> text = decodedText(bytes, error);
     if (!text)
-        return {.errorString = error};
+        return unread(error);
 
     NationalHolidayFile file;
     int lineNumber = 0;
@@ -99,8 +108,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
             line.chop(1);
         if (lineNumber == 1) {
             if (line != header)
-                return {.errorString = QStringLiteral("1行目: 見出し「%1」ではありません").arg(header),
-                        .errorLine = 1};
+                return unread(QStringLiteral("1行目: 見出し「%1」ではありません").arg(header), 1);
             continue;
         }
         if (line.isEmpty())
@@ -109,15 +117,13 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
         const std::optional<int> day = comma < 0 ? std::nullopt : dayOfRow(line.first(comma));
         const QStringView name = comma < 0 ? QStringView() : line.sliced(comma + 1);
         if (!day || name.isEmpty() || name.contains(u','))
-            return {.errorString = QStringLiteral("%1行目: 日付と名称として読めません").arg(lineNumber),
-                    .errorLine = lineNumber};
+            return unread(QStringLiteral("%1行目: 日付と名称として読めません").arg(lineNumber), lineNumber);
         if (std::any_of(name.begin(), name.end(), isControl))
-            return {.errorString = QStringLiteral("%1行目: 名称に制御文字があります").arg(lineNumber),
-                    .errorLine = lineNumber};
+            return unread(QStringLiteral("%1行目: 名称に制御文字があります").arg(lineNumber), lineNumber);
         file.rows.append({*day, name.toString(), lineNumber});
     }
     if (file.rows.isEmpty())
-        return {.errorString = QStringLiteral("祝日・休日の行がありません")};
+        return unread(QStringLiteral("祝日・休日の行がありません"));
 
     std::sort(file.rows.begin(), file.rows.end(), [](const NationalHolidayRow &a, const NationalHolidayRow &b) {
         return a.day != b.day ? a.day < b.day : a.line < b.line;
@@ -125,8 +131,7 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
     const auto twice = std::adjacent_find(file.rows.begin(), file.rows.end(),
         [](const NationalHolidayRow &a, const NationalHolidayRow &b) { return a.day == b.day; });
     if (twice != file.rows.end())
-        return {.errorString = QStringLiteral("%1行目: %2行目と同じ日です").arg(twice[1].line).arg(twice[0].line),
-                .errorLine = twice[1].line};
+        return unread(QStringLiteral("%1行目: %2行目と同じ日です").arg(twice[1].line).arg(twice[0].line), twice[1].line);
     return file;
 }
 

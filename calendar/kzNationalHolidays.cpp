@@ -73,6 +73,15 @@ std::shared_ptr<const LoadedNationalHolidays> tableOf(const QList<NationalHolida
     return table;
 }
 
+// A file that was not taken, and the line at fault (0 when it is not one line).
+NationalHolidaysRead notTaken(const QString &error, int line = 0)
+{
+    NationalHolidaysRead read;
+    read.errorString = error;
+    read.errorLine = line;
+    return read;
+}
+
 } // namespace
 
 QList<HolidayOfYear>::const_iterator LoadedNationalHolidays::firstFrom(int day) const
@@ -99,10 +108,10 @@ NationalHolidaysRead LoadNationalHolidays(const QString &csvPath)
 {
     QFile file(csvPath);
     if (!file.open(QIODevice::ReadOnly))
-        return {.errorString = QStringLiteral("%1 を開けません: %2").arg(csvPath, file.errorString())};
+        return notTaken(QStringLiteral("%1 を開けません: %2").arg(csvPath, file.errorString()));
     const QByteArray bytes = file.read(maxNationalHolidayFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {.errorString = QStringLiteral("%1 を読めません: %2").arg(csvPath, file.errorString())};
+        return notTaken(QStringLiteral("%1 を読めません: %2").arg(csvPath, file.errorString()));
     return LoadNationalHolidays(bytes);
 }
 
@@ -110,7 +119,7 @@ NationalHolidaysRead LoadNationalHolidays(const QByteArray &csv)
 {
     const NationalHolidayFile file = readNationalHolidayFile(csv);
     if (!file.errorString.isEmpty())
-        return {.errorString = file.errorString, .errorLine = file.errorLine};
+        return notTaken(file.errorString, file.errorLine);
     publish(tableOf(file.rows));
     NationalHolidaysRead read;
     read.firstDay = dateOf(file.rows.first().day);

@@ -15,9 +15,16 @@ namespace kz {
 // The date and time the value names by the decoding rule (to the nearest millisecond,
 // halves to even), in Qt::LocalTime. An invalid QDateTime for a value that is not finite
 // or whose day lies outside 0001-01-01 ... 9999-12-31. Where the local clock skips that
-// time (the hour that daylight saving time leaves out), Qt calls the result invalid, but
-// its date() and time() still show the value and FromQDateTime gives the value back.
+// time (the hour that daylight saving time leaves out), the result is invalid, on every Qt
+// version, but its date() and time() still show the value and FromQDateTime gives the value
+// back: the value is a reading of the clock, which no conversion moves.
 KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
+
+// The date and the time of day that ToQDateTime's result shows, without the local time it
+// builds (a call of the C library's mktime, two since Qt 6.7); invalid where it is invalid
+// for want of a date.
+KZCALENDAR_EXPORT QDate ToQDate(TDateTime DateTime);
+KZCALENDAR_EXPORT QTime ToQTime(TDateTime DateTime);
 
 // The value of the date and time that DateTime shows, to the millisecond, whether it is
 // local, UTC or in another zone: a UTC 23:30 gives 23:30 of its own day. The time of day is added to the day number,
@@ -26,5 +33,7 @@ KZCALENDAR_EXPORT QDateTime ToQDateTime(TDateTime DateTime);
 // 0001-01-01 ... 9999-12-31: every routine that decodes raises EConvertError for it, and
 // ToQDateTime gives an invalid QDateTime back.
 KZCALENDAR_EXPORT TDateTime FromQDateTime(const QDateTime &DateTime);
+// The same of a date and a time of day, without a QDateTime.
+KZCALENDAR_EXPORT TDateTime FromQDateTime(QDate Date, QTime Time);
 
 } // namespace kz

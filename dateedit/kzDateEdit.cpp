@@ -134,8 +134,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         combo->setEditable(false);
-        combo->addItems(Field.Items());
-        combo->setCurrentIndex(state.index);
         // The last signal of a choice, so that a slot may delete the control.
         connect(combo, &QComboBox::textActivated, this, [this, combo] {
             const QPointer<TkzDateEdit> alive(this);

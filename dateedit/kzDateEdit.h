@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -444,6 +445,10 @@ private:
     void SetDateRange(TDateTime Min, TDateTime Max);
 
     TkzCheckOutcome EvaluateFields() const;
+    // The value the Qt interface reads, none while the fields hold no valid one; and its
+    // writing of a date and a time of day.
+    std::optional<TDateTime> QtValue() const;
+    void SetQtValue(QDate date, QTime time);
     bool CheckDateTime();
     void ClearFields();
     // Commits and tells what the fields form, silently: the fields stay as typed, and fields

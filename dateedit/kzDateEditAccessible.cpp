@@ -91,12 +91,12 @@ int TkzDateEditAccessible::indexOfChild(const QAccessibleInterface *child) const
 QString TkzDateEditAccessible::writtenValue() const
 {
     const TkzDateEditPrivate &d = *dateEdit()->d;
-    const QDateTime shown = dateEdit()->dateTime();
-    if (!shown.isValid())
+    const std::optional<TDateTime> shown = dateEdit()->QtValue();
+    if (!shown)
         return {};
+    const TDateTime value = *shown;
     QStringList parts;
     if (d.Fields[fiYear].IsShown()) {
-        const TDateTime value = FromQDateTime(shown);
         QString written = d.FGengo ? EraYearText(value, d.FGannen) : FormatDateTime(QStringLiteral("YYYY年"), value);
         if (d.Fields[fiMonth].IsShown())
             written += FormatDateTime(QStringLiteral("M月"), value);
@@ -105,7 +105,7 @@ QString TkzDateEditAccessible::writtenValue() const
         parts.append(written);
     }
     if (d.Fields[fiHour].IsShown()) {
-        const QTime time = shown.time();
+        const QTime time = ToQTime(value);
         QString written = d.FEditAmpm ? (time.hour() < 12 ? QStringLiteral("午前%1時") : QStringLiteral("午後%1時")).arg(time.hour() % 12)
                                       : QStringLiteral("%1時").arg(time.hour());
         if (d.Fields[fiMinute].IsShown())
@@ -131,7 +131,7 @@ QString TkzDateEditComboAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
         return TkzDateEditAccessible::inputName(combo());
-    return t == QAccessible::Value ? combo()->currentText() : QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? static_cast<const TkzDateEditCombo *>(combo())->ShownText() : QAccessibleWidget::text(t);
 }
 
 int TkzDateEditComboAccessible::childCount() const

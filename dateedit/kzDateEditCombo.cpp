@@ -2,6 +2,7 @@
 
 #include "kzDateEdit.h"
 #include "kzDateEdit_p.h"
+#include "kzDateEditField_p.h"
 
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
@@ -19,16 +20,27 @@
 
 namespace kz {
 
-TkzDateEditCombo::TkzDateEditCombo(TkzDateEdit *dateEdit)
+TkzDateEditCombo::TkzDateEditCombo(TkzDateEdit *dateEdit, const TkzDateEditField &field)
     : QComboBox(dateEdit)
     , m_dateEdit(dateEdit)
+    , m_field(field)
 {
+}
+
+void TkzDateEditCombo::Fill()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    addItems(m_field.Items());
+    setCurrentIndex(m_field.State().index);
 }
 
 void TkzDateEditCombo::showPopup()
 {
     if (m_dateEdit->ReadOnly())
         return;
+    Fill();
     if (!m_listPrepared) {
         m_listPrepared = true;
         view()->installEventFilter(m_dateEdit);
@@ -47,6 +59,11 @@ void TkzDateEditCombo::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
 }
 
+QString TkzDateEditCombo::ShownText() const
+{
+    return m_field.Text();
+}
+
 bool TkzDateEditCombo::ListShown() const
 {
     return m_listPrepared && view()->isVisible();
@@ -56,10 +73,7 @@ int TkzDateEditCombo::WidthForItems() const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    QStringList items;
-    for (int i = 0; i < count(); ++i)
-        items.append(itemText(i));
-    return comboWidthForItems(this, option, items);
+    return comboWidthForItems(this, option, m_field.Items());
 }
 
 int comboWidthForItems(const QWidget *widget, const QStyleOptionComboBox &option, const QStringList &items)
@@ -94,26 +108,32 @@ void TkzDateEditCombo::changeEvent(QEvent *e)
 // go on to the parents, as a read-only line edit leaves them; Tab moves on before they come.
 void TkzDateEditCombo::keyPressEvent(QKeyEvent *e)
 {
-    if (m_dateEdit->ReadOnly())
+    if (m_dateEdit->ReadOnly()) {
         e->ignore();
-    else
+    } else {
+        Fill();
         QComboBox::keyPressEvent(e);
+    }
 }
 
 void TkzDateEditCombo::wheelEvent(QWheelEvent *e)
 {
-    if (m_dateEdit->ReadOnly())
+    if (m_dateEdit->ReadOnly()) {
         e->ignore();
-    else
+    } else {
+        Fill();
         QComboBox::wheelEvent(e);
+    }
 }
 
 void TkzDateEditCombo::inputMethodEvent(QInputMethodEvent *e)
 {
-    if (m_dateEdit->ReadOnly())
+    if (m_dateEdit->ReadOnly()) {
         e->ignore();
-    else
+    } else {
+        Fill();
         QComboBox::inputMethodEvent(e);
+    }
 }
 
 // Draws one item of a combo box. Without AutoSelect and with a focus colour other than
@@ -187,7 +207,7 @@ void TkzDateEditComboPainter::paint(TkzDateEdit *dateEdit, QComboBox *combo)
     QPainter painter(combo);
     QStyleOptionComboBox option;
     option.initFrom(combo);
-    paint(painter, dateEdit, option, combo, combo->currentText());
+    paint(painter, dateEdit, option, combo, static_cast<TkzDateEditCombo *>(combo)->ShownText());
 }
 
 void TkzDateEditComboPainter::paint(QPainter &painter, TkzDateEdit *dateEdit, QStyleOptionComboBox option,

@@ -7,18 +7,28 @@
 namespace kz {
 
 class TkzDateEdit;
+class TkzDateEditField;
 
 // The room left of an item's text inside a box's edit field.
 inline constexpr int comboTextInset = 2;
 
-// A combo box of a date edit. Its list (view, item delegate, the date edit's event filter)
-// is prepared at the first drop-down, so that a control nobody opens builds none. While the
-// date edit is read-only the box neither opens its list nor changes its item by key, wheel
-// or input method.
+// A combo box of a date edit. It takes its items from its field when they are needed: at
+// the first drop-down, key, wheel or input method that may change the item, or when the
+// program asks for the box; until then the field holds the item shown, and the box has no
+// list (Qt 6.8 builds the list at the first change of the current index). Its list (view,
+// item delegate, the date edit's event filter) is prepared at the first drop-down, so that a
+// control nobody opens builds none. While the date edit is read-only the box neither opens
+// its list nor changes its item by key, wheel or input method.
 class TkzDateEditCombo : public QComboBox
 {
 public:
-    explicit TkzDateEditCombo(TkzDateEdit *dateEdit);
+    TkzDateEditCombo(TkzDateEdit *dateEdit, const TkzDateEditField &field);
+
+    // Takes the field's items and its item index, once.
+    void Fill();
+    bool Filled() const { return m_filled; }
+    // The item the box shows, from its field until it is filled.
+    QString ShownText() const;
 
     void showPopup() override;
     // The date edit places its boxes itself, so showing tells no layout of a new size hint.
@@ -40,6 +50,8 @@ protected:
 
 private:
     TkzDateEdit *m_dateEdit;
+    const TkzDateEditField &m_field;
+    bool m_filled = false;
     bool m_listPrepared = false;
 };
 

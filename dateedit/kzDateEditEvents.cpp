@@ -7,6 +7,7 @@
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -197,7 +198,8 @@ void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
     if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
         if (!isNumeric(Key) && !control && !(Key == gannen && TakesGannen(field)))
             Key = QChar();
-    } else if (qobject_cast<QComboBox *>(Sender)) {
+    } else if (qobject_cast<QComboBox *>(Sender) || qobject_cast<QAbstractItemView *>(Sender)) {
+        // A box, or its open list, which Escape closes.
         if (!control)
             Key = QChar();
     } else {
@@ -237,6 +239,7 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
         break;
     case VK_DELETE:
         if (combo && !d->FReadOnly) {
+            static_cast<TkzDateEditCombo *>(combo)->Fill();
             const bool hadText = !combo->currentText().isEmpty();
             combo->setCurrentIndex(-1);
             if (hadText) {

@@ -112,7 +112,7 @@ void TkzDateEditField::MakeWidget()
         return;
     const QLatin1String name(Kind().name);
     if (Kind().combo) {
-        m_widget = new TkzDateEditCombo(m_owner);
+        m_widget = new TkzDateEditCombo(m_owner, *this);
         m_widget->setObjectName(name + QLatin1String("Combo"));
     } else {
         m_widget = new TkzDateEditLineEdit(m_owner);
@@ -156,16 +156,24 @@ bool TkzDateEditField::ChangesThroughWidget() const
     return m_widget || m_owner->OnChange;
 }
 
+// A box not yet filled holds its value in the field, as a field without a widget does.
+bool TkzDateEditField::WidgetHoldsValue() const
+{
+    return m_widget && (!Kind().combo || static_cast<const TkzDateEditCombo *>(m_widget)->Filled());
+}
+
 void TkzDateEditField::Changed()
 {
-    if (m_state.shown)
+    if (m_widget)
+        m_widget->update();
+    else if (m_state.shown)
         m_owner->update(m_state.geometry);
     m_owner->NotifyDescription();
 }
 
 QString TkzDateEditField::Text() const
 {
-    if (m_widget)
+    if (WidgetHoldsValue())
         return Kind().combo ? static_cast<QComboBox *>(m_widget)->currentText() : static_cast<QLineEdit *>(m_widget)->text();
     if (Kind().combo)
         return m_state.index >= 0 && m_state.index < m_items.size() ? m_items[m_state.index] : QString();
@@ -232,7 +240,7 @@ int TkzDateEditField::ItemIndex() const
 {
     if (!Kind().combo)
         return -1;
-    return m_widget ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
+    return WidgetHoldsValue() ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
 }
 
 bool TkzDateEditField::TakeNewEras()
@@ -242,7 +250,7 @@ bool TkzDateEditField::TakeNewEras()
     const QStringList items = comboItems(m_id);
     if (items.size() <= m_items.size())
         return false;
-    if (m_widget)
+    if (WidgetHoldsValue())
         static_cast<QComboBox *>(m_widget)->addItems(items.mid(m_items.size()));
     m_items = items;
     return true;
@@ -257,8 +265,11 @@ void TkzDateEditField::SetItemIndex(int index)
     if (index >= m_items.size() && TakeNewEras())
         m_owner->PlaceControls();
     if (ChangesThroughWidget()) {
-        Combo()->setCurrentIndex(index);
-        return;
+        QComboBox *combo = Combo(); // made now where OnChange asks for the widget
+        if (WidgetHoldsValue()) {
+            combo->setCurrentIndex(index);
+            return;
+        }
     }
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for
@@ -289,7 +300,7 @@ int TkzDateEditField::IndexOf(const QString &text) const
 {
     if (!Kind().combo)
         return -1;
-    if (m_widget)
+    if (WidgetHoldsValue())
         return static_cast<QComboBox *>(m_widget)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return static_cast<int>(m_items.indexOf(text));
 }

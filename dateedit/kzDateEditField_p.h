@@ -125,6 +125,7 @@ private:
     // A change of the state while there is no widget: the control repaints the input, and
     // a program that follows changes through OnChange gets its widget as the sender.
     bool ChangesThroughWidget() const;
+    bool WidgetHoldsValue() const;
     void Changed();
 
     TkzDateEdit *m_owner;

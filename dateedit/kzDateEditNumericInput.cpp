@@ -91,14 +91,17 @@ bool takeDrop(QLineEdit *field, QDropEvent *drop)
     return true;
 }
 
-// The standard menu, with its Paste going the numeric way. Qt connects that action to
-// paste(); it is the one action whose connection this finds.
+// The standard menu, with its Paste going the numeric way. The action is known by the text
+// the line edit gives it, and every connection from it to the field goes, however Qt made it.
 bool takeContextMenu(QLineEdit *field, QContextMenuEvent *request)
 {
     QMenu *menu = field->createStandardContextMenu();
+    const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction *action : menu->actions()) {
-        if (QObject::disconnect(action, SIGNAL(triggered()), field, SLOT(paste())))
+        if (action->text().section(u'\t', 0, 0) == pasteText) {
+            QObject::disconnect(action, &QAction::triggered, field, nullptr);
             QObject::connect(action, &QAction::triggered, field, [field] { pasteNumeric(field, QClipboard::Clipboard); });
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(request->globalPos());

@@ -1,5 +1,6 @@
 #include "kzDateEdit.h"
 
+#include "kzDateEditCombo_p.h"
 #include "kzDateEdit_p.h"
 
 namespace kz {
@@ -62,8 +63,20 @@ QString cutText(const QString &text, qsizetype length)
 
 // The children, as views of the table of inputs: asking for one makes the control real.
 
-QComboBox *TkzDateEdit::GengoCombo() const { return HasChildren() ? (*d)[fiGengo].Combo() : nullptr; }
-QComboBox *TkzDateEdit::AmpmCombo() const { return HasChildren() ? (*d)[fiAmpm].Combo() : nullptr; }
+namespace {
+
+// The program asked for the box: it holds its items from now on.
+QComboBox *filledCombo(TkzDateEditField &field)
+{
+    auto *combo = static_cast<TkzDateEditCombo *>(field.Combo());
+    combo->Fill();
+    return combo;
+}
+
+} // namespace
+
+QComboBox *TkzDateEdit::GengoCombo() const { return HasChildren() ? filledCombo((*d)[fiGengo]) : nullptr; }
+QComboBox *TkzDateEdit::AmpmCombo() const { return HasChildren() ? filledCombo((*d)[fiAmpm]) : nullptr; }
 QLineEdit *TkzDateEdit::YearEdit() const { return HasChildren() ? (*d)[fiYear].Edit() : nullptr; }
 QLineEdit *TkzDateEdit::MonthEdit() const { return HasChildren() ? (*d)[fiMonth].Edit() : nullptr; }
 QLineEdit *TkzDateEdit::DayEdit() const { return HasChildren() ? (*d)[fiDay].Edit() : nullptr; }

@@ -31,7 +31,7 @@ std::optional<TDateTime> dateInWindow(const QDate &date)
 {
     if (!date.isValid())
         return std::nullopt;
-    return dateInWindow(FromQDateTime(QDateTime(date, QTime(0, 0))));
+    return dateInWindow(FromQDateTime(date, QTime(0, 0)));
 }
 
 } // namespace
@@ -88,8 +88,8 @@ void TkzDateEdit::DateRangeChanged()
 {
 }
 
-QDate TkzDateEdit::minimumDate() const { return ToQDateTime(d->FMinDate).date(); }
-QDate TkzDateEdit::maximumDate() const { return ToQDateTime(d->FMaxDate).date(); }
+QDate TkzDateEdit::minimumDate() const { return ToQDate(d->FMinDate); }
+QDate TkzDateEdit::maximumDate() const { return ToQDate(d->FMaxDate); }
 void TkzDateEdit::clearMinimumDate() { SetMinDate(kz::BaseDate); }
 void TkzDateEdit::clearMaximumDate() { SetMaxDate(LastDate); }
 

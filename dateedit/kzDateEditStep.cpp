@@ -141,7 +141,7 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
 // month to a limit's month in its year, the day to a limit's day in its month.
 StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange range)
 {
-    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const QDate first = ToQDate(d.FMinDate), last = ToQDate(d.FMaxDate);
     const std::optional<int> year = gregorianYear(d), month = numberIn(d.Fields[fiMonth].Text(), false);
     const auto holds = [&](const QDate &limit, TkzFieldId part) {
         return year == limit.year() && (part == fiMonth || month == limit.month());
@@ -198,7 +198,7 @@ std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const QDate first = ToQDate(d.FMinDate), last = ToQDate(d.FMaxDate);
     const QDate bounded = std::clamp(*date, first, last);
     return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
 }

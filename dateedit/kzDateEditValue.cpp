@@ -8,6 +8,7 @@
 #include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
 
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 
 namespace kz {
@@ -120,40 +121,50 @@ void TkzDateEdit::SetGengo(bool Value)
         CheckDateTime();
 }
 
-// --- The Qt interface, and the notification that both interfaces share.
+// --- The Qt interface, and the notification that both interfaces share. A local QDateTime
+// is built only where one is returned or told: each costs a call of the C library's mktime
+// (two since Qt 6.7), so dates and times go as a QDate and a QTime.
 
 namespace {
 
 // The empty value and everything before BaseDate name no date the control shows.
-QDateTime shownDateTime(TDateTime value)
+std::optional<TDateTime> shownValue(TDateTime value)
 {
-    return value < kz::BaseDate ? QDateTime() : ToQDateTime(value);
+    return value < kz::BaseDate ? std::nullopt : std::optional(value);
 }
 
 // The day of TDateTime 0, on which a value without a date lies.
 QDate dayZero()
 {
-    return ToQDateTime(0).date();
+    return ToQDate(0);
 }
 
 } // namespace
 
-QDateTime TkzDateEdit::dateTime() const
+std::optional<TDateTime> TkzDateEdit::QtValue() const
 {
     if (!HasChildren())
-        return shownDateTime(d->FDateTime);
+        return shownValue(d->FDateTime);
     const TkzCheckOutcome outcome = EvaluateFields();
-    return outcome.kind == TkzCheckOutcome::Value ? ToQDateTime(outcome.value) : QDateTime();
+    return outcome.kind == TkzCheckOutcome::Value ? std::optional(outcome.value) : std::nullopt;
+}
+
+QDateTime TkzDateEdit::dateTime() const
+{
+    const std::optional<TDateTime> value = QtValue();
+    return value ? ToQDateTime(*value) : QDateTime();
 }
 
 QDate TkzDateEdit::date() const
 {
-    return layoutHasDate(d->FEditStyle) ? dateTime().date() : QDate();
+    const std::optional<TDateTime> value = layoutHasDate(d->FEditStyle) ? QtValue() : std::nullopt;
+    return value ? ToQDate(*value) : QDate();
 }
 
 QTime TkzDateEdit::time() const
 {
-    return layoutHasTime(d->FEditStyle) ? dateTime().time() : QTime();
+    const std::optional<TDateTime> value = layoutHasTime(d->FEditStyle) ? QtValue() : std::nullopt;
+    return value ? ToQTime(*value) : QTime();
 }
 
 TkzDateEditErrors TkzDateEdit::validate() const
@@ -166,58 +177,70 @@ TkzDateEditErrors TkzDateEdit::validate() const
 
 void TkzDateEdit::setDateTime(const QDateTime &dateTime)
 {
-    if (!dateTime.date().isValid() || !dateTime.time().isValid()) {
+    SetQtValue(dateTime.date(), dateTime.time());
+}
+
+void TkzDateEdit::SetQtValue(QDate date, QTime time)
+{
+    if (!date.isValid() || !time.isValid()) {
         SetEditEmpty();
         return;
     }
     // With Gengo the fields cannot show the years from 2088 on: what was written could not be
     // read back.
-    const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle)
-                               && dateTime.date().year() >= FirstYearWithoutGengo;
-    const bool outOfRange = layoutHasDate(d->FEditStyle) && !d->InDateRange(FromQDateTime(dateTime));
-    if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999 || beyondTheEras
-        || outOfRange) {
+    const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle) && date.year() >= FirstYearWithoutGengo;
+    const TDateTime value = FromQDateTime(date, time);
+    const bool outOfRange = layoutHasDate(d->FEditStyle) && !d->InDateRange(value);
+    if (date < ToQDate(kz::BaseDate) || date.year() > 9999 || beyondTheEras || outOfRange) {
         d->FErrorKinds = derSetDateTimeError;
         return;
     }
     // Unlike SetDateTime in a layout with a date, midnight shows as 0:00:00: what was written
     // is what reads back.
     const QScopedValueRollback<bool> midnight(d->ShowMidnight, true);
-    SetDateTime(FromQDateTime(dateTime));
+    SetDateTime(value);
 }
 
 void TkzDateEdit::setDate(const QDate &date)
 {
-    const QDateTime now = shownDateTime(d->FDateTime);
-    setDateTime(date.isValid() ? QDateTime(date, now.isValid() ? now.time() : QTime(0, 0)) : QDateTime());
+    const std::optional<TDateTime> now = shownValue(d->FDateTime);
+    if (date.isValid())
+        SetQtValue(date, now ? ToQTime(*now) : QTime(0, 0));
+    else
+        SetEditEmpty();
 }
 
 void TkzDateEdit::setTime(const QTime &time)
 {
-    const QDateTime now = shownDateTime(d->FDateTime);
-    setDateTime(time.isValid() ? QDateTime(now.isValid() ? now.date() : dayZero(), time) : QDateTime());
+    const std::optional<TDateTime> now = shownValue(d->FDateTime);
+    if (time.isValid())
+        SetQtValue(now ? ToQDate(*now) : dayZero(), time);
+    else
+        SetEditEmpty();
 }
 
 QVariant TkzDateEdit::value() const
 {
-    const QDateTime value = dateTime();
-    if (!value.isValid())
+    const std::optional<TDateTime> value = QtValue();
+    if (!value)
         return {};
     if (!layoutHasTime(d->FEditStyle))
-        return value.date();
+        return ToQDate(*value);
     if (!layoutHasDate(d->FEditStyle))
-        return value.time();
-    return value;
+        return ToQTime(*value);
+    return ToQDateTime(*value);
 }
 
-// A QVariant converts a QDate and an ISO date or date-time text to a QDateTime, but a time
-// only to a QTime.
+// A QVariant converts an ISO date or date-time text to a QDateTime, but a time only to a
+// QTime.
 void TkzDateEdit::setValue(const QVariant &value)
 {
-    QDateTime dateTime = value.toDateTime();
-    if (const QTime time = value.toTime(); !dateTime.isValid() && time.isValid())
-        dateTime = QDateTime(dayZero(), time);
-    setDateTime(dateTime);
+    if (value.typeId() == QMetaType::QDate)
+        SetQtValue(value.toDate(), QTime(0, 0));
+    else if (const QDateTime dateTime = value.toDateTime(); dateTime.isValid() || !value.toTime().isValid())
+        setDateTime(dateTime);
+    else
+        SetQtValue(dayZero(), value.toTime());
 }
 
 // Tells each of the three values that differs from the one last told; all are recorded
@@ -225,18 +248,22 @@ void TkzDateEdit::setValue(const QVariant &value)
 // control ends the telling.
 void TkzDateEdit::NotifyValue()
 {
-    const QDateTime value = shownDateTime(d->FDateTime);
-    const QDate date = layoutHasDate(d->FEditStyle) ? value.date() : QDate();
-    const QTime time = layoutHasTime(d->FEditStyle) ? value.time() : QTime();
-    const bool dateTimeTold = value == d->NotifiedDateTime && value.isValid() == d->NotifiedDateTime.isValid();
+    const std::optional<TDateTime> value = shownValue(d->FDateTime);
+    const QDate shownDate = value ? ToQDate(*value) : QDate();
+    const QTime shownTime = value ? ToQTime(*value) : QTime();
+    const QDate date = layoutHasDate(d->FEditStyle) ? shownDate : QDate();
+    const QTime time = layoutHasTime(d->FEditStyle) ? shownTime : QTime();
+    const bool dateTimeTold = shownDate == d->NotifiedDateTime.first && shownTime == d->NotifiedDateTime.second;
     const bool dateTold = date == d->NotifiedDate;
     const bool timeTold = time == d->NotifiedTime;
-    d->NotifiedDateTime = value;
+    d->NotifiedDateTime = {shownDate, shownTime};
     d->NotifiedDate = date;
     d->NotifiedTime = time;
     const QPointer<TkzDateEdit> alive(this);
-    if (!dateTimeTold)
-        emit dateTimeChanged(value);
+    // The local QDateTime is built for a receiver only: a form of many controls sets values
+    // that nobody listens to.
+    if (!dateTimeTold && isSignalConnected(QMetaMethod::fromSignal(&TkzDateEdit::dateTimeChanged)))
+        emit dateTimeChanged(value ? ToQDateTime(*value) : QDateTime());
     if (!dateTold && alive)
         emit dateChanged(date);
     if (!timeTold && alive)

@@ -129,7 +129,7 @@ public:
     bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
     Qt::FocusReason FocusOutReason = Qt::OtherFocusReason; // of the last input that lost the focus
     const QEvent *KeyLeftByInput = nullptr; // a key that an input has had, on its way up to the control
-    QDateTime NotifiedDateTime;  // the value dateTimeChanged last told of
+    std::pair<QDate, QTime> NotifiedDateTime; // the value dateTimeChanged last told of
     QDate NotifiedDate;          // ... dateChanged
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout

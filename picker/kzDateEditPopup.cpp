@@ -72,7 +72,7 @@ TkzDateEditPopup::TkzDateEditPopup(QWidget *parent)
     connect(m_grid, &TkzDateEditCalendar::yearsLeft, this, &TkzDateEditPopup::StopNavigation);
     connect(m_grid, &TkzDateEditCalendar::closeRequested, this, &QWidget::hide);
     connect(m_grid, &TkzDateEditCalendar::dayChosen, this,
-            [this] { emit dayChosen(ToQDateTime(m_grid->CalendarDate()).date()); });
+            [this] { emit dayChosen(ToQDate(m_grid->CalendarDate())); });
     connect(m_grid, &TkzDateEditCalendar::closedUp, this, &TkzDateEditPopup::closedUp);
     connect(m_grid, &TkzDateEditCalendar::closedByKey, this, &TkzDateEditPopup::closedByKey);
 
@@ -207,7 +207,7 @@ void TkzDateEditPopup::NavButtonClick(const QToolButton *button)
 void TkzDateEditPopup::ShowGridDate(TDateTime date)
 {
     const QPointer<TkzDateEditPopup> alive(this);
-    emit dateShown(ToQDateTime(date).date());
+    emit dateShown(ToQDate(date));
     if (!alive)
         return;
     EnableNavigation();

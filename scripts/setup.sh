@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing kzDateEdit needs on Debian 12: the toolchain, Qt 6,
+# Installs what building and testing kzDateEdit needs on Debian 12 and 13: the toolchain (make
+# too, which sip-install runs), Qt 6,
 # Qt Designer (its development files, which need Qt OpenGL's, and the program itself), Qt
 # SQL's SQLite driver for the tests, GoogleTest, Google Benchmark, valgrind for profiles, a
 # Japanese font, the ja_JP.UTF-8 locale, the X client library that sets the pop-up's window
@@ -7,12 +8,13 @@
 # drive it with, and the accessibility bus and its Python client through which a test reads
 # the program as a screen reader does, and numpy, against whose business-day functions the
 # business calendar is tested, and PyQt6 with sip and PyQt-builder, from which the Python
-# bindings are built, its uic and pytest for their tests. Installs only what is missing and says what it installs;
-# running it again changes nothing.
+# bindings are built (with Python's headers), its uic and pytest for their tests. Installs only
+# what is missing, counting a package as there when an installed one provides it, and says
+# what it installs; running it again changes nothing.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build make g++ pkg-config
     qt6-base-dev libqt6sql6-sqlite
     qt6-tools-dev libqt6opengl6-dev designer-qt6
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,9 +23,9 @@ packages=(
     libx11-dev libxcb1-dev
     xvfb openbox xdotool xclip python3-xlib python3-pil
     dbus-daemon at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     valgrind
-    python3-numpy
+    python3-numpy python3-dev
     python3-pyqt6 python3-pyqt6.sip pyqt6-dev pyqt6-dev-tools sip-tools python3-sipbuild python3-pyqtbuild
     python3-pytest
 )
@@ -39,9 +41,12 @@ as_root() {
     fi
 }
 
+# The installed packages and what they provide, one name a line.
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null \
+    | awk '$1 == "installed" { gsub(/\([^)]*\)/, ""); n = split($0, names, /[ ,]+/); for (i = 2; i <= n; i++) print names[i] }')
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! grep -qxF "$package" <<<"$installed"; then
         missing+=("$package")
     fi
 done

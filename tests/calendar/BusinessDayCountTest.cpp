@@ -69,8 +69,9 @@ TEST(BusinessDayCount, AgreesWithTheDaysOneByOne)
                 ++next;
             ASSERT_EQ(calendar.adjust(d, BusinessCalendar::Following), business[next]) << name;
             const bool open = business[next] == d;
-            if (open || next > 0)
+            if (open || next > 0) {
                 ASSERT_EQ(calendar.adjust(d, BusinessCalendar::Preceding), open ? d : business[next - 1]) << name;
+            }
         }
     }
 }

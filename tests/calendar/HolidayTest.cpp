@@ -210,8 +210,9 @@ TEST(Holiday, EveryDayOfTheRangeGetsAnAnswer)
         } catch (const std::exception &error) {
             FAIL() << day << ": " << error.what();
         }
-        if (day < EncodeDate(1948, 7, 20))
+        if (day < EncodeDate(1948, 7, 20)) {
             ASSERT_TRUE(name.isEmpty()) << day;
+        }
     }
     EXPECT_GT(holidays, 8051 * 15);
 }

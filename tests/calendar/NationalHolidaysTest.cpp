@@ -200,9 +200,10 @@ TEST_F(NationalHolidays, ABadFileIsRefusedAndChangesNothing)
         EXPECT_EQ(read.errorLine, file.line) << read.errorString.toStdString();
         // Japanese, as every text of the library, and starting with the line at fault.
         EXPECT_TRUE(inJapanese(read.errorString)) << read.errorString.toStdString();
-        if (file.line > 0)
+        if (file.line > 0) {
             EXPECT_TRUE(read.errorString.startsWith(QStringLiteral("%1行目: ").arg(file.line)))
                 << read.errorString.toStdString();
+        }
         EXPECT_FALSE(read.firstDay.isValid());
         EXPECT_EQ(holidayName(2030, 6, 10), u"新しい祝日");
         EXPECT_EQ(NationalHolidayDifferences().size(), 3);

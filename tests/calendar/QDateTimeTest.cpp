@@ -4,6 +4,8 @@
 
 #include "UndecodableValues.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,25 +31,28 @@ std::string text(const QDateTime &dateTime)
 } // namespace
 
 // QDate counts the days on its own. At each day, midnight and a time of day that moves by a
-// prime stride go both ways; the days before 1899-12-30 are the negative values.
+// prime stride go both ways as a QDate and a QTime, and on the first of each month as a local
+// QDateTime too (each costs a call of the C library's mktime, two since Qt 6.7); the days
+// before 1899-12-30 are the negative values.
 TEST(QDateTimeConversion, EveryDayFrom1873To9999RoundTrips)
 {
     QDate date(1873, 1, 1);
     TDateTime day = BaseDate;
     int ms = 0;
     for (; date.year() <= 9999; date = date.addDays(1), ++day, ms = (ms + 7'654'321) % 86'400'000) {
-        const QDateTime midnight = ToQDateTime(day);
-        ASSERT_TRUE(midnight.date() == date && midnight.time() == QTime(0, 0)
-                    && midnight.timeSpec() == Qt::LocalTime)
-            << day << " gives " << text(midnight);
-        ASSERT_EQ(FromQDateTime(QDateTime(date, QTime(0, 0), Qt::LocalTime)), day) << text(midnight);
+        ASSERT_TRUE(ToQDate(day) == date && ToQTime(day) == QTime(0, 0)) << day;
+        ASSERT_EQ(FromQDateTime(date, QTime(0, 0)), day) << text(QDateTime(date, QTime(0, 0)));
 
         const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
         const TDateTime value = compose(day, time);
-        const QDateTime converted = ToQDateTime(value);
-        ASSERT_TRUE(converted.date() == date && converted.time() == time)
-            << value << " gives " << text(converted);
-        ASSERT_EQ(FromQDateTime(QDateTime(date, time, Qt::LocalTime)), value) << text(converted);
+        ASSERT_TRUE(ToQDate(value) == date && ToQTime(value) == time) << value;
+        ASSERT_EQ(FromQDateTime(date, time), value) << value;
+        if (date.day() == 1) {
+            const QDateTime converted = ToQDateTime(value);
+            ASSERT_TRUE(converted.date() == date && converted.time() == time && converted.timeSpec() == Qt::LocalTime)
+                << value << " gives " << text(converted);
+            ASSERT_EQ(FromQDateTime(converted), value) << text(converted);
+        }
     }
     EXPECT_EQ(day, 2958466); // one past 9999-12-31
 }
@@ -64,17 +69,34 @@ TEST(QDateTimeConversion, TimesOfDayWithMilliseconds)
                            QDate(9999, 12, 31)};
     for (const QDate &date : dates) {
         for (const QTime &time : times) {
-            const QDateTime dateTime(date, time, Qt::LocalTime);
+            // Qt 6.7 and later move a time the clock skips; the value is what the QDateTime shows.
+            const QDateTime dateTime(date, time);
             const TDateTime value = FromQDateTime(dateTime);
             quint16 year, month, day, hour, minute, second, ms;
             DecodeDate(value, year, month, day);
             DecodeTime(value, hour, minute, second, ms);
-            EXPECT_TRUE(QDate(year, month, day) == date && QTime(hour, minute, second, ms) == time)
+            EXPECT_TRUE(QDate(year, month, day) == dateTime.date() && QTime(hour, minute, second, ms) == dateTime.time())
                 << text(dateTime) << " gives " << value;
-            const QDateTime back = ToQDateTime(value);
+            const TDateTime reading = compose(EncodeDate(date.year(), date.month(), date.day()), time);
+            const QDateTime back = ToQDateTime(reading);
             EXPECT_TRUE(back.date() == date && back.time() == time) << text(dateTime) << " comes back as " << text(back);
+            EXPECT_EQ(FromQDateTime(back), reading) << text(back);
         }
     }
+}
+
+// Central Europe's clock skips 2024-03-31 02:30: the conversion keeps that reading of the
+// clock on every Qt version, and the QDateTime is invalid where the clock skips it.
+TEST(QDateTimeConversion, ATimeTheClockSkipsKeepsItsReading)
+{
+    const QDate date(2024, 3, 31);
+    const bool skipped = QDateTime(date, QTime(1, 59)).secsTo(QDateTime(date, QTime(3, 0))) == 60;
+    const TDateTime reading = EncodeDate(2024, 3, 31) + EncodeTime(2, 30, 0, 0);
+    const QDateTime converted = ToQDateTime(reading);
+    EXPECT_EQ(converted.date(), date);
+    EXPECT_EQ(converted.time(), QTime(2, 30));
+    EXPECT_EQ(converted.isValid(), !skipped);
+    EXPECT_EQ(FromQDateTime(converted), reading);
 }
 
 TEST(QDateTimeConversion, NegativeValues)
@@ -133,12 +155,9 @@ TEST(QDateTimeConversion, RoundsToTheNearestMillisecond)
 TEST(QDateTimeConversion, NoTimeZoneShift)
 {
     const TDateTime lateEvening = EncodeDate(2024, 5, 3) + EncodeTime(23, 30, 0, 0);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::UTC)), lateEvening);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::OffsetFromUTC, 9 * 3600)),
-              lateEvening);
-    EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::OffsetFromUTC, -11 * 3600)),
-              lateEvening);
-    EXPECT_EQ(ToQDateTime(lateEvening), QDateTime(QDate(2024, 5, 3), QTime(23, 30), Qt::LocalTime));
+    for (const QTimeZone &zone : {QTimeZone::utc(), QTimeZone(9 * 3600), QTimeZone(-11 * 3600)})
+        EXPECT_EQ(FromQDateTime(QDateTime(QDate(2024, 5, 3), QTime(23, 30), zone)), lateEvening) << zone.id().data();
+    EXPECT_EQ(ToQDateTime(lateEvening), QDateTime(QDate(2024, 5, 3), QTime(23, 30)));
 }
 
 TEST(QDateTimeConversion, ValuesWithoutADate)

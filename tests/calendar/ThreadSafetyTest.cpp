@@ -57,8 +57,8 @@ QString everyAnswer()
         GetAge(birthday, day, 0, age, months);
         const QString written = FormatDateTime(QStringLiteral("ggge年m月d日"), day + 0.5);
         const auto pasted = ParsePastedDateTime(written + QStringLiteral(" 午後0:00"), EraList());
-        const bool readBack = pasted && FromQDateTime(QDateTime(pasted->Date, pasted->Time)) == day + 0.5
-                              && ToQDateTime(day + 0.5) == QDateTime(pasted->Date, pasted->Time);
+        const bool readBack = pasted && FromQDateTime(pasted->Date, pasted->Time) == day + 0.5
+                              && ToQDate(day + 0.5) == pasted->Date && ToQTime(day + 0.5) == pasted->Time;
         answers += QStringLiteral("%1 %2 %3/%4/%5 %6 %7.%8 %9 %10\n")
                        .arg(written, holiday)
                        .arg(year)

@@ -104,8 +104,9 @@ TEST_F(DateEditCheckTest, InputErrors)
         expectInputError([&] { edit->DateTime(); }, row.kinds, row.message,
                          edit->findChild<QWidget *>(QLatin1String(row.focus)));
         // The fields keep what was typed.
-        if (row.fields[0])
+        if (row.fields[0]) {
             EXPECT_EQ(edit->YearEdit()->text(), QString::fromUtf16(row.fields[0]).left(edit->YearEdit()->maxLength()));
+        }
     }
 }
 

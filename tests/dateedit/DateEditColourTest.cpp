@@ -188,11 +188,13 @@ TEST_P(DateEditColourTest, EveryInputReadsInEveryState)
         QApplication::processEvents();
         const QImage picture = made->grab().toImage();
         const QRect area = qobject_cast<QComboBox *>(input) ? insideBox(static_cast<QComboBox *>(input)) : inside(input);
-        if (row.background)
+        if (row.background) {
             EXPECT_EQ(backgroundIn(picture, area).name(), row.background->name());
+        }
         EXPECT_GE(textContrast(picture, area), row.minimum);
-        if (!made->isEnabled())
+        if (!made->isEnabled()) {
             EXPECT_LT(contrast(inkIn(picture, area), Qt::white), 1.05) << inkIn(picture, area).name().toStdString();
+        }
         delete made;
     }
 }
@@ -220,8 +222,9 @@ TEST_P(DateEditColourTest, CaptionsFollowThePalettesWindowColours)
         SCOPED_TRACE(row.name);
         const QColor background = backgroundIn(row.picture, row.area);
         EXPECT_LT(contrast(background, palette().color(QPalette::Window)), 1.25) << background.name().toStdString();
-        if (!GetParam())
+        if (!GetParam()) {
             EXPECT_EQ(background.name(), QColor(0xe4, 0xe4, 0xe4).name());
+        }
         EXPECT_GE(textContrast(row.picture, row.area), 4.5);
     }
 }

@@ -7,6 +7,8 @@
 #include <kzDateEdit/dateedit/kzDateEditLabel.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPointer>
 
@@ -169,20 +171,28 @@ TEST(DateEditCreation, TheOwnerFreesAControlThatNeverGotAParent)
 }
 
 // A control on a form that nobody opens builds no drop-down list, and no input its layout
-// hides; the first drop-down builds the list.
+// hides, on every Qt version (6.8 builds a box's list at the first change of its item); its
+// era box shows and tells its item all the same. The first drop-down builds the list.
 TEST_F(DateEditCreationTest, NothingIsBuiltBeforeItIsNeeded)
 {
     edit->SetDateTime(EncodeDate(2024, 5, 3));
-    edit->GengoCombo()->setFocus();
+    edit->setFocus(); // its first input, the era box, takes it
     window->repaint();
     QApplication::processEvents();
+    auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
     EXPECT_TRUE(edit->findChildren<QAbstractItemView *>().isEmpty());
     for (const char *hidden : {"ampmCombo", "hourEdit", "minuteEdit", "secondEdit", "hourLabel"})
         EXPECT_EQ(edit->findChild<QWidget *>(QLatin1String(hidden)), nullptr) << hidden;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), u"令和");
+    edit->SetDateTime(EncodeDate(1989, 1, 7));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), u"昭和");
+    EXPECT_TRUE(edit->findChildren<QAbstractItemView *>().isEmpty());
 
-    QTest::keyClick(edit->GengoCombo(), Qt::Key_Down); // drops the list down
+    QTest::keyClick(box, Qt::Key_Down); // drops the list down
     EXPECT_EQ(edit->findChildren<QAbstractItemView *>().size(), 1);
-    edit->GengoCombo()->hidePopup();
+    EXPECT_EQ(box->currentText(), u"昭和");
+    box->hidePopup();
 }
 
 namespace {

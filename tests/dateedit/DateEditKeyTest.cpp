@@ -67,7 +67,7 @@ TEST_F(DateEditKeyTest, ADigitTypedOnTheEraBoxStartsTheYear)
 {
     std::vector<QObject *> senders;
     edit->OnKeyPress = [&](QObject *sender, QChar &) { senders.push_back(sender); };
-    for (const QString digit : {QStringLiteral("7"), QStringLiteral("７")}) {
+    for (const QString &digit : {QStringLiteral("7"), QStringLiteral("７")}) {
         senders.clear();
         edit->YearEdit()->setText(QStringLiteral("2024"));
         edit->GengoCombo()->setCurrentIndex(0); // 西暦 chosen: a blank box would show today's era

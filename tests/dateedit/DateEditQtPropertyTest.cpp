@@ -70,8 +70,9 @@ TEST_F(DateEditQtPropertyTest, PublishedPropertiesHaveQtWritersAndTypes)
             other.convert(property.metaType());
         edit->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(10, 20, 30))); // so that a Gengo write's check passes
         EXPECT_TRUE(property.write(edit, other));
-        if (QByteArray(property.name()) != "Gengo") // follows EditGengo, which this loop turned off
+        if (QByteArray(property.name()) != "Gengo") { // follows EditGengo, which this loop turned off
             EXPECT_EQ(property.read(edit), other);
+        }
     }
     EXPECT_EQ(meta->property(meta->indexOfProperty("Color")).metaType(), QMetaType::fromType<QColor>());
     EXPECT_EQ(QByteArray(meta->userProperty().name()), "value");

@@ -114,28 +114,34 @@ TEST_F(DateEditRandomInputTest, RandomInputCommitsAValidValueOrAborts)
                 const QString year = QString::number(y);
                 ASSERT_EQ(edit->YearEdit()->text(), edit->Yeardigit() == yddigit4 ? year : year.right(2)) << round;
             }
-            if (!edit->MonthEdit()->isHidden())
+            if (!edit->MonthEdit()->isHidden()) {
                 ASSERT_EQ(edit->MonthEdit()->text(), QString::number(m)) << round;
-            if (!edit->DayEdit()->isHidden())
+            }
+            if (!edit->DayEdit()->isHidden()) {
                 ASSERT_EQ(edit->DayEdit()->text(), QString::number(d)) << round;
+            }
         } else {
             ASSERT_EQ(Trunc(value), 0) << round;
         }
         if (hasTime && Frac(value) != 0) {
             const bool twelve = edit->EditAmpm();
             ASSERT_EQ(edit->HourEdit()->text(), QString::number(twelve ? h % 12 : h)) << round;
-            if (twelve)
+            if (twelve) {
                 ASSERT_EQ(edit->AmpmCombo()->currentIndex(), h < 12 ? 0 : 1) << round;
-            if (!edit->MinuteEdit()->isHidden())
+            }
+            if (!edit->MinuteEdit()->isHidden()) {
                 ASSERT_EQ(edit->MinuteEdit()->text(), QString::number(n)) << round;
-            if (!edit->SecondEdit()->isHidden())
+            }
+            if (!edit->SecondEdit()->isHidden()) {
                 ASSERT_EQ(edit->SecondEdit()->text(), QString::number(s)) << round;
+            }
         }
         // What the fields show reads back; two-digit years read back in the current century.
         const bool otherCentury = hasDate && !edit->Gengo() && edit->Yeardigit() == yddigit2
             && y / 100 != QDate::currentDate().year() / 100;
-        if (!otherCentury)
+        if (!otherCentury) {
             ASSERT_EQ(edit->DateTime(), value) << round;
+        }
     }
     // The walk reaches both outcomes often.
     EXPECT_GT(commits, 2000);

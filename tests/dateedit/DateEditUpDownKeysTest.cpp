@@ -442,7 +442,7 @@ TEST_F(DateEditUpDownKeysTest, UdkMoveGoesThroughTheInputsAndOutAtBothEnds)
     edit->SetUpDownKeys(udkMove);
     edit->SetEditAmpm(true);
     edit->YearEdit()->setText(QStringLiteral("6"));
-    const auto press = [this](Qt::Key key) {
+    const auto press = [](Qt::Key key) {
         QTest::keyClick(focused(), key);
         settle();
         return focused();

@@ -60,8 +60,9 @@ TEST_F(DateEditValueTest, MidnightInATimeOnlyLayout)
             EXPECT_EQ(edit->HourEdit()->text(), u"0");
             EXPECT_EQ(edit->MinuteEdit()->text(), u"0");
             EXPECT_EQ(edit->SecondEdit()->text(), u"0");
-            if (ampm)
+            if (ampm) {
                 EXPECT_EQ(edit->AmpmCombo()->currentText(), u"午前");
+            }
             EXPECT_EQ(edit->DateTime(), 0);
             EXPECT_EQ(edit->Hour(), 0);
         }

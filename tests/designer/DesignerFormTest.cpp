@@ -154,8 +154,9 @@ protected:
                 ASSERT_TRUE(property.write(control, changed->second)) << property.name();
             }
             for (const QMetaProperty &property : PublishedProperties(control)) {
-                if (!(eraBoxShown && std::string(property.name()) == "EditGengo"))
+                if (!(eraBoxShown && std::string(property.name()) == "EditGengo")) {
                     ASSERT_EQ(property.read(control), ChangedValues().at(property.name())) << property.name();
+                }
             }
         }
     }

@@ -107,8 +107,9 @@ TEST_P(DesignerControlTest, CreatesAControlWithItsFieldsOnTheForm)
     ASSERT_NE(control->YearEdit(), nullptr);
     EXPECT_EQ(control->YearEdit()->parentWidget(), control);
     ASSERT_NE(control->GengoCombo(), nullptr);
-    if (qobject_cast<TkzDateEditPicker *>(control))
+    if (qobject_cast<TkzDateEditPicker *>(control)) {
         EXPECT_NE(form.findChild<QToolButton *>(QStringLiteral("calendarButton")), nullptr);
+    }
 
     const std::unique_ptr<TkzDateEdit> direct(GetParam().MakeDirectly(&form));
     ExpectSameProperties(control, direct.get());

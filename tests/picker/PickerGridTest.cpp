@@ -247,8 +247,9 @@ TEST_P(PickerColourTest, TheOpenGridFollowsANewStartOfWeek)
                 const int day = grid()->CellDay(col, row);
                 if (row > 0 && day == 0)
                     continue;
-                if (day != 0)
+                if (day != 0) {
                     EXPECT_EQ(QDate(2024, 6, day).dayOfWeek() % 7, weekday) << "start " << start << " day " << day;
+                }
                 EXPECT_EQ(inkOf(picture, cellRect(grid(), col, row).adjusted(2, 2, -2, -2)), expected)
                     << "start " << start << " column " << col << " row " << row;
             }
@@ -311,7 +312,8 @@ TEST_P(PickerColourTest, DaysOutsideTheRangeAreDrawnDisabled)
         SCOPED_TRACE(row.name);
         const QRect inside = cellRect(grid(), (row.day + 2) % 7, (row.day + 2) / 7 + 1).adjusted(2, 2, -2, -2);
         EXPECT_EQ(isDisabledInk(inkIn(picture, inside)), row.outside) << inkIn(picture, inside).name().toStdString();
-        if (row.outside)
+        if (row.outside) {
             EXPECT_EQ(backgroundIn(picture, inside).name(), base.name());
+        }
     }
 }

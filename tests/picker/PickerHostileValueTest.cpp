@@ -85,8 +85,9 @@ TEST_F(PickerHostileValueTest, EveryPublishedPropertyTakesTheExtremesOfItsType)
             EXPECT_TRUE(picker->width() > 0 && picker->width() <= 16384 && picker->height() > 0 && picker->height() <= 16384)
                 << row << ": " << picker->width() << " x " << picker->height();
             for (const QWidget *child : picker->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (!child->isWindow() && child->isVisibleTo(picker))
+                if (!child->isWindow() && child->isVisibleTo(picker)) {
                     EXPECT_TRUE(picker->rect().contains(child->geometry())) << row << ": " << child->objectName().toStdString();
+                }
             }
             EXPECT_FALSE(picker->grab().isNull()) << row;
             picker->validate();

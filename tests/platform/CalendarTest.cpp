@@ -167,8 +167,9 @@ TEST_F(CalendarTest, MayTwentyTwentyFourStartsUnderWednesday)
         EXPECT_EQ(grid.CellText(row.colOfFirst, 0), QStringLiteral("水"));
         EXPECT_EQ(grid.Col(), row.colOfFirst);
         EXPECT_EQ(grid.Row(), 1);
-        if (row.colOfFirst > 0)
+        if (row.colOfFirst > 0) {
             EXPECT_EQ(grid.CellText(row.colOfFirst - 1, 1), QString());
+        }
         EXPECT_EQ(grid.CellText(row.colOfLast, row.rowOfLast), QStringLiteral("31"));
     }
 }

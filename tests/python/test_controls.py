@@ -9,7 +9,8 @@ from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QFormLayout, QHBoxLayout, QLineEdit, QToolButton
 
 import kzdateedit
-from kzdateedit import TkzDateEdit, TkzDateEditDelegate, TkzDateEditError, TkzDateEditPicker, TkzDateEditStyle
+from kzdateedit import (TkzDateEdit, TkzDateEditDelegate, TkzDateEditError, TkzDateEditPicker, TkzDateEditStyle,
+                        TkzUpDownKeys, TkzYeardigitSet)
 
 CONTROLS = [TkzDateEdit, TkzDateEditPicker]
 
@@ -148,11 +149,14 @@ def test_an_era_date_pasted_fills_the_era_and_year_fields(window):
 def test_properties_through_qt_and_their_readers(window):
     picker = TkzDateEditPicker(window)
     assert picker.setProperty("EditStyle", TkzDateEditStyle.desYearMonth)
+    assert picker.setProperty("Yeardigit", TkzYeardigitSet.yddigit2)
+    assert picker.setProperty("UpDownKeys", TkzUpDownKeys.udkMove)
     picker.setLabelYear("年度")
     picker.setStartOfWeek(1)
     picker.setStartOfWeek(9)  # refused with a warning: the property keeps its value
     picker.setColor(Qt.GlobalColor.yellow)
     assert picker.EditStyle() == TkzDateEditStyle.desYearMonth
+    assert (picker.Yeardigit(), picker.UpDownKeys()) == (TkzYeardigitSet.yddigit2, TkzUpDownKeys.udkMove)
     assert (picker.LabelYear(), picker.StartOfWeek(), picker.color().name()) == ("年度", 1, "#ffff00")
     assert picker.date() == QDate(), "a new layout empties the control"
 

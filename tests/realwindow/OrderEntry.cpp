@@ -122,8 +122,13 @@ public:
             return QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
         }
         if (command == u"text") {
-            if (auto *box = qobject_cast<QComboBox *>(named))
+            // A control's box is read through its accessor, which gives it its items.
+            if (auto *box = qobject_cast<QComboBox *>(named)) {
+                if (auto *owner = qobject_cast<kz::TkzDateEdit *>(box->parentWidget()))
+                    box = box == owner->findChild<QComboBox *>(QStringLiteral("ampmCombo")) ? owner->AmpmCombo()
+                                                                                            : owner->GengoCombo();
                 return box->currentText();
+            }
             if (auto *edit = qobject_cast<QLineEdit *>(named))
                 return edit->text();
         }

@@ -31,8 +31,9 @@ inline QImage grabbed(QWidget *widget)
 // The ratio a run asked for with QT_SCALE_FACTOR is the one the window paints at.
 inline void expectAskedRatio(const QWidget *window)
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_EQ(window->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
 }
 
 // How many pixels differ between two pictures of one size, and where the first one is.
