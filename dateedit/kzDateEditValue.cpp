@@ -164,6 +164,11 @@ TkzDateEditErrors TkzDateEdit::validate() const
     return outcome.kind == TkzCheckOutcome::Error ? outcome.errors : TkzDateEditErrors();
 }
 
+bool TkzDateEdit::hasAcceptableInput() const
+{
+    return !validate();
+}
+
 void TkzDateEdit::setDateTime(const QDateTime &dateTime)
 {
     if (!dateTime.date().isValid() || !dateTime.time().isValid()) {
