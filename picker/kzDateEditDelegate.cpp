@@ -119,6 +119,17 @@ bool entryAccepted(TkzDateEditPicker *editor)
 class TkzDateEditDelegatePrivate
 {
 public:
+    explicit TkzDateEditDelegatePrivate(TkzDateEditDelegate *delegate)
+        : q(delegate)
+    {
+    }
+
+    // The keys and the leaving of an input of one of the delegate's editors.
+    bool inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event);
+    // Writes an entry that may be written, unless Esc gave it up, and closes the editor.
+    void endEditing(TkzDateEditPicker *editor, QAbstractItemDelegate::EndEditHint hint);
+
+    TkzDateEditDelegate *const q;
     TkzDateEditStyle editStyle = desYearMonthDay;
     bool gengo = true;
     bool gannen = false;
@@ -190,9 +201,74 @@ public:
     }
 };
 
+// Tab and Shift+Tab go from input to input, and out of the editor after the input check,
+// which Enter runs too: Qt would hand Tab to the view, whose own Tab moves to the next cell
+// unchecked. Esc gives the entry up. Keys of an open list (the era box's) are the list's own.
+bool TkzDateEditDelegatePrivate::inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        input->installEventFilter(q);
+        return false;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Cancel)) {
+            endEditing(editor, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            if (QWidget *next = nextInput(editor, input, !back))
+                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            else if (entryAccepted(editor))
+                endEditing(editor, back ? QAbstractItemDelegate::EditPreviousItem
+                                        : QAbstractItemDelegate::EditNextItem);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (entryAccepted(editor))
+                endEditing(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        default:
+            return false;
+        }
+    }
+    case QEvent::FocusOut:
+        // The view has closed the editor and takes the focus back itself (from the first
+        // input): the entry is written or given up, and leaving checks nothing.
+        if (!isOpen(editor))
+            editor->setExitCheck(false);
+        return false;
+    case QEvent::Hide:
+        // The view hides the editor with the focus in one of its inputs, having written the
+        // entry or given it up: leaving checks nothing, and the view takes the focus. It takes
+        // it back itself only from the first input; from another, Qt would pass it along the
+        // Tab chain, which in a view moves to the next cell and leaves the focus nowhere.
+        if (editor->isHidden() && input == input->window()->focusWidget()) {
+            editor->setExitCheck(false);
+            viewOf(editor)->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Leaving the closed editor then runs no second check.
+void TkzDateEditDelegatePrivate::endEditing(TkzDateEditPicker *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint != QAbstractItemDelegate::RevertModelCache)
+        emit q->commitData(editor);
+    editor->setExitCheck(false);
+    emit q->closeEditor(editor, hint);
+}
+
 TkzDateEditDelegate::TkzDateEditDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-    , d(std::make_unique<TkzDateEditDelegatePrivate>())
+    , d(std::make_unique<TkzDateEditDelegatePrivate>(this))
 {
     d->updatePatterns();
 }
@@ -374,79 +450,15 @@ bool TkzDateEditDelegate::eventFilter(QObject *object, QEvent *event)
         }
         case QEvent::FocusOut: // the editor tells that the focus left it, after its exit check passed
             if (QWidget *now = QApplication::focusWidget(); now != editor && !editor->isAncestorOf(now))
-                endEditing(editor, NoHint);
+                d->endEditing(editor, NoHint);
             return false;
         default:
             break;
         }
     } else if (TkzDateEditPicker *editor = editorInView(object->parent())) {
-        return inputEvent(editor, static_cast<QWidget *>(object), event);
+        return d->inputEvent(editor, static_cast<QWidget *>(object), event);
     }
     return QStyledItemDelegate::eventFilter(object, event);
-}
-
-// Tab and Shift+Tab go from input to input, and out of the editor after the input check,
-// which Enter runs too: Qt would hand Tab to the view, whose own Tab moves to the next cell
-// unchecked. Esc gives the entry up. Keys of an open list (the era box's) are the list's own.
-bool TkzDateEditDelegate::inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        input->installEventFilter(this);
-        return false;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Cancel)) {
-            endEditing(editor, RevertModelCache);
-            return true;
-        }
-        switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: {
-            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-            if (QWidget *next = nextInput(editor, input, !back))
-                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            else if (entryAccepted(editor))
-                endEditing(editor, back ? EditPreviousItem : EditNextItem);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (entryAccepted(editor))
-                endEditing(editor, SubmitModelCache);
-            return true;
-        default:
-            return false;
-        }
-    }
-    case QEvent::FocusOut:
-        // The view has closed the editor and takes the focus back itself (from the first
-        // input): the entry is written or given up, and leaving checks nothing.
-        if (!d->isOpen(editor))
-            editor->setExitCheck(false);
-        return false;
-    case QEvent::Hide:
-        // The view hides the editor with the focus in one of its inputs. It takes the focus
-        // back itself only from the first; from another, Qt would pass it along the Tab chain,
-        // which in a view moves to the next cell and leaves the focus nowhere.
-        if (editor->isHidden() && input == input->window()->focusWidget()) {
-            editor->setExitCheck(false);
-            viewOf(editor)->setFocus(Qt::OtherFocusReason);
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-// Writes an entry that may be written, unless Esc gave it up (RevertModelCache), and closes
-// the editor; leaving it then runs no second check.
-void TkzDateEditDelegate::endEditing(TkzDateEditPicker *editor, EndEditHint hint)
-{
-    if (hint != RevertModelCache)
-        emit commitData(editor);
-    editor->setExitCheck(false);
-    emit closeEditor(editor, hint);
 }
 
 } // namespace kz

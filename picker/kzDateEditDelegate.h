@@ -93,9 +93,6 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    bool inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event);
-    void endEditing(TkzDateEditPicker *editor, EndEditHint hint);
-
     std::unique_ptr<TkzDateEditDelegatePrivate> const d;
 };
 
