@@ -288,6 +288,10 @@ public:
     QTime time() const; // invalid in a layout without a time
     // The error kinds that a read would find now; none for a valid or allowed-empty control.
     TkzDateEditErrors validate() const;
+    // Whether a read would take what the fields show now, as QLineEdit::hasAcceptableInput
+    // tells of its validator: a valid value within the date range, or an empty control that
+    // may be empty. Silent as validate().
+    bool hasAcceptableInput() const;
     // An invalid value empties the control. A value before 1873 or after 9999, with Gengo
     // one from 2088 on, or one whose date lies outside MinDate ... MaxDate, is refused, as
     // SetDateTime refuses what it cannot show, but without a message box: ErrorKinds becomes

@@ -17,9 +17,7 @@ namespace kz {
 class TkzDateEdit;
 class TkzDateEditLabel;
 
-// The eight inputs of a date edit, in screen order (the order of the tab chain).
-enum TkzFieldId : quint8 { fiGengo, fiYear, fiMonth, fiDay, fiAmpm, fiHour, fiMinute, fiSecond };
-inline constexpr int fieldCount = 8;
+inline constexpr int fieldCount = 8; // the inputs of TkzFieldId
 
 // What never changes about an input.
 struct TkzFieldKind
@@ -40,12 +38,6 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
     {"minute", false, u"分", derMinuteEmpty},
     {"second", false, u"秒", derSecondEmpty},
 }};
-
-// Whether a layout has a date part, and a time part.
-bool layoutHasDate(TkzDateEditStyle style);
-bool layoutHasTime(TkzDateEditStyle style);
-// Whether a layout shows the input.
-bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm);
 
 // What a field holds while it has no widget, and what its widget is made from.
 struct TkzFieldState

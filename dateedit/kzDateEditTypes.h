@@ -27,6 +27,16 @@ enum TkzDateEditStyle : quint8 {
 };
 Q_ENUM_NS(TkzDateEditStyle)
 
+// The eight inputs of a date edit, in screen order (the order of the tab chain).
+enum TkzFieldId : quint8 { fiGengo, fiYear, fiMonth, fiDay, fiAmpm, fiHour, fiMinute, fiSecond };
+
+// Whether a layout has a date part (year, month, day), and a time part (hour, minute, second).
+KZDATEEDIT_EXPORT bool layoutHasDate(TkzDateEditStyle style);
+KZDATEEDIT_EXPORT bool layoutHasTime(TkzDateEditStyle style);
+// Whether a layout shows the input: the era box where EditGengo is on, the 午前/午後 box
+// where EditAmpm is.
+KZDATEEDIT_EXPORT bool shownInLayout(TkzFieldId id, TkzDateEditStyle style, bool editGengo, bool editAmpm);
+
 // How many digits a Gregorian year is entered and shown with.
 enum TkzYeardigitSet : quint8 {
     yddigit2,

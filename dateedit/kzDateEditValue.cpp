@@ -175,6 +175,11 @@ TkzDateEditErrors TkzDateEdit::validate() const
     return outcome.kind == TkzCheckOutcome::Error ? outcome.errors : TkzDateEditErrors();
 }
 
+bool TkzDateEdit::hasAcceptableInput() const
+{
+    return !validate();
+}
+
 void TkzDateEdit::setDateTime(const QDateTime &dateTime)
 {
     SetQtValue(dateTime.date(), dateTime.time());

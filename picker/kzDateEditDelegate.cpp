@@ -2,16 +2,17 @@
 
 #include "kzDateEditPicker.h"
 
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzAbort.h>
-#include <kzDateEdit/platform/kzKeys.h>
 
 #include <QAbstractItemView>
-#include <QEvent>
-#include <QPointer>
-
-#include <algorithm>
+#include <QApplication>
+#include <QChildEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPersistentModelIndex>
 
 namespace kz {
 
@@ -68,7 +69,7 @@ bool isEncodable(const QDate &date)
 
 TDateTime encode(const QDate &date)
 {
-    return EncodeDate(date.year(), date.month(), date.day());
+    return TDateTime(DayNumberOf(date));
 }
 
 TDateTime encode(const QTime &time, int hour)
@@ -96,59 +97,21 @@ QAbstractItemView *viewOf(const QWidget *editor)
     return viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
 }
 
-// Gives the view the focus when the editor goes with the focus in one of its fields. The
-// view takes the focus back itself only from the editor or its focus proxy (the first
-// input); from another field, hiding the editor would pass the focus along the Tab chain,
-// which in a view moves to the next cell and leaves the focus nowhere. The view has moved
-// on by then (the entry is written or given up), so leaving runs no input check.
-class FocusBackToView : public QObject
+// A picker in the viewport of a view: an editor the delegate takes the keys of.
+TkzDateEditPicker *editorInView(QObject *object)
 {
-public:
-    explicit FocusBackToView(TkzDateEditPicker *editor)
-        : QObject(editor)
-        , m_editor(editor)
-    {
-        editor->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && m_editor->isAncestorOf(m_editor->window()->focusWidget())) {
-            if (QAbstractItemView *view = viewOf(m_editor)) {
-                m_editor->setExitCheck(false);
-                view->setFocus(Qt::OtherFocusReason);
-            }
-        }
-        return false;
-    }
-
-private:
-    TkzDateEditPicker *const m_editor;
-};
-
-// Runs the editor's input check: false, after its message and with the focus in the field
-// at fault, for an entry that may not be written.
-bool entryAccepted(TkzDateEditPicker *editor)
-{
-    try {
-        editor->DateTime();
-        return true;
-    } catch (const EAbort &) {
-        return false;
-    }
+    auto *picker = qobject_cast<TkzDateEditPicker *>(object);
+    return picker && viewOf(picker) ? picker : nullptr;
 }
 
-} // namespace
-
-namespace {
-
-// The dates a date edit takes at all.
-const QDate firstDay(1873, 1, 1), lastDay(9999, 12, 31);
-
-bool takesDate(const QDate &date)
+// Whether the entry may be written; if not, the input check shows why and puts the focus in
+// the field at fault.
+bool entryAccepted(TkzDateEditPicker *editor)
 {
-    return date.isValid() && date >= firstDay && date <= lastDay;
+    if (editor->hasAcceptableInput())
+        return true;
+    RunAbortable([editor] { editor->DateTime(); });
+    return false;
 }
 
 } // namespace
@@ -156,14 +119,29 @@ bool takesDate(const QDate &date)
 class TkzDateEditDelegatePrivate
 {
 public:
+    explicit TkzDateEditDelegatePrivate(TkzDateEditDelegate *delegate)
+        : q(delegate)
+    {
+    }
+
+    // The keys and the leaving of an input of one of the delegate's editors.
+    bool inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event);
+    // Writes an entry that may be written, unless Esc gave it up, and closes the editor.
+    void endEditing(TkzDateEditPicker *editor, QAbstractItemDelegate::EndEditHint hint);
+
+    TkzDateEditDelegate *const q;
     TkzDateEditStyle editStyle = desYearMonthDay;
     bool gengo = true;
     bool gannen = false;
     bool editGengo = true;
     bool editAmpm = false;
     bool canEmpty = true;
-    QDate minimumDate = firstDay, maximumDate = lastDay;
+    DateRange range;
     QString displayFormat;
+
+    // The cell of each open editor, to tell an editor the view still edits from one it has
+    // let go of: the view lets go of an editor before it takes the focus back from it.
+    QHash<const QObject *, QPersistentModelIndex> cells;
 
     // How the layout writes a cell: the date after the era year (with Gengo) or alone, and
     // the time of day; empty for a part the layout does not show.
@@ -171,26 +149,32 @@ public:
     QString datePattern;
     QString timePattern;
 
+    bool shows(TkzFieldId id) const { return shownInLayout(id, editStyle, false, false); }
+
     void updatePatterns()
     {
-        const bool month = editStyle <= desYearMonth;
-        const bool day = editStyle <= desYearMonthDay;
-        showsDate = editStyle <= desYear;
+        const bool month = shows(fiMonth);
+        const bool day = shows(fiDay);
+        showsDate = layoutHasDate(editStyle);
         if (gengo)
             datePattern = day ? QStringLiteral("m月d日") : month ? QStringLiteral("m月") : QString();
         else
             datePattern = day ? QStringLiteral("yyyy/mm/dd") : month ? QStringLiteral("yyyy/mm") : QStringLiteral("yyyy年");
 
-        const bool hour = editStyle <= desYearMonthDayH || editStyle >= desHourMinuteSecond;
-        const bool minute = hour && editStyle != desYearMonthDayH && editStyle != desHour;
-        const bool second = editStyle == desYearMonthDayHMS || editStyle == desHourMinuteSecond;
         const QString hours = editAmpm ? QStringLiteral("h") : QStringLiteral("hh");
-        if (!hour)
+        if (!layoutHasTime(editStyle))
             timePattern.clear();
-        else if (!minute)
+        else if (!shows(fiMinute))
             timePattern = hours + u'時';
         else
-            timePattern = hours + (second ? QStringLiteral(":nn:ss") : QStringLiteral(":nn"));
+            timePattern = hours + (shows(fiSecond) ? QStringLiteral(":nn:ss") : QStringLiteral(":nn"));
+    }
+
+    // Whether the view still edits the cell with the editor.
+    bool isOpen(const TkzDateEditPicker *editor) const
+    {
+        const QAbstractItemView *view = viewOf(editor);
+        return view && view->indexWidget(cells.value(editor)) == editor;
     }
 
     QString written(const CellValue &cell) const
@@ -217,9 +201,74 @@ public:
     }
 };
 
+// Tab and Shift+Tab go from input to input, and out of the editor after the input check,
+// which Enter runs too: Qt would hand Tab to the view, whose own Tab moves to the next cell
+// unchecked. Esc gives the entry up. Keys of an open list (the era box's) are the list's own.
+bool TkzDateEditDelegatePrivate::inputEvent(TkzDateEditPicker *editor, QWidget *input, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        input->installEventFilter(q);
+        return false;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Cancel)) {
+            endEditing(editor, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            if (QWidget *next = nextInput(editor, input, !back))
+                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            else if (entryAccepted(editor))
+                endEditing(editor, back ? QAbstractItemDelegate::EditPreviousItem
+                                        : QAbstractItemDelegate::EditNextItem);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (entryAccepted(editor))
+                endEditing(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        default:
+            return false;
+        }
+    }
+    case QEvent::FocusOut:
+        // The view has closed the editor and takes the focus back itself (from the first
+        // input): the entry is written or given up, and leaving checks nothing.
+        if (!isOpen(editor))
+            editor->setExitCheck(false);
+        return false;
+    case QEvent::Hide:
+        // The view hides the editor with the focus in one of its inputs, having written the
+        // entry or given it up: leaving checks nothing, and the view takes the focus. It takes
+        // it back itself only from the first input; from another, Qt would pass it along the
+        // Tab chain, which in a view moves to the next cell and leaves the focus nowhere.
+        if (editor->isHidden() && input == input->window()->focusWidget()) {
+            editor->setExitCheck(false);
+            viewOf(editor)->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Leaving the closed editor then runs no second check.
+void TkzDateEditDelegatePrivate::endEditing(TkzDateEditPicker *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint != QAbstractItemDelegate::RevertModelCache)
+        emit q->commitData(editor);
+    editor->setExitCheck(false);
+    emit q->closeEditor(editor, hint);
+}
+
 TkzDateEditDelegate::TkzDateEditDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-    , d(std::make_unique<TkzDateEditDelegatePrivate>())
+    , d(std::make_unique<TkzDateEditDelegatePrivate>(this))
 {
     d->updatePatterns();
 }
@@ -295,32 +344,27 @@ void TkzDateEditDelegate::setCanEmpty(bool on)
 
 QDate TkzDateEditDelegate::minimumDate() const
 {
-    return d->minimumDate;
+    return d->range.minimum();
 }
 
 void TkzDateEditDelegate::setMinimumDate(const QDate &min)
 {
-    if (takesDate(min))
-        setDateRange(min, std::max(min, d->maximumDate));
+    d->range.setMinimum(min);
 }
 
 QDate TkzDateEditDelegate::maximumDate() const
 {
-    return d->maximumDate;
+    return d->range.maximum();
 }
 
 void TkzDateEditDelegate::setMaximumDate(const QDate &max)
 {
-    if (takesDate(max))
-        setDateRange(std::min(max, d->minimumDate), max);
+    d->range.setMaximum(max);
 }
 
 void TkzDateEditDelegate::setDateRange(const QDate &min, const QDate &max)
 {
-    if (!takesDate(min) || !takesDate(max))
-        return;
-    d->minimumDate = min;
-    d->maximumDate = std::max(min, max);
+    d->range.setRange(min, max);
 }
 
 QString TkzDateEditDelegate::displayFormat() const
@@ -344,7 +388,8 @@ QString TkzDateEditDelegate::displayText(const QVariant &value, const QLocale &l
     return QStyledItemDelegate::displayText(value, locale);
 }
 
-QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) const
 {
     auto *editor = new TkzDateEditPicker(parent);
     editor->setEditStyle(d->editStyle);
@@ -353,34 +398,12 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setGannen(d->gannen);
     editor->setEditAmpm(d->editAmpm);
     editor->setCanEmpty(d->canEmpty);
-    editor->setDateRange(d->minimumDate, d->maximumDate);
+    editor->setDateRange(d->range.minimum(), d->range.maximum());
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays
     editor->setAutoFillBackground(true); // the cell's text stays hidden between the fields
-    new FocusBackToView(editor);
-    // The fields take Enter, Esc and Tab before any event filter of the editor sees them.
-    // Tab goes from field to field here: Qt would hand it to the view, whose own Tab moves
-    // to the next cell unchecked. Keys of an open list (the era box's) are the list's own.
-    // A program may delete the delegate while its editor is open; the editor then ends as
-    // one of Qt's editors does without its delegate: by the view alone.
-    QPointer self(const_cast<TkzDateEditDelegate *>(this)); // Qt's editor factory is const
-    editor->OnKeyDown = [self, editor](QObject *sender, quint16 &key, TShiftState shift) {
-        auto *input = qobject_cast<QWidget *>(sender);
-        if (!self || !input || input->parentWidget() != editor)
-            return;
-        const bool back = shift.testFlag(ssShift);
-        if (key == VK_TAB) {
-            key = 0;
-            if (QWidget *next = nextInput(editor, input, !back))
-                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            else
-                self->finishEditing(editor, back ? EditPreviousItem : EditNextItem);
-        } else if (key == VK_RETURN || key == VK_ESCAPE) {
-            const EndEditHint hint = key == VK_RETURN ? SubmitModelCache : RevertModelCache;
-            key = 0;
-            self->finishEditing(editor, hint);
-        }
-    };
+    d->cells.insert(editor, index);
+    connect(editor, &QObject::destroyed, this, [cells = &d->cells](QObject *gone) { cells->remove(gone); });
     return editor;
 }
 
@@ -388,27 +411,19 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
 // updateEditorGeometry leaves it.
 void TkzDateEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (!editor)
-        return;
-    if (auto *picker = qobject_cast<TkzDateEditPicker *>(editor))
-        picker->setValue(index.data(Qt::EditRole));
-    else
+    if (editor)
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
+// An entry in error, or an empty one without CanEmpty, leaves the model as it is. An allowed
+// empty entry is an invalid value: a null in the model.
 void TkzDateEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (!editor || !model)
         return;
-    auto *picker = qobject_cast<TkzDateEditPicker *>(editor);
-    if (!picker)
-        return QStyledItemDelegate::setModelData(editor, model, index);
-    // An entry in error, or an empty one without CanEmpty, leaves the model as it is. An
-    // allowed empty entry is an invalid value(): a null in the model.
-    if (!picker->validate())
-        model->setData(index, picker->value(), Qt::EditRole);
-    else // the view is moving on and closes the editor after this: no second message
-        picker->setExitCheck(false);
+    if (auto *dateEdit = qobject_cast<TkzDateEdit *>(editor); dateEdit && !dateEdit->hasAcceptableInput())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void TkzDateEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -419,23 +434,31 @@ void TkzDateEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOpti
     editor->setGeometry(QRect(option.rect.topLeft(), option.rect.size().expandedTo(editor->sizeHint())));
 }
 
-// Enter, or Tab out of the editor, writes a checked entry and closes the editor; Esc
-// (RevertModelCache) closes it.
-void TkzDateEditDelegate::finishEditing(TkzDateEditPicker *editor, EndEditHint hint)
+// The view watches its editor through the delegate; the delegate also watches the editor's
+// inputs, which hold the focus and take the keys. The editor's own filter on an input comes
+// first for the keys until the delegate's filter moves in front of it: at the latest when Qt
+// asks whether a key is a shortcut (ShortcutOverride), which comes before every key press.
+bool TkzDateEditDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    const bool cancel = hint == RevertModelCache;
-    if (!cancel && !entryAccepted(editor))
-        return;
-    if (!cancel)
-        emit commitData(editor);
-    // The focus is in a field, not on the editor, so the view would not take it back when
-    // the editor closes: it goes to the view first, with the delegate no longer listening
-    // and no exit check, so that leaving the editor now neither writes nor checks again.
-    editor->removeEventFilter(this);
-    editor->setExitCheck(false);
-    if (QAbstractItemView *view = viewOf(editor))
-        view->setFocus();
-    emit closeEditor(editor, hint);
+    if (TkzDateEditPicker *editor = editorInView(object)) {
+        switch (event->type()) {
+        case QEvent::ChildPolished: {
+            auto *input = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+            if (input && !input->isWindow())
+                input->installEventFilter(this);
+            break;
+        }
+        case QEvent::FocusOut: // the editor tells that the focus left it, after its exit check passed
+            if (QWidget *now = QApplication::focusWidget(); now != editor && !editor->isAncestorOf(now))
+                d->endEditing(editor, NoHint);
+            return false;
+        default:
+            break;
+        }
+    } else if (TkzDateEditPicker *editor = editorInView(object->parent())) {
+        return d->inputEvent(editor, static_cast<QWidget *>(object), event);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 } // namespace kz

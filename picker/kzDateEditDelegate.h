@@ -23,12 +23,13 @@ class TkzDateEditPicker;
 // cell's value; its calendar button, F4 or Alt+Down drop the month calendar down. Tab and
 // Shift+Tab go from field to field. Enter, Tab out of the editor or a click elsewhere write
 // the value to the model (a QDate in a layout without time fields, a QTime without date
-// fields, else a QDateTime; a null QVariant for an empty editor where CanEmpty allows it).
-// An entry that forms no date writes nothing: Enter or Tab shows the input check's message
-// and keeps the editor open with the focus in the field at fault; a click on another cell
-// shows it once, and the view closes the editor. Esc closes the editor and keeps the
-// model's value. Keys the editor does not use (↑, ↓) go to the view, which keeps the focus
-// when the editor closes.
+// fields, else a QDateTime: the editor's USER property value; a null QVariant for an empty
+// editor where CanEmpty allows it). Only an entry that the editor's hasAcceptableInput()
+// takes is written: one that forms no date, or lies outside the range, writes nothing; Enter
+// or Tab shows the input check's message and keeps the editor open with the focus in the
+// field at fault; a click on another cell shows it once, and the view closes the editor. Esc
+// closes the editor and keeps the model's value. Keys the editor does not use (↑, ↓) go to
+// the view, which keeps the focus when the editor closes.
 class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -87,9 +88,11 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
-private:
-    void finishEditing(TkzDateEditPicker *editor, EndEditHint hint);
+protected:
+    // Takes Tab, Shift+Tab, Enter and Esc in the editor's inputs, and the editor's focus-out.
+    bool eventFilter(QObject *object, QEvent *event) override;
 
+private:
     std::unique_ptr<TkzDateEditDelegatePrivate> const d;
 };
 

@@ -66,6 +66,7 @@ TEST_F(DateEditQtInterfaceTest, SilentReadsFindWhatTheCheckFinds)
         EXPECT_EQ(edit->date(), row.date);
         EXPECT_EQ(edit->dateTime(), row.date.isValid() ? QDateTime(row.date, QTime(0, 0)) : QDateTime());
         EXPECT_EQ(edit->validate(), row.kinds);
+        EXPECT_EQ(edit->hasAcceptableInput(), !row.kinds);
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(QApplication::focusWidget(), button);
         EXPECT_EQ(inputTexts(edit), before);
@@ -79,6 +80,24 @@ TEST_F(DateEditQtInterfaceTest, SilentReadsFindWhatTheCheckFinds)
             EXPECT_EQ(row.date.isValid() ? ToQDateTime(read).date() : QDate(), row.date);
         }
     }
+}
+
+// What a read takes besides a valid date: a date within the range, and an empty control only
+// with CanEmpty. Asking shows nothing and moves no focus.
+TEST_F(DateEditQtInterfaceTest, AcceptableInputIsWhatAReadTakes)
+{
+    edit->setDateRange(QDate(2025, 4, 1), QDate(2026, 3, 31));
+    edit->setDate(QDate(2025, 6, 1));
+    button->setFocus();
+    EXPECT_TRUE(edit->hasAcceptableInput());
+    edit->YearEdit()->setText(QStringLiteral("2024")); // 2024-06-01, before the range
+    EXPECT_FALSE(edit->hasAcceptableInput());
+    edit->SetEditEmpty();
+    EXPECT_TRUE(edit->hasAcceptableInput());
+    edit->SetCanEmpty(false);
+    EXPECT_FALSE(edit->hasAcceptableInput());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
 TEST_F(DateEditQtInterfaceTest, SilentReadsOfTimeLayouts)

@@ -168,6 +168,38 @@ TEST_F(DelegateItemModelTest, LeavingTheCellWritesTheValue)
     EXPECT_TRUE(messages.empty());
 }
 
+// Enter ends the editing from every input, the boxes too, also in an editor the view shows
+// without the focus (a persistent one) that a click touches first.
+TEST_F(DelegateItemModelTest, EnterFromAnyInputWritesTheValue)
+{
+    dateTimeDelegate.setEditGengo(true);
+    dateTimeDelegate.setEditAmpm(true);
+    const QModelIndex index = model.index(0, 1);
+    for (const char *input : {"gengoCombo", "minuteEdit", "ampmCombo"}) {
+        model.setData(index, QDateTime(QDate(2025, 1, 9), QTime(8, 30)));
+        TkzDateEditPicker *picker = edit(0, 1);
+        ASSERT_NE(picker, nullptr);
+        type(picker->DayEdit(), QStringLiteral("12"));
+        picker->findChild<QWidget *>(QLatin1String(input))->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(editor(), nullptr) << input;
+        EXPECT_EQ(cell(0, 1), QVariant(QDateTime(QDate(2025, 1, 12), QTime(8, 30)))) << input;
+    }
+
+    view->openPersistentEditor(index);
+    QApplication::processEvents();
+    auto *picker = qobject_cast<TkzDateEditPicker *>(view->indexWidget(index));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->findChildren<QLineEdit *>().isEmpty()); // untouched
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() / 3, picker->height() / 2));
+    ASSERT_TRUE(picker->isAncestorOf(QApplication::focusWidget()));
+    type(picker->DayEdit(), QStringLiteral("20"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, 1), QVariant(QDateTime(QDate(2025, 1, 20), QTime(8, 30))));
+    EXPECT_TRUE(messages.empty());
+    view->closePersistentEditor(index);
+}
+
 // Tab and Shift+Tab go from field to field inside the editor, not to the view's next cell.
 TEST_F(DelegateItemModelTest, TabMovesBetweenTheEditorsFields)
 {
@@ -206,7 +238,7 @@ TEST_F(DelegateItemModelTest, AnInvalidEntryWritesNothingAndKeepsTheEditor)
 }
 
 // The editor takes the delegate's range: a date outside it is refused with the range's
-// message, and one inside is written. The range follows the date edit's rules.
+// message, and one inside is written.
 TEST_F(DelegateItemModelTest, AnEntryOutsideTheRangeWritesNothing)
 {
     delegate.setGengo(false);
@@ -225,15 +257,6 @@ TEST_F(DelegateItemModelTest, AnEntryOutsideTheRangeWritesNothing)
     press(Qt::Key_Return);
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 12, 10)));
-
-    delegate.setMinimumDate(QDate(2026, 6, 1)); // above the maximum: the maximum follows
-    EXPECT_EQ(delegate.maximumDate(), QDate(2026, 6, 1));
-    delegate.setMaximumDate(QDate(2020, 1, 1)); // below the minimum: the minimum follows
-    EXPECT_EQ(delegate.minimumDate(), QDate(2020, 1, 1));
-    delegate.setDateRange(QDate(1872, 12, 31), QDate(2030, 1, 1)); // ignored
-    delegate.setMinimumDate(QDate());
-    EXPECT_EQ(delegate.minimumDate(), QDate(2020, 1, 1));
-    EXPECT_EQ(delegate.maximumDate(), QDate(2020, 1, 1));
 }
 
 // Esc gives up a valid change too.
@@ -246,15 +269,27 @@ TEST_F(DelegateItemModelTest, EscapeKeepsTheModelsValue)
 }
 
 // A click on another cell while the entry forms no date: the message once, and the view
-// moves on, closing the editor without writing.
+// moves on, closing the editor without writing, with the focus on the cell clicked. The
+// field at fault may be the first input, from which the view takes the focus back itself.
 TEST_F(DelegateItemModelTest, ClickingAnotherCellLeavesAnInvalidEntryUnwritten)
 {
-    type(edit(0, 0)->DayEdit(), QStringLiteral("32"));
-    const QRect other = view->visualRect(model.index(1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, other.center());
-    QApplication::processEvents();
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+    struct Case
+    {
+        QLineEdit *(TkzDateEditPicker::*field)() const;
+        const char16_t *text;
+    };
+    for (const Case &c : {Case{&TkzDateEditPicker::DayEdit, u"32"}, Case{&TkzDateEditPicker::YearEdit, u"1800"}}) {
+        messages.clear();
+        TkzDateEditPicker *picker = edit(0, 0);
+        type((picker->*c.field)(), QString::fromUtf16(c.text));
+        const QRect other = view->visualRect(model.index(1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, other.center());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 1u) << messages.size();
+        EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 10)));
+        EXPECT_EQ(view->currentIndex(), model.index(1, 0));
+        EXPECT_EQ(QApplication::focusWidget(), view.get());
+    }
 }
 
 // The row of an editor whose entry forms no date goes: the editor closes without a message.

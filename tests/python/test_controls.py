@@ -66,11 +66,13 @@ def test_date_and_time_round_trip_and_the_empty_control(window):
     edit.setTime(QTime(9, 0))
     assert (edit.date(), edit.time()) == (QDate(2024, 5, 3), QTime(9, 0))
 
+    assert edit.hasAcceptableInput()
     edit.clear()
     assert edit.IsEmpty() and not edit.dateTime().isValid() and edit.value() is None
-    assert edit.validate() == TkzDateEditError(0)
+    assert edit.validate() == TkzDateEditError(0) and edit.hasAcceptableInput()
     edit.setCanEmpty(False)
     assert edit.validate() & TkzDateEditError.derAllEmpty
+    assert not edit.hasAcceptableInput()
 
 
 def test_a_write_the_control_cannot_show_is_refused_silently(window):

@@ -1,8 +1,9 @@
 """The item delegate from Python: cells written as the date edit writes dates, a picker as
 the editor, and a Python subclass that builds on the delegate's text."""
 
-from PyQt6.QtCore import QDate, QLocale
+from PyQt6.QtCore import QDate, QLocale, Qt
 from PyQt6.QtGui import QStandardItem, QStandardItemModel
+from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QStyleOptionViewItem, QTableView
 
 from kzdateedit import TkzDateEditDelegate, TkzDateEditPicker
@@ -47,3 +48,26 @@ def test_a_none_editor_is_left_alone(window):
     dates.setEditorData(None, index)
     dates.setModelData(None, model, index)
     assert model.data(index) == QDate(2024, 5, 3)
+
+
+def test_enter_in_the_editor_of_a_python_subclass_writes_the_cell(window):
+    """The delegate's own event filter serves a Python subclass too: Enter in a field writes
+    the cell and closes the editor."""
+    model = QStandardItemModel(1, 1)
+    model.setData(model.index(0, 0), QDate(2024, 5, 3))
+    table = QTableView(window)
+    table.setModel(model)
+    table.setItemDelegate(Marked(table))
+    table.resize(380, 200)
+    table.show()
+    table.setCurrentIndex(model.index(0, 0))
+    table.edit(model.index(0, 0))
+    QApplication.processEvents()
+    day = table.findChild(TkzDateEditPicker).DayEdit()
+    day.setFocus()
+    day.selectAll()
+    QTest.keyClicks(day, "10")
+    QTest.keyClick(day, Qt.Key.Key_Return)
+    QApplication.processEvents()
+    assert model.data(model.index(0, 0)) == QDate(2024, 5, 10)
+    assert table.indexWidget(model.index(0, 0)) is None
