@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolButton>
 
 namespace kz {
