@@ -97,15 +97,13 @@ void TkzDateEdit::CreateChildren()
     // and is never restored.
     FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
     d->FBaseDate = kz::BaseDate;
-    d->FDate = d->FBaseDate - 1;
-    d->FDateTime = d->FDate;
+    d->FDateTime = d->FBaseDate - 1;
 
     d->FCanEmpty = true;
     d->FGengo = true;
     d->FDisableColor = clGray;
     d->FDisableFontColor = clWhite;
     d->FDropDownKey = true;
-    d->FIsEmpty = true;
     d->FEnterNext = true;
     d->FExitCheck = false;
     d->FDisplayError = true;

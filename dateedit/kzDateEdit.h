@@ -31,9 +31,6 @@ namespace kz {
 class TkzDateEditLabel;
 class TkzDateEditField;
 class TkzDateEditPrivate;
-struct TkzCheckOutcome;
-struct TkzFieldTexts;
-struct TEra;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
 // year, month and day fields, an optional 午前/午後 box and hour, minute and second fields,
@@ -441,9 +438,7 @@ private:
     void ArrangeControls(bool ClearFirst);
     void PlaceControls();
     void SetLabel(TkzDateEditField &Field, const QString &Value);
-    void SetDateRange(TDateTime Min, TDateTime Max);
 
-    TkzCheckOutcome EvaluateFields() const;
     bool CheckDateTime();
     void ClearFields();
     // Commits and tells what the fields form, silently: the fields stay as typed, and fields
@@ -459,7 +454,6 @@ private:
     void DisplayDateTime();
     void DisplayDatePart();
     void DisplayTimePart();
-    TkzFieldTexts FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const;
     // A blank era box shows the era a short year typed reads in, until the year grows longer.
     void ShowShortYearsEra();
     // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.

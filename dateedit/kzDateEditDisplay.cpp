@@ -39,21 +39,18 @@ void TkzDateEdit::DisplayDatePart()
     DecodeDate(d->FDateTime, y, m, dd);
     if (EncodeDate(y, m, dd) < d->FBaseDate)
         return;
-    d->FIsEmpty = false;
-
-    year.Value = y;
-    month.Value = m;
-    day.Value = dd;
     const TEra *era = EraOfDate(d->FDateTime);
-    gengo.Str = era ? era->Name : QString();
-    d->FGengoYear = era ? EraYearOf(*era, y) : y;
+    TkzShownParts &parts = d->Shown;
+    parts.numbers[fiYear] = y;
+    parts.numbers[fiMonth] = m;
+    parts.numbers[fiDay] = dd;
+    parts.texts[fiGengo] = era ? era->Name : QString();
+    parts.eraYear = era ? EraYearOf(*era, y) : y;
+    for (const TkzFieldId id : {fiYear, fiMonth, fiDay})
+        parts.texts[id] = IntToStr(parts.numbers[id]);
+    parts.eraYearText = IntToStr(parts.eraYear);
 
-    year.Str = IntToStr(year.Value);
-    month.Str = IntToStr(month.Value);
-    day.Str = IntToStr(day.Value);
-    d->FGengoYearStr = IntToStr(d->FGengoYear);
-
-    const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
+    const TkzFieldTexts shown = fieldTextsOf(QDate(y, m, dd), era, QTime(), d->ConversionSettings());
     d->EraFromYear = false;
     const QPointer<TkzDateEdit> alive(this);
     gengo.SetItemIndex(*shown.eraIndex);
@@ -76,57 +73,26 @@ void TkzDateEdit::DisplayTimePart()
         return;
     if (Frac(d->FDateTime) == 0 && !d->ShowMidnight && ((*d)[fiYear].IsShown() || d->FDateTime == d->FBaseDate - 1))
         return;
-    d->FIsEmpty = false;
-    ampm.Str.clear();
+    TkzShownParts &parts = d->Shown;
+    parts.texts[fiAmpm].clear();
 
     quint16 h, n, s, ms;
     DecodeTime(d->FDateTime, h, n, s, ms);
-    const TkzFieldTexts shown = FieldTextsOf(QDate(), nullptr, QTime(h, n, s));
+    const TkzFieldTexts shown = fieldTextsOf(QDate(), nullptr, QTime(h, n, s), d->ConversionSettings());
     if (shown.ampmIndex) {
         ampm.SetItemIndex(*shown.ampmIndex);
-        ampm.Str = ampm.Text();
+        parts.texts[fiAmpm] = ampm.Text();
     }
-    hour.Value = shown.ampmIndex == 1 ? h - 12 : h;
-    minute.Value = n;
-    second.Value = s;
+    parts.numbers[fiHour] = shown.ampmIndex == 1 ? h - 12 : h;
+    parts.numbers[fiMinute] = n;
+    parts.numbers[fiSecond] = s;
     const QPointer<TkzDateEdit> alive(this);
     for (TkzDateEditField *field : {&hour, &minute, &second}) {
-        field->Str = *shown.texts[field->Id()];
-        field->SetText(field->Str);
+        parts.texts[field->Id()] = *shown.texts[field->Id()];
+        field->SetText(parts.texts[field->Id()]);
         if (!alive)
             return;
     }
-}
-
-// The one way from a value to what the inputs show, for the display and the paste: the era
-// box as Gengo shows the era the date lies in (else 西暦), the year as that era's year (元 for
-// year 1 with Gannen) or in Yeardigit's digits, the hour 0-11 with the AM/PM box.
-TkzFieldTexts TkzDateEdit::FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const
-{
-    TkzFieldTexts shown;
-    if (Date.isValid()) {
-        if (d->FGengo && Era) {
-            shown.eraIndex = static_cast<int>(Era - EraList().data()) + 1;
-            shown.texts[fiYear] = EraYearNumber(EraYearOf(*Era, Date.year()), d->FGannen);
-        } else {
-            shown.eraIndex = 0; // 西暦
-            const QString year = IntToStr(Date.year());
-            shown.texts[fiYear] = d->FYeardigit == yddigit4 ? year : year.right(2);
-        }
-        shown.texts[fiMonth] = IntToStr(Date.month());
-        shown.texts[fiDay] = IntToStr(Date.day());
-    }
-    if (Time.isValid()) {
-        int hour = Time.hour();
-        if (d->FEditAmpm) {
-            shown.ampmIndex = hour < 12 ? 0 : 1;
-            hour %= 12;
-        }
-        shown.texts[fiHour] = IntToStr(hour);
-        shown.texts[fiMinute] = IntToStr(Time.minute());
-        shown.texts[fiSecond] = IntToStr(Time.second());
-    }
-    return shown;
 }
 
 // The era stays in the box until the year is no short year any more, or something else
@@ -136,7 +102,7 @@ void TkzDateEdit::ShowShortYearsEra()
     TkzDateEditField &gengo = (*d)[fiGengo];
     if (!gengo.IsShown() || !(d->EraFromYear || gengo.ItemIndex() < 0))
         return;
-    const int item = d->ShortYearsEraItem(Trim((*d)[fiYear].Text()));
+    const int item = shortYearsEraItem(Trim((*d)[fiYear].Text()), d->ConversionSettings());
     gengo.SetItemIndex(item);
     d->EraFromYear = item >= 1;
 }
@@ -156,15 +122,8 @@ void TkzDateEdit::clear()
 
 void TkzDateEdit::ClearFields()
 {
-    for (TkzDateEditField &field : d->Fields) {
-        field.Value = 0;
-        field.Str.clear();
-    }
-    d->FGengoYear = 0;
-    d->FGengoYearStr.clear();
+    d->Shown = {};
     d->FDateTime = d->FBaseDate - 1;
-    d->FDate = d->FDateTime;
-    d->FIsEmpty = true;
     if (!HasChildren())
         return;
     // Each field's OnChange may delete the control.

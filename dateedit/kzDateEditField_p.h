@@ -41,6 +41,9 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
     {"second", false, u"秒", derSecondEmpty},
 }};
 
+// The year field's 元: year 1 of the era selected (元年).
+inline constexpr char16_t gannen = u'元';
+
 // Whether a layout has a date part, and a time part.
 bool layoutHasDate(TkzDateEditStyle style);
 bool layoutHasTime(TkzDateEditStyle style);
@@ -118,8 +121,6 @@ public:
     // its widget (Label()), which then takes its place.
     QRect CaptionRect;
     bool CaptionShown = false;
-    QString Str;      // the part of the committed value as last shown
-    int Value = 0;
 
 private:
     // A change of the state while there is no widget: the control repaints the input, and

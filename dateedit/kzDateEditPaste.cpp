@@ -37,11 +37,12 @@ bool TkzDateEdit::SpreadDateTime(QStringView Text)
     if (dateLayout ? !pasted->Date.isValid() : pasted->Date.isValid() || !pasted->Time.isValid())
         return false;
 
-    const TkzFieldTexts shown = FieldTextsOf(pasted->Date, (*d)[fiGengo].IsShown() ? pasted->Era : nullptr, pasted->Time);
+    const TkzFieldTexts shown = fieldTextsOf(pasted->Date, (*d)[fiGengo].IsShown() ? pasted->Era : nullptr, pasted->Time,
+                                             d->ConversionSettings());
     // Two digits read back in the century the input check gives them.
     if (shown.eraIndex == 0 && d->FYeardigit == yddigit2) {
         const QString &twoDigits = *shown.texts[fiYear];
-        if (twoDigitCentury(twoDigits, (*d)[fiYear].Str) + twoDigits.toInt() != pasted->Date.year())
+        if (twoDigitCentury(twoDigits, d->Shown.texts[fiYear], QDate::currentDate()) + twoDigits.toInt() != pasted->Date.year())
             return false;
     }
     for (const TkzDateEditField &input : d->Fields) {

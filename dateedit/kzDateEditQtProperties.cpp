@@ -42,7 +42,7 @@ void TkzDateEdit::setGengo(bool Value)
         return;
     d->FGengo = d->FEditGengo && Value;
     if (HasChildren() && !(d->FComponentState & (csReading | csDesigning))
-        && EvaluateFields().kind != TkzCheckOutcome::Error)
+        && d->ReadFields().kind != TkzFieldReading::Error)
         CheckDateTime();
 }
 

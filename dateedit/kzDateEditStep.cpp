@@ -25,8 +25,6 @@ struct StepRange
     int low, high, start;
 };
 
-constexpr int firstYear = 1873;
-constexpr int lastYear = 9999;
 constexpr int aLeapYear = 2000;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int wheelNotch = 120;
@@ -54,7 +52,7 @@ int selectedEra(const TkzDateEditPrivate &d)
 // The last Gregorian year the control takes.
 int lastYearTaken(const TkzDateEditPrivate &d)
 {
-    return d.FGengo ? FirstYearWithoutGengo - 1 : lastYear;
+    return d.FGengo ? FirstYearWithoutGengo - 1 : LastWindowYear;
 }
 
 // The year field: an era year from 1 (or the one of 1873) to the era's last year, where the
@@ -65,13 +63,13 @@ StepRange yearRange(const TkzDateEditPrivate &d)
     if (const int index = selectedEra(d); index >= 0) {
         const TEra &era = EraList().at(index);
         const int last = index + 1 < EraList().size() ? EraList().at(index + 1).FirstYear : lastYearTaken(d);
-        return {std::max(1, EraYearOf(era, firstYear)), EraYearOf(era, last), EraYearOf(era, today)};
+        return {std::max(1, EraYearOf(era, FirstWindowYear)), EraYearOf(era, last), EraYearOf(era, today)};
     }
     if (d.FYeardigit == yddigit2) {
-        const int century = twoDigitCentury(QString(), QString());
-        return {std::max(0, firstYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
+        const int century = twoDigitCentury(QString(), QString(), QDate::currentDate());
+        return {std::max(0, FirstWindowYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
     }
-    return {firstYear, lastYearTaken(d), today};
+    return {FirstWindowYear, lastYearTaken(d), today};
 }
 
 // The Gregorian year the year field names, or nullopt when it names none.
@@ -85,8 +83,8 @@ std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
     if (era >= 0)
         year = GregorianYearOf(EraList().at(era), *year);
     else if (d.FYeardigit == yddigit2)
-        *year += twoDigitCentury(Trim(field.Text()), field.Str);
-    return *year >= 1 && *year <= lastYear ? year : std::nullopt;
+        *year += twoDigitCentury(Trim(field.Text()), d.Shown.texts[fiYear], QDate::currentDate());
+    return *year >= 1 && *year <= LastWindowYear ? year : std::nullopt;
 }
 
 // The day field goes up to the last day of the month the year and month fields give. Without
@@ -133,7 +131,7 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
     if (const int index = selectedEra(d); index >= 0)
         return EraYearOf(EraList().at(index), year);
     if (d.FYeardigit == yddigit2)
-        return year - twoDigitCentury(QString(), QString());
+        return year - twoDigitCentury(QString(), QString(), QDate::currentDate());
     return year;
 }
 
@@ -141,7 +139,7 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
 // month to a limit's month in its year, the day to a limit's day in its month.
 StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange range)
 {
-    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const QDate first = d.Range.minimum(), last = d.Range.maximum();
     const std::optional<int> year = gregorianYear(d), month = numberIn(d.Fields[fiMonth].Text(), false);
     const auto holds = [&](const QDate &limit, TkzFieldId part) {
         return year == limit.year() && (part == fiMonth || month == limit.month());
@@ -198,7 +196,7 @@ std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate first = ToQDateTime(d.FMinDate).date(), last = ToQDateTime(d.FMaxDate).date();
+    const QDate first = d.Range.minimum(), last = d.Range.maximum();
     const QDate bounded = std::clamp(*date, first, last);
     return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
 }

@@ -41,7 +41,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
     if (Value == d->FDateTime)
         return;
     if (!HasChildren()) {
-        d->FDateTime = d->FDate = Value;
+        d->FDateTime = Value;
         NotifyValue();
         return;
     }
@@ -58,7 +58,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
             stored = static_cast<TDateTime>(Trunc(Value));
         else if (!(*d)[fiYear].IsShown())
             stored = Frac(Value);
-        d->FDateTime = d->FDate = stored;
+        d->FDateTime = stored;
         const QPointer<TkzDateEdit> alive(this);
         DisplayDateTime(); // OnChange of a field may delete the control
         if (alive)
@@ -74,22 +74,22 @@ bool TkzDateEdit::NoPartToRead()
     return HasChildren() && CheckDateTime();
 }
 
-QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : (*d)[fiGengo].Str; }
-QString TkzDateEdit::GengoYearStr() { return NoPartToRead() ? QString() : d->FGengoYearStr; }
-QString TkzDateEdit::YearStr() { return NoPartToRead() ? QString() : (*d)[fiYear].Str; }
-QString TkzDateEdit::MonthStr() { return NoPartToRead() ? QString() : (*d)[fiMonth].Str; }
-QString TkzDateEdit::DayStr() { return NoPartToRead() ? QString() : (*d)[fiDay].Str; }
-QString TkzDateEdit::AmpmStr() { return NoPartToRead() ? QString() : (*d)[fiAmpm].Str; }
-QString TkzDateEdit::HourStr() { return NoPartToRead() ? QString() : (*d)[fiHour].Str; }
-QString TkzDateEdit::MinuteStr() { return NoPartToRead() ? QString() : (*d)[fiMinute].Str; }
-QString TkzDateEdit::SecondStr() { return NoPartToRead() ? QString() : (*d)[fiSecond].Str; }
-int TkzDateEdit::GengoYear() { return NoPartToRead() ? 0 : d->FGengoYear; }
-int TkzDateEdit::Year() { return NoPartToRead() ? 0 : (*d)[fiYear].Value; }
-int TkzDateEdit::Month() { return NoPartToRead() ? 0 : (*d)[fiMonth].Value; }
-int TkzDateEdit::Day() { return NoPartToRead() ? 0 : (*d)[fiDay].Value; }
-int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : (*d)[fiHour].Value; }
-int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : (*d)[fiMinute].Value; }
-int TkzDateEdit::Second() { return NoPartToRead() ? 0 : (*d)[fiSecond].Value; }
+QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
+QString TkzDateEdit::GengoYearStr() { return NoPartToRead() ? QString() : d->Shown.eraYearText; }
+QString TkzDateEdit::YearStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiYear]; }
+QString TkzDateEdit::MonthStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiMonth]; }
+QString TkzDateEdit::DayStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiDay]; }
+QString TkzDateEdit::AmpmStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiAmpm]; }
+QString TkzDateEdit::HourStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiHour]; }
+QString TkzDateEdit::MinuteStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiMinute]; }
+QString TkzDateEdit::SecondStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiSecond]; }
+int TkzDateEdit::GengoYear() { return NoPartToRead() ? 0 : d->Shown.eraYear; }
+int TkzDateEdit::Year() { return NoPartToRead() ? 0 : d->Shown.numbers[fiYear]; }
+int TkzDateEdit::Month() { return NoPartToRead() ? 0 : d->Shown.numbers[fiMonth]; }
+int TkzDateEdit::Day() { return NoPartToRead() ? 0 : d->Shown.numbers[fiDay]; }
+int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : d->Shown.numbers[fiHour]; }
+int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : d->Shown.numbers[fiMinute]; }
+int TkzDateEdit::Second() { return NoPartToRead() ? 0 : d->Shown.numbers[fiSecond]; }
 
 bool TkzDateEdit::Gannen() const
 {
@@ -142,8 +142,8 @@ QDateTime TkzDateEdit::dateTime() const
 {
     if (!HasChildren())
         return shownDateTime(d->FDateTime);
-    const TkzCheckOutcome outcome = EvaluateFields();
-    return outcome.kind == TkzCheckOutcome::Value ? ToQDateTime(outcome.value) : QDateTime();
+    const TkzFieldReading reading = d->ReadFields();
+    return reading.kind == TkzFieldReading::Value ? ToQDateTime(reading.value) : QDateTime();
 }
 
 QDate TkzDateEdit::date() const
@@ -160,8 +160,8 @@ TkzDateEditErrors TkzDateEdit::validate() const
 {
     if (!HasChildren())
         return {};
-    const TkzCheckOutcome outcome = EvaluateFields();
-    return outcome.kind == TkzCheckOutcome::Error ? outcome.errors : TkzDateEditErrors();
+    const TkzFieldReading reading = d->ReadFields();
+    return reading.kind == TkzFieldReading::Error ? reading.errors : TkzDateEditErrors();
 }
 
 void TkzDateEdit::setDateTime(const QDateTime &dateTime)
@@ -175,7 +175,7 @@ void TkzDateEdit::setDateTime(const QDateTime &dateTime)
     const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle)
                                && dateTime.date().year() >= FirstYearWithoutGengo;
     const bool outOfRange = layoutHasDate(d->FEditStyle) && !d->InDateRange(FromQDateTime(dateTime));
-    if (dateTime.date() < ToQDateTime(kz::BaseDate).date() || dateTime.date().year() > 9999 || beyondTheEras
+    if (!IsInDateWindow(dateTime.date()) || beyondTheEras
         || outOfRange) {
         d->FErrorKinds = derSetDateTimeError;
         return;

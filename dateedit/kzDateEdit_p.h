@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kzDateEdit.h"
+#include "kzDateEditConversion_p.h"
 #include "kzDateEditField_p.h"
 
 #include <QDateTime>
@@ -18,30 +19,6 @@ namespace kz {
 // follow how a value walks through the control; off unless QT_LOGGING_RULES turns it on
 // ("kz.dateedit.value.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcValue)
-
-// What the input check finds in the fields.
-struct TkzCheckOutcome
-{
-    enum Kind {
-        Empty,   // every input empty, and allowed to be
-        Error,   // the first problem, as the check reports it
-        Value,   // the date-time the fields show
-        Nothing, // the layout shows neither a date nor a time
-    };
-    Kind kind = Nothing;
-    TkzDateEditErrors errors;
-    QString message;
-    TkzDateEditField *focus = nullptr;
-    TDateTime value = 0;
-};
-
-// What a value shows in the inputs: the era box's item (0 西暦, i the i-th era), the AM/PM
-// box's (0 午前, 1 午後) and the numeric inputs' texts; a part the value lacks is missing.
-struct TkzFieldTexts
-{
-    std::array<std::optional<QString>, fieldCount> texts;
-    std::optional<int> eraIndex, ampmIndex;
-};
 
 // The longest caption and message-box caption kept: what a form can show.
 inline constexpr qsizetype maxCaptionLength = 32;
@@ -64,11 +41,15 @@ bool isMember(Enum value, const char *writer)
     return false;
 }
 
-// 31 December 9999, the last date the date edit takes.
-inline constexpr TDateTime LastDate = 2958465;
-
-// The century that the input check gives a two-digit year text, with the year last shown.
-int twoDigitCentury(const QString &yearText, const QString &shownYear);
+// The parts of the committed value as last shown, which the part readers (YearStr(), Year(),
+// ...) give: the texts and numbers of the fields, and the era year.
+struct TkzShownParts
+{
+    std::array<QString, fieldCount> texts;
+    std::array<int, fieldCount> numbers{};
+    int eraYear = 0;
+    QString eraYearText;
+};
 
 // The state of a date edit.
 class TkzDateEditPrivate
@@ -90,15 +71,12 @@ public:
     bool Forwarding = false;       // an event is on its way to an input
 
     TDateTime FDateTime = 0;
-    TDateTime FDate = 0;
+    TkzShownParts Shown;
     bool FGengo = false;
     bool FGannen = false;
     TDateTime FBaseDate = 0;
     bool FCanEmpty = false;
-    bool FIsEmpty = false;
     bool FAutoSelect = true;
-    int FGengoYear = 0;
-    QString FGengoYearStr;
     TkzYeardigitSet FYeardigit = yddigit2;
     TColor FFocusedColor = clBlack;
     TColor FDisableFontColor = clBlack;
@@ -134,12 +112,14 @@ public:
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
     bool EraFromYear = false;    // the era box shows the era a short year in its blank reads in
-    TDateTime FMinDate = BaseDate; // dates only
-    TDateTime FMaxDate = LastDate;
+    DateRange Range; // MinDate ... MaxDate
 
-    // The era box's item of today's era, the one the display would choose, for a year text of
-    // one or two digits with Gengo; -1 for any other text, without Gengo or without eras.
-    int ShortYearsEraItem(const QString &YearText) const;
+    // The settings the conversion between the value and the field texts follows, and what
+    // the fields hold for it.
+    TkzConversionSettings ConversionSettings() const;
+    TkzFieldInput FieldInput() const;
+    // What the fields form, as the input check reads them.
+    TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields
