@@ -37,7 +37,7 @@ TkzDateEdit::TkzDateEdit(QWidget *parent)
     if (parent)
         setParent(parent);
     else
-        CreateChildren(); // a window of its own
+        SetUpFields(); // a window of its own
 }
 
 // The children go in QWidget's destructor and may move the focus as they go; by then this
@@ -70,21 +70,16 @@ bool TkzDateEdit::event(QEvent *e)
         }
     }
     const bool result = QWidget::event(e);
-    if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
-        CreateChildren();
+    if (e->type() == QEvent::ParentChange && parentWidget() && !d->HasFields())
+        SetUpFields();
     return result;
-}
-
-bool TkzDateEdit::HasChildren() const
-{
-    return d->HasChildren;
 }
 
 // The inputs that the first layout shows are created by it; the era box always, so that
 // every input created later has one before it in the tab chain.
-void TkzDateEdit::CreateChildren()
+void TkzDateEdit::SetUpFields()
 {
-    d->HasChildren = true;
+    d->Stage = TkzStage::Painted;
     d->FColor = clWhite;
     d->ColorSet = false;
     d->FEditGengo = true;
@@ -118,22 +113,16 @@ void TkzDateEdit::CreateChildren()
     ArrangeControls(true);
 }
 
-// Wires a newly made input into the control: its state from the field, then its events,
-// colours and place in the tab chain, right after the input before it (the first right
+// Wires a newly made input, which its field made from its record, into the control: its
+// events, colours and place in the tab chain, right after the input before it (the first right
 // after the control).
 void TkzDateEdit::SetupField(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     input->setAttribute(Qt::WA_InputMethodEnabled, false);
     input->setFocusPolicy(d->FTabStop || d->FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
-    const TkzFieldState &state = Field.State();
-    input->setGeometry(state.geometry);
-    input->setVisible(state.shown);
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
-        combo->setEditable(false);
-        combo->addItems(Field.Items());
-        combo->setCurrentIndex(state.index);
         // The last signal of a choice, so that a slot may delete the control.
         connect(combo, &QComboBox::textActivated, this, [this, combo] {
             const QPointer<TkzDateEdit> alive(this);
@@ -153,8 +142,6 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
         edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
         edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setMaxLength(state.maxLength);
-        edit->setText(state.text);
         connect(edit, &QLineEdit::textChanged, this, &TkzDateEdit::NotifyDescription);
         edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
             const QPointer<TkzDateEdit> alive(this); // a slot or OnChange may delete the control

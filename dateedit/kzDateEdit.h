@@ -397,8 +397,8 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    // Creates the children and writes the defaults, at the first parent.
-    virtual void CreateChildren();
+    // Sets the fields up for their first layout and writes the defaults, at the first parent.
+    virtual void SetUpFields();
     // Makes the widgets of the inputs in use, as the control becomes real at its first touch.
     virtual void CreateFieldWidgets();
     // Makes the control real, as its first touch does: its inputs get their widgets.
@@ -463,7 +463,6 @@ private:
     // Runs the input check for the read of a part of the value; true when there is none.
     bool NoPartToRead();
 
-    bool HasChildren() const;
     void FieldExit(QObject *Sender);
     void ComboDropDown(QObject *Sender);
     void ApplyEnabledColors();

@@ -133,7 +133,7 @@ void TkzDateEdit::SetDisableFontColor(TColor Value)
 // control's enabled state.
 void TkzDateEdit::ApplyEnabledColors()
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     update(); // the inputs without a widget
     for (TkzDateEditField &field : d->Fields) {

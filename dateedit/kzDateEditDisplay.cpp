@@ -12,7 +12,7 @@ namespace kz {
 // OnChange may delete the control: the display ends there.
 void TkzDateEdit::DisplayDateTime()
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     qCDebug(lcValue, "display");
     const QPointer<TkzDateEdit> alive(this);
@@ -124,7 +124,7 @@ void TkzDateEdit::ClearFields()
 {
     d->Shown = {};
     d->FDateTime = d->FBaseDate - 1;
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     // Each field's OnChange may delete the control.
     const QPointer<TkzDateEdit> alive(this);
@@ -140,7 +140,7 @@ void TkzDateEdit::ClearFields()
 
 bool TkzDateEdit::IsEmpty() const
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return true;
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.Text().isEmpty())

@@ -67,22 +67,33 @@ void TkzDateEditField::Use()
     m_inUse = true;
     if (Kind().combo)
         m_items = comboItems(m_id);
-    if (m_owner->d->Real)
+    if (m_owner->d->IsReal())
         MakeWidget();
 }
 
+// The widget is made from the record, and from then on writes every change of its text or
+// item back into it before anyone hears of the change.
 void TkzDateEditField::MakeWidget()
 {
     if (m_widget || !m_inUse)
         return;
     const QLatin1String name(Kind().name);
     if (Kind().combo) {
-        m_widget = new TkzDateEditCombo(m_owner);
-        m_widget->setObjectName(name + QLatin1String("Combo"));
+        auto *combo = new TkzDateEditCombo(m_owner);
+        combo->setObjectName(name + QLatin1String("Combo"));
+        combo->addItems(m_items);
+        combo->setCurrentIndex(m_state.index);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int index) { m_state.index = index; });
+        m_widget = combo;
     } else {
-        m_widget = new TkzDateEditLineEdit(m_owner);
-        m_widget->setObjectName(name + QLatin1String("Edit"));
+        auto *edit = new TkzDateEditLineEdit(m_owner, [this](const QString &text) { m_state.text = text; });
+        edit->setObjectName(name + QLatin1String("Edit"));
+        edit->setMaxLength(m_state.maxLength);
+        edit->setText(m_state.text);
+        m_widget = edit;
     }
+    m_widget->setGeometry(m_state.geometry);
+    m_widget->setVisible(m_state.shown);
     m_owner->SetupField(*this);
 }
 
@@ -116,12 +127,34 @@ TkzDateEditLabel *TkzDateEditField::Label()
     return m_label;
 }
 
-bool TkzDateEditField::ChangesThroughWidget() const
+// A program that follows changes through OnChange gets the widget as their sender, so a
+// change made for it makes the widget first.
+void TkzDateEditField::MakeWidgetForOnChange()
 {
-    return m_widget || m_owner->OnChange;
+    if (m_owner->OnChange)
+        Widget();
 }
 
-void TkzDateEditField::Changed()
+// The widget shows the record's text, or the control paints it.
+void TkzDateEditField::ShowText()
+{
+    if (auto *edit = static_cast<QLineEdit *>(m_widget)) {
+        const TkzDateEditLineEdit::HeldChange held(edit); // keeps the caret and undo history
+        edit->setText(m_state.text);
+        return;
+    }
+    Repaint();
+}
+
+void TkzDateEditField::ShowItem()
+{
+    if (auto *combo = static_cast<QComboBox *>(m_widget))
+        combo->setCurrentIndex(m_state.index);
+    else
+        Repaint();
+}
+
+void TkzDateEditField::Repaint()
 {
     if (m_state.shown)
         m_owner->update(m_state.geometry);
@@ -130,8 +163,6 @@ void TkzDateEditField::Changed()
 
 QString TkzDateEditField::Text() const
 {
-    if (m_widget)
-        return Kind().combo ? static_cast<QComboBox *>(m_widget)->currentText() : static_cast<QLineEdit *>(m_widget)->text();
     if (Kind().combo)
         return m_state.index >= 0 && m_state.index < m_items.size() ? m_items[m_state.index] : QString();
     return m_state.text;
@@ -144,25 +175,23 @@ void TkzDateEditField::SetText(const QString &text)
     Use();
     if (Kind().combo) {
         SetItemIndex(IndexOf(text));
-    } else if (ChangesThroughWidget()) {
-        if (QLineEdit *edit = Edit(); edit->text() != text) { // keeps the caret and undo history
-            const TkzDateEditLineEdit::HeldChange held(edit);
-            edit->setText(text);
-        }
-    } else if (m_state.text != text) {
-        m_state.text = text;
-        Changed();
+        return;
     }
+    MakeWidgetForOnChange();
+    if (m_state.text == text)
+        return;
+    m_state.text = text;
+    ShowText();
 }
 
 bool TkzDateEditField::IsShown() const
 {
-    return m_widget ? !m_widget->isHidden() : m_state.shown;
+    return m_state.shown;
 }
 
 QRect TkzDateEditField::Geometry() const
 {
-    return m_widget ? m_widget->geometry() : m_state.geometry;
+    return m_state.geometry;
 }
 
 void TkzDateEditField::Place(const QRect &geometry, bool shown)
@@ -195,9 +224,7 @@ void TkzDateEditField::SetFocus(Qt::FocusReason reason)
 
 int TkzDateEditField::ItemIndex() const
 {
-    if (!Kind().combo)
-        return -1;
-    return m_widget ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
+    return Kind().combo ? m_state.index : -1;
 }
 
 bool TkzDateEditField::TakeNewEras()
@@ -221,42 +248,37 @@ void TkzDateEditField::SetItemIndex(int index)
     // An era the program added since the box was filled: the box takes it, and its width.
     if (index >= m_items.size() && TakeNewEras())
         m_owner->PlaceControls();
-    if (ChangesThroughWidget()) {
-        Combo()->setCurrentIndex(index);
-        return;
-    }
+    MakeWidgetForOnChange();
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for
-    if (m_state.index != index) {
-        m_state.index = index;
-        Changed();
-    }
+    if (m_state.index == index)
+        return;
+    m_state.index = index;
+    ShowItem();
 }
 
 int TkzDateEditField::MaxLength() const
 {
-    if (Kind().combo)
-        return 0;
-    return m_widget ? static_cast<QLineEdit *>(m_widget)->maxLength() : m_state.maxLength;
+    return Kind().combo ? 0 : m_state.maxLength;
 }
 
-// Setting the length of a line edit rewrites its text, which would drop its undo history.
+// Setting the length of a line edit rewrites its text, which would drop its undo history,
+// so the widget is only told of a new length; the text without a widget is cut at once.
 void TkzDateEditField::SetMaxLength(int length)
 {
+    const bool changed = m_state.maxLength != length;
     m_state.maxLength = length;
-    if (m_widget && !Kind().combo && static_cast<QLineEdit *>(m_widget)->maxLength() != length)
-        static_cast<QLineEdit *>(m_widget)->setMaxLength(length);
-    else if (!m_widget)
+    if (auto *edit = static_cast<QLineEdit *>(Kind().combo ? nullptr : m_widget)) {
+        if (changed)
+            edit->setMaxLength(length);
+    } else {
         m_state.text.truncate(length);
+    }
 }
 
 int TkzDateEditField::IndexOf(const QString &text) const
 {
-    if (!Kind().combo)
-        return -1;
-    if (m_widget)
-        return static_cast<QComboBox *>(m_widget)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return static_cast<int>(m_items.indexOf(text));
+    return Kind().combo ? static_cast<int>(m_items.indexOf(text)) : -1;
 }
 
 } // namespace kz

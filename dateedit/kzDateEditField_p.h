@@ -60,11 +60,12 @@ struct TkzFieldState
     bool shown = false;
 };
 
-// One input of a date edit with its caption: its state, and its widgets once they are made.
-// Until the control is made real (someone touches it), an input has no widget: the field
-// holds its text, item, place and visibility, and the control paints it. Once made, the
-// widget holds them, since the user types into it. This is the only way the input check,
-// the display, the value access and the paste touch the inputs.
+// One input of a date edit with its caption: its record, and its widgets once they are made.
+// The record is the only store of the input's text, item, length, place and visibility:
+// until the control is made real (someone touches it) the control paints the input from it;
+// once made, the widget is made from it and writes every change back into it, and every
+// read comes from it. This is the only way the input check, the display, the value access
+// and the paste touch the inputs.
 class TkzDateEditField
 {
 public:
@@ -86,7 +87,7 @@ public:
     TkzDateEditLabel *ExistingLabel() const { return m_label; }
     // Makes the widget of an input in use; the control calls it as it becomes real.
     void MakeWidget();
-    // The state the widget was made from, or is painted from while there is none.
+    // The record the widget is made from, and the control paints from while there is none.
     const TkzFieldState &State() const { return m_state; }
 
     QString Text() const;
@@ -123,10 +124,11 @@ public:
     bool CaptionShown = false;
 
 private:
-    // A change of the state while there is no widget: the control repaints the input, and
-    // a program that follows changes through OnChange gets its widget as the sender.
-    bool ChangesThroughWidget() const;
-    void Changed();
+    void MakeWidgetForOnChange();
+    // A change of the record shows: in the widget, or where the control paints the input.
+    void ShowText();
+    void ShowItem();
+    void Repaint();
 
     TkzDateEdit *m_owner;
     TkzFieldId m_id;

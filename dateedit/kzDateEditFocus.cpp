@@ -100,7 +100,7 @@ void TkzDateEdit::SetTabStop(bool Value)
 void TkzDateEdit::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
-    if (!d->Real) {
+    if (!d->IsReal()) {
         setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
         return;
     }

@@ -48,7 +48,7 @@ QFont TkzDateEdit::CaptionFont() const
 // here.
 void TkzDateEdit::ArrangeControls(bool ClearFirst)
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     if (ClearFirst)
         ClearFields();
@@ -129,7 +129,7 @@ void TkzDateEdit::PlaceControls()
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
             // A caption that reaches into its field lies over it, as its widget does.
-            if (!label && d->Real && dateCaptionShift != 0 && !timePart)
+            if (!label && d->IsReal() && dateCaptionShift != 0 && !timePart)
                 label = field.Label();
             if (label)
                 showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
@@ -146,7 +146,7 @@ void TkzDateEdit::PlaceControls()
 // The size the layout fixed; Qt layouts give the control exactly that.
 QSize TkzDateEdit::sizeHint() const
 {
-    return HasChildren() ? size() : QWidget::sizeHint();
+    return d->HasFields() ? size() : QWidget::sizeHint();
 }
 
 QSize TkzDateEdit::minimumSizeHint() const

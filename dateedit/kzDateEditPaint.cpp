@@ -37,7 +37,7 @@ void initAsInput(QStyleOption &option, const QWidget *control, const QRect &boun
 void TkzDateEdit::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     QPainter painter(this);
     const QFont captionFont = CaptionFont();

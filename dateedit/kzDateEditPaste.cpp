@@ -17,7 +17,7 @@ namespace kz {
 bool TkzDateEdit::TakesGannen(const QLineEdit *Field) const
 {
     const TkzDateEditField &year = (*d)[fiYear], &gengo = (*d)[fiGengo];
-    return HasChildren() && Field == year.ExistingWidget() && gengo.IsShown() && gengo.ItemIndex() >= 1;
+    return d->HasFields() && Field == year.ExistingWidget() && gengo.IsShown() && gengo.ItemIndex() >= 1;
 }
 
 // When text names one date (and time) that the layout can hold, it goes into every input
@@ -28,7 +28,7 @@ bool TkzDateEdit::TakesGannen(const QLineEdit *Field) const
 // century) is refused too.
 bool TkzDateEdit::SpreadDateTime(QStringView Text)
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return false;
     const std::optional<TPastedDateTime> pasted = ParsePastedDateTime(Text, EraList());
     if (!pasted)

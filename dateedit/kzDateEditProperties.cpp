@@ -62,19 +62,19 @@ QString cutText(const QString &text, qsizetype length)
 
 // The children, as views of the table of inputs: asking for one makes the control real.
 
-QComboBox *TkzDateEdit::GengoCombo() const { return HasChildren() ? (*d)[fiGengo].Combo() : nullptr; }
-QComboBox *TkzDateEdit::AmpmCombo() const { return HasChildren() ? (*d)[fiAmpm].Combo() : nullptr; }
-QLineEdit *TkzDateEdit::YearEdit() const { return HasChildren() ? (*d)[fiYear].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::MonthEdit() const { return HasChildren() ? (*d)[fiMonth].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::DayEdit() const { return HasChildren() ? (*d)[fiDay].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::HourEdit() const { return HasChildren() ? (*d)[fiHour].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::MinuteEdit() const { return HasChildren() ? (*d)[fiMinute].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::SecondEdit() const { return HasChildren() ? (*d)[fiSecond].Edit() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::YearLabel() const { return HasChildren() ? (*d)[fiYear].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::MonthLabel() const { return HasChildren() ? (*d)[fiMonth].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::DayLabel() const { return HasChildren() ? (*d)[fiDay].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::HourLabel() const { return HasChildren() ? (*d)[fiHour].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::MinuteLabel() const { return HasChildren() ? (*d)[fiMinute].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::SecondLabel() const { return HasChildren() ? (*d)[fiSecond].Label() : nullptr; }
+QComboBox *TkzDateEdit::GengoCombo() const { return d->HasFields() ? (*d)[fiGengo].Combo() : nullptr; }
+QComboBox *TkzDateEdit::AmpmCombo() const { return d->HasFields() ? (*d)[fiAmpm].Combo() : nullptr; }
+QLineEdit *TkzDateEdit::YearEdit() const { return d->HasFields() ? (*d)[fiYear].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::MonthEdit() const { return d->HasFields() ? (*d)[fiMonth].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::DayEdit() const { return d->HasFields() ? (*d)[fiDay].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::HourEdit() const { return d->HasFields() ? (*d)[fiHour].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::MinuteEdit() const { return d->HasFields() ? (*d)[fiMinute].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::SecondEdit() const { return d->HasFields() ? (*d)[fiSecond].Edit() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::YearLabel() const { return d->HasFields() ? (*d)[fiYear].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::MonthLabel() const { return d->HasFields() ? (*d)[fiMonth].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::DayLabel() const { return d->HasFields() ? (*d)[fiDay].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::HourLabel() const { return d->HasFields() ? (*d)[fiHour].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::MinuteLabel() const { return d->HasFields() ? (*d)[fiMinute].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::SecondLabel() const { return d->HasFields() ? (*d)[fiSecond].Label() : nullptr; }
 
 } // namespace kz

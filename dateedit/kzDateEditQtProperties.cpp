@@ -41,7 +41,7 @@ void TkzDateEdit::setGengo(bool Value)
     if (d->FGengo == Value)
         return;
     d->FGengo = d->FEditGengo && Value;
-    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning))
+    if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning))
         && d->ReadFields().kind != TkzFieldReading::Error)
         CheckDateTime();
 }

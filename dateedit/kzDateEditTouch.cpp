@@ -56,9 +56,9 @@ QPoint positionOf(QEvent *event)
 // inputs are Qt widgets, made from what the field table holds. Nothing makes them go again.
 void TkzDateEdit::MakeReal()
 {
-    if (d->Real || !HasChildren())
+    if (d->IsReal() || !d->HasFields())
         return;
-    d->Real = true;
+    d->Stage = TkzStage::Real;
     setAcceptDrops(false); // the inputs take drops themselves
     // A focus policy lets the first input be chained right after the control.
     setFocusPolicy(Qt::TabFocus);
@@ -82,14 +82,14 @@ void TkzDateEdit::CreateFieldWidgets()
 // the event. Returns true when the event went on to an input.
 bool TkzDateEdit::TouchedBy(QEvent *Event)
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return false;
     switch (Event->type()) {
     case QEvent::Enter:
         MakeReal();
         return false;
     case QEvent::DragEnter:
-        if (d->Real)
+        if (d->IsReal())
             return false;
         // The drag's next move finds the input under it.
         MakeReal();
@@ -177,7 +177,7 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 void TkzDateEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     const bool backwards = e->reason() == Qt::BacktabFocusReason;
     if (!d->FTabStop && (backwards || e->reason() == Qt::TabFocusReason)) {

@@ -16,7 +16,7 @@ TDateTime TkzDateEdit::DateTime()
 {
     if (d->FComponentState & (csDesigning | csReading))
         return 0;
-    if (!HasChildren())
+    if (!d->HasFields())
         return d->FDateTime;
     // A slot of the signals of a committed value may delete the control.
     const QPointer<TkzDateEdit> alive(this);
@@ -40,7 +40,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
     d->FErrorKinds = {};
     if (Value == d->FDateTime)
         return;
-    if (!HasChildren()) {
+    if (!d->HasFields()) {
         d->FDateTime = Value;
         NotifyValue();
         return;
@@ -71,7 +71,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
 
 bool TkzDateEdit::NoPartToRead()
 {
-    return HasChildren() && CheckDateTime();
+    return d->HasFields() && CheckDateTime();
 }
 
 QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
@@ -103,7 +103,7 @@ void TkzDateEdit::SetGannen(bool Value)
         return;
     d->FGannen = Value;
     TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear];
-    if (!HasChildren() || d->FComponentState.testFlag(csReading) || !gengo.IsShown() || gengo.ItemIndex() < 1)
+    if (!d->HasFields() || d->FComponentState.testFlag(csReading) || !gengo.IsShown() || gengo.ItemIndex() < 1)
         return;
     if (Value && StrToIntDef(Trim(year.Text()), 0) == 1)
         year.SetText(QString(gannen));
@@ -116,7 +116,7 @@ void TkzDateEdit::SetGengo(bool Value)
     if (d->FGengo == Value)
         return;
     d->FGengo = d->FEditGengo && Value;
-    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning)))
+    if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning)))
         CheckDateTime();
 }
 
@@ -140,7 +140,7 @@ QDate dayZero()
 
 QDateTime TkzDateEdit::dateTime() const
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return shownDateTime(d->FDateTime);
     const TkzFieldReading reading = d->ReadFields();
     return reading.kind == TkzFieldReading::Value ? ToQDateTime(reading.value) : QDateTime();
@@ -158,7 +158,7 @@ QTime TkzDateEdit::time() const
 
 TkzDateEditErrors TkzDateEdit::validate() const
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return {};
     const TkzFieldReading reading = d->ReadFields();
     return reading.kind == TkzFieldReading::Error ? reading.errors : TkzDateEditErrors();

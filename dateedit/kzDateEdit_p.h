@@ -51,6 +51,10 @@ struct TkzShownParts
     QString eraYearText;
 };
 
+// The life of a date edit: made by its owner, with no fields; given its first parent, with
+// fields the control paints; touched, with the fields' widgets. It never goes back.
+enum class TkzStage : quint8 { Owned, Painted, Real };
+
 // The state of a date edit.
 class TkzDateEditPrivate
 {
@@ -65,22 +69,24 @@ public:
     int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
 
     std::array<TkzDateEditField, fieldCount> Fields;
-    bool HasChildren = false;
-    bool Real = false; // touched: the inputs in use have their widgets
+    // Where the control is in its life: it has fields from its first parent on, painted by
+    // the control until its first touch makes their widgets.
+    TkzStage Stage = TkzStage::Owned;
+    bool HasFields() const { return Stage != TkzStage::Owned; }
+    bool IsReal() const { return Stage == TkzStage::Real; }
     QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
     bool Forwarding = false;       // an event is on its way to an input
 
+    // Until the first parent the properties that it writes (SetUpFields) read as the owner
+    // made them: zero, false and empty. Their defaults are written there only.
     TDateTime FDateTime = 0;
-    TkzShownParts Shown;
-    bool FGengo = false;
-    bool FGannen = false;
     TDateTime FBaseDate = 0;
+    bool FGengo = false;
     bool FCanEmpty = false;
-    bool FAutoSelect = true;
-    TkzYeardigitSet FYeardigit = yddigit2;
-    TColor FFocusedColor = clBlack;
-    TColor FDisableFontColor = clBlack;
-    TColor FDisableColor = clBlack;
+    TkzYeardigitSet FYeardigit{};
+    TColor FFocusedColor{};
+    TColor FDisableFontColor{};
+    TColor FDisableColor{};
     int FSpaceWidth = 0;
     bool FEditGengo = false;
     bool FEditAmpm = false;
@@ -88,14 +94,20 @@ public:
     bool FExitCheck = false;
     bool FDisplayError = false;
     bool FDropDownKey = false;
-    TkzUpDownKeys FUpDownKeys = udkNone;
-    int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
     QString FDialogCaption;
-    TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
-    TkzDateEditStyle ArrangedStyle = desYearMonthDayHMS; // the style the fields are laid out in
+    TkzDateEditStyle FEditStyle{};
     bool FTabStop = false;
-    TColor FColor = clBlack;
+    TColor FColor{};
     bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
+
+    // The properties the first parent leaves as they are, at their defaults.
+    bool FGannen = false;
+    bool FAutoSelect = true;
+    TkzUpDownKeys FUpDownKeys = udkNone;
+
+    TkzShownParts Shown;
+    int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
+    TkzDateEditStyle ArrangedStyle{}; // the style the fields are laid out in
     bool FReadOnly = false;
     TColor FReadOnlyColor = clBtnFace;
     bool ReadOnlyColorSet = false; // the program wrote ReadOnlyColor; until then it is the palette's window
