@@ -110,61 +110,61 @@ void TkzDateEdit::SetUpFields()
 
     (*d)[fiGengo].Use();
     setAcceptDrops(true); // a drag entering touches the control
-    ArrangeControls(true);
+    d->ArrangeControls(true);
 }
 
 // Wires a newly made input, which its field made from its record, into the control: its
 // events, colours and place in the tab chain, right after the input before it (the first right
 // after the control).
-void TkzDateEdit::SetupField(TkzDateEditField &Field)
+void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     input->setAttribute(Qt::WA_InputMethodEnabled, false);
-    input->setFocusPolicy(d->FTabStop || d->FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
+    input->setFocusPolicy(FTabStop || FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         // The last signal of a choice, so that a slot may delete the control.
-        connect(combo, &QComboBox::textActivated, this, [this, combo] {
-            const QPointer<TkzDateEdit> alive(this);
+        QObject::connect(combo, &QComboBox::textActivated, q, [this, combo] {
+            const QPointer<TkzDateEdit> alive(q);
             RunAbortable([&] {
-                FieldClick(combo);
+                q->FieldClick(combo);
                 if (alive)
-                    FieldChange(combo);
+                    q->FieldChange(combo);
                 if (alive)
-                    emit edited();
+                    emit q->edited();
             });
         });
-        connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { NotifyDescription(); });
         if (Field.Id() == fiGengo)
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { d->EraFromYear = false; });
+            QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { EraFromYear = false; });
     } else {
         auto *edit = static_cast<TkzDateEditLineEdit *>(input);
-        edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
-        edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
+        edit->TakesGannen = [this, edit] { return q->TakesGannen(edit); };
+        edit->SpreadDateTime = [this](QStringView text) { return q->SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(edit, &QLineEdit::textChanged, this, &TkzDateEdit::NotifyDescription);
+        QObject::connect(edit, &QLineEdit::textChanged, q, [this] { NotifyDescription(); });
         edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
-            const QPointer<TkzDateEdit> alive(this); // a slot or OnChange may delete the control
+            const QPointer<TkzDateEdit> alive(q); // a slot or OnChange may delete the control
             if (year)
-                ShowShortYearsEra();
+                q->ShowShortYearsEra();
             if (alive && userEdit)
-                emit edited();
+                emit q->edited();
             if (alive)
-                RunAbortable([&] { FieldChange(edit); });
+                RunAbortable([&] { q->FieldChange(edit); });
         };
     }
-    input->installEventFilter(this);
-    if (d->FReadOnly)
-        ApplyReadOnly(Field);
+    input->installEventFilter(q);
+    if (FReadOnly)
+        q->ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
     // disabled or read-only, or the box takes the focus.
-    if (!Field.Kind().combo || !isEnabled() || d->ColorSet || d->FReadOnly)
-        ApplyEnabledColors(Field);
+    if (!Field.Kind().combo || !q->isEnabled() || ColorSet || FReadOnly)
+        q->ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
-    QWidget *before = this;
+    QWidget *before = q;
     for (int i = Field.Id() - 1; i >= 0; --i) {
-        if (QWidget *earlier = d->Fields[i].ExistingWidget()) {
+        if (QWidget *earlier = Fields[i].ExistingWidget()) {
             before = earlier;
             break;
         }
@@ -173,16 +173,16 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.
-void TkzDateEdit::SetupCaption(TkzDateEditField &Field)
+void TkzDateEditPrivate::SetupCaption(TkzDateEditField &Field)
 {
     TkzDateEditLabel *label = Field.ExistingLabel();
     label->SetText(Field.Caption);
     label->setFocusPolicy(Qt::NoFocus);
-    label->SetDateEdit(this);
-    label->setFont(CaptionFont());
-    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, d->SingleHeight) : Field.CaptionRect);
+    label->SetDateEdit(q);
+    label->setFont(q->CaptionFont());
+    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, SingleHeight) : Field.CaptionRect);
     label->setVisible(Field.CaptionShown);
-    update(Field.CaptionRect);
+    q->update(Field.CaptionRect);
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const

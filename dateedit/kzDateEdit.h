@@ -420,11 +420,7 @@ protected:
     virtual void DateRangeChanged();
 
 private:
-    friend class TkzDateEditField;
-    friend class TkzDateEditCombo;
-    friend class TkzDateEditComboDelegate;
-    friend class TkzDateEditComboPainter;
-    friend class TkzDateEditAccessible;
+    Q_DECLARE_PRIVATE_D(d, TkzDateEdit)
 
     bool TouchedBy(QEvent *Event);
     bool ForwardToInput(QEvent *Event, QWidget *Input);
@@ -432,11 +428,7 @@ private:
     QPalette PaintedPalette(const TkzDateEditField &Field) const;
     std::pair<QColor, QColor> FieldColors(bool Focused) const;
     int ComboWidthForItems(const TkzDateEditField &Field) const;
-    void SetupField(TkzDateEditField &Field);
-    void SetupCaption(TkzDateEditField &Field);
     QFont CaptionFont() const;
-    void ArrangeControls(bool ClearFirst);
-    void PlaceControls();
     void SetLabel(TkzDateEditField &Field, const QString &Value);
 
     bool CheckDateTime();
@@ -464,15 +456,12 @@ private:
     bool NoPartToRead();
 
     void FieldExit(QObject *Sender);
-    void ComboDropDown(QObject *Sender);
     void ApplyEnabledColors();
     void ApplyEnabledColors(TkzDateEditField &Field);
     void ShowColors(QWidget *Input, bool Focused);
     QColor FieldBackground() const;
     QColor ReadOnlyBackground() const;
     void ApplyReadOnly(TkzDateEditField &Field);
-    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
-                       TOwnerDrawState State);
     static void FollowApplicationFocus();
     static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
     void SetFocusInside(bool Inside);
@@ -489,9 +478,7 @@ private:
     bool WheelStep(QObject *Watched, QWheelEvent *Event);
     // The one place where a step changes a field's text.
     void StepField(TkzDateEditField &Field, int Steps);
-    QString AccessibleControlName() const;
     void NotifyInputName(const TkzDateEditField &Field);
-    void NotifyDescription();
 
     // An input check's message box is open, or its field is taking the focus back.
     static inline bool s_inputErrorActive = false;

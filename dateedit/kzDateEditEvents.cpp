@@ -275,7 +275,7 @@ void TkzDateEdit::changeEvent(QEvent *e)
     } else if (e->type() == QEvent::PaletteChange) {
         ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
     } else if (e->type() == QEvent::FontChange)
-        ArrangeControls(false);
+        d->ArrangeControls(false);
 }
 
 } // namespace kz

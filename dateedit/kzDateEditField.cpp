@@ -48,8 +48,8 @@ QString defaultCaption(TkzFieldId id)
 
 } // namespace
 
-TkzDateEditField::TkzDateEditField(TkzDateEdit *owner, TkzFieldId id)
-    : m_owner(owner)
+TkzDateEditField::TkzDateEditField(TkzDateEditPrivate *control, TkzFieldId id)
+    : m_control(control)
     , m_id(id)
 {
     ResetCaption();
@@ -67,7 +67,7 @@ void TkzDateEditField::Use()
     m_inUse = true;
     if (Kind().combo)
         m_items = comboItems(m_id);
-    if (m_owner->d->IsReal())
+    if (m_control->IsReal())
         MakeWidget();
 }
 
@@ -79,14 +79,14 @@ void TkzDateEditField::MakeWidget()
         return;
     const QLatin1String name(Kind().name);
     if (Kind().combo) {
-        auto *combo = new TkzDateEditCombo(m_owner);
+        auto *combo = new TkzDateEditCombo(m_control->q);
         combo->setObjectName(name + QLatin1String("Combo"));
         combo->addItems(m_items);
         combo->setCurrentIndex(m_state.index);
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int index) { m_state.index = index; });
         m_widget = combo;
     } else {
-        auto *edit = new TkzDateEditLineEdit(m_owner, [this](const QString &text) { m_state.text = text; });
+        auto *edit = new TkzDateEditLineEdit(m_control->q, [this](const QString &text) { m_state.text = text; });
         edit->setObjectName(name + QLatin1String("Edit"));
         edit->setMaxLength(m_state.maxLength);
         edit->setText(m_state.text);
@@ -94,13 +94,13 @@ void TkzDateEditField::MakeWidget()
     }
     m_widget->setGeometry(m_state.geometry);
     m_widget->setVisible(m_state.shown);
-    m_owner->SetupField(*this);
+    m_control->SetupField(*this);
 }
 
 QWidget *TkzDateEditField::Widget()
 {
     if (!m_widget) {
-        m_owner->MakeReal();
+        m_control->MakeReal();
         Use();
     }
     return m_widget;
@@ -121,9 +121,9 @@ TkzDateEditLabel *TkzDateEditField::Label()
     if (Kind().combo || m_label)
         return m_label;
     Widget();
-    m_label = new TkzDateEditLabel(m_owner);
+    m_label = new TkzDateEditLabel(m_control->q);
     m_label->setObjectName(QLatin1String(Kind().name) + QLatin1String("Label"));
-    m_owner->SetupCaption(*this);
+    m_control->SetupCaption(*this);
     return m_label;
 }
 
@@ -131,7 +131,7 @@ TkzDateEditLabel *TkzDateEditField::Label()
 // change made for it makes the widget first.
 void TkzDateEditField::MakeWidgetForOnChange()
 {
-    if (m_owner->OnChange)
+    if (m_control->q->OnChange)
         Widget();
 }
 
@@ -157,8 +157,8 @@ void TkzDateEditField::ShowItem()
 void TkzDateEditField::Repaint()
 {
     if (m_state.shown)
-        m_owner->update(m_state.geometry);
-    m_owner->NotifyDescription();
+        m_control->q->update(m_state.geometry);
+    m_control->NotifyDescription();
 }
 
 QString TkzDateEditField::Text() const
@@ -208,12 +208,12 @@ bool TkzDateEditField::IsEnabled() const
 {
     if (m_widget)
         return m_widget->isEnabled();
-    return m_inUse && m_owner->isEnabled();
+    return m_inUse && m_control->q->isEnabled();
 }
 
 bool TkzDateEditField::IsEnabledInControl() const
 {
-    return m_widget ? m_widget->isEnabledTo(m_owner) : m_inUse;
+    return m_widget ? m_widget->isEnabledTo(m_control->q) : m_inUse;
 }
 
 void TkzDateEditField::SetFocus(Qt::FocusReason reason)
@@ -247,7 +247,7 @@ void TkzDateEditField::SetItemIndex(int index)
     Use();
     // An era the program added since the box was filled: the box takes it, and its width.
     if (index >= m_items.size() && TakeNewEras())
-        m_owner->PlaceControls();
+        m_control->PlaceControls();
     MakeWidgetForOnChange();
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for

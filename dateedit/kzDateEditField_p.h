@@ -16,6 +16,7 @@ namespace kz {
 
 class TkzDateEdit;
 class TkzDateEditLabel;
+class TkzDateEditPrivate;
 
 // The eight inputs of a date edit, in screen order (the order of the tab chain).
 enum TkzFieldId : quint8 { fiGengo, fiYear, fiMonth, fiDay, fiAmpm, fiHour, fiMinute, fiSecond };
@@ -69,7 +70,7 @@ struct TkzFieldState
 class TkzDateEditField
 {
 public:
-    TkzDateEditField(TkzDateEdit *owner, TkzFieldId id);
+    TkzDateEditField(TkzDateEditPrivate *control, TkzFieldId id);
 
     TkzFieldId Id() const { return m_id; }
     const TkzFieldKind &Kind() const { return fieldKinds[m_id]; }
@@ -130,7 +131,7 @@ private:
     void ShowItem();
     void Repaint();
 
-    TkzDateEdit *m_owner;
+    TkzDateEditPrivate *m_control;
     TkzFieldId m_id;
     bool m_inUse = false;
     QWidget *m_widget = nullptr;

@@ -78,9 +78,9 @@ void TkzDateEdit::FieldExit(QObject *Sender)
     ShowColors(static_cast<QWidget *>(Sender), false);
 }
 
-void TkzDateEdit::ComboDropDown(QObject *Sender)
+void TkzDateEditPrivate::ComboDropDown(QObject *Sender)
 {
-    ShowColors(static_cast<QWidget *>(Sender), true);
+    q->ShowColors(static_cast<QWidget *>(Sender), true);
 }
 
 void TkzDateEdit::SetTabStop(bool Value)

@@ -56,17 +56,22 @@ QPoint positionOf(QEvent *event)
 // inputs are Qt widgets, made from what the field table holds. Nothing makes them go again.
 void TkzDateEdit::MakeReal()
 {
-    if (d->IsReal() || !d->HasFields())
+    d->MakeReal();
+}
+
+void TkzDateEditPrivate::MakeReal()
+{
+    if (IsReal() || !HasFields())
         return;
-    d->Stage = TkzStage::Real;
-    setAcceptDrops(false); // the inputs take drops themselves
+    Stage = TkzStage::Real;
+    q->setAcceptDrops(false); // the inputs take drops themselves
     // A focus policy lets the first input be chained right after the control.
-    setFocusPolicy(Qt::TabFocus);
-    CreateFieldWidgets();
+    q->setFocusPolicy(Qt::TabFocus);
+    q->CreateFieldWidgets();
     // The widths a style sheet asks for, and the captions' widgets, in the layout the fields
     // have: the widgets change nothing a program reads.
     PlaceControls();
-    FollowFirstInput();
+    q->FollowFirstInput();
 }
 
 void TkzDateEdit::CreateFieldWidgets()

@@ -60,9 +60,15 @@ class TkzDateEditPrivate
 {
 public:
     explicit TkzDateEditPrivate(TkzDateEdit *q)
-        : Fields(makeFields(q, std::make_integer_sequence<int, fieldCount>()))
+        : q(q)
+        , Fields(makeFields(this, std::make_integer_sequence<int, fieldCount>()))
     {
     }
+
+    static TkzDateEditPrivate *get(TkzDateEdit *edit) { return edit->d_func(); }
+    static const TkzDateEditPrivate *get(const TkzDateEdit *edit) { return edit->d_func(); }
+
+    TkzDateEdit *const q;
 
     TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
     // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
@@ -134,15 +140,34 @@ public:
     TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
+    // Makes the control real, as its first touch does: its inputs get their widgets.
+    void MakeReal();
+    // The layout (kzDateEditLayout.cpp): ArrangeControls lays the control out for EditStyle,
+    // clearing the fields first when asked; PlaceControls sizes and places every input and
+    // caption for the layout last arranged.
+    void ArrangeControls(bool ClearFirst);
+    void PlaceControls();
+    // A newly made input's widget, and a caption's, wired into the control.
+    void SetupField(TkzDateEditField &Field);
+    void SetupCaption(TkzDateEditField &Field);
+    // The combo boxes' drawing and their drop-down (kzDateEditCombo.cpp, kzDateEditFocus.cpp).
+    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
+                       TOwnerDrawState State);
+    void ComboDropDown(QObject *Sender);
+    // Accessibility (kzDateEditAccessible.cpp).
+    QString AccessibleControlName() const;
+    void NotifyDescription();
+
     // What the check says of a date outside the range, the limits written as the fields
     // write dates.
     QString DateRangeMessage() const;
 
 private:
     template <int... ids>
-    static std::array<TkzDateEditField, fieldCount> makeFields(TkzDateEdit *q, std::integer_sequence<int, ids...>)
+    static std::array<TkzDateEditField, fieldCount> makeFields(TkzDateEditPrivate *control,
+                                                               std::integer_sequence<int, ids...>)
     {
-        return {TkzDateEditField(q, static_cast<TkzFieldId>(ids))...};
+        return {TkzDateEditField(control, static_cast<TkzFieldId>(ids))...};
     }
 };
 
