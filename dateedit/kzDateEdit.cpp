@@ -26,7 +26,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus; the control only to hand it on
     QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
-    FollowApplicationFocus();
+    d->FollowApplicationFocus();
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -44,7 +44,7 @@ TkzDateEdit::TkzDateEdit(QWidget *parent)
 // is no date edit any more, so it leaves the focus first.
 TkzDateEdit::~TkzDateEdit()
 {
-    SetFocusInside(false);
+    d->SetFocusInside(false);
 }
 
 void TkzDateEdit::SetParent(QWidget *AParent)
@@ -54,16 +54,16 @@ void TkzDateEdit::SetParent(QWidget *AParent)
 
 bool TkzDateEdit::event(QEvent *e)
 {
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && d->PassKeyToInput(static_cast<QKeyEvent *>(e)))
         return true;
     // An event the control sent on to an input and the input left comes back on its way to
     // the parents: it goes on to them.
     if (!d->Forwarding) {
-        if (TouchedBy(e))
+        if (d->TouchedBy(e))
             return true;
         if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
             const QPointer<TkzDateEdit> alive(this);
-            ForwardToInput(e, d->MouseTarget);
+            d->ForwardToInput(e, d->MouseTarget);
             if (alive && e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
                 d->MouseTarget = nullptr;
             return true;
@@ -139,14 +139,14 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
             QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { EraFromYear = false; });
     } else {
         auto *edit = static_cast<TkzDateEditLineEdit *>(input);
-        edit->TakesGannen = [this, edit] { return q->TakesGannen(edit); };
-        edit->SpreadDateTime = [this](QStringView text) { return q->SpreadDateTime(text); };
+        edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
+        edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(edit, &QLineEdit::textChanged, q, [this] { NotifyDescription(); });
         edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
             const QPointer<TkzDateEdit> alive(q); // a slot or OnChange may delete the control
             if (year)
-                q->ShowShortYearsEra();
+                ShowShortYearsEra();
             if (alive && userEdit)
                 emit q->edited();
             if (alive)
@@ -155,11 +155,11 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
     }
     input->installEventFilter(q);
     if (FReadOnly)
-        q->ApplyReadOnly(Field);
+        ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
     // disabled or read-only, or the box takes the focus.
     if (!Field.Kind().combo || !q->isEnabled() || ColorSet || FReadOnly)
-        q->ApplyEnabledColors(Field);
+        ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
     QWidget *before = q;
@@ -179,7 +179,7 @@ void TkzDateEditPrivate::SetupCaption(TkzDateEditField &Field)
     label->SetText(Field.Caption);
     label->setFocusPolicy(Qt::NoFocus);
     label->SetDateEdit(q);
-    label->setFont(q->CaptionFont());
+    label->setFont(CaptionFont());
     label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, SingleHeight) : Field.CaptionRect);
     label->setVisible(Field.CaptionShown);
     q->update(Field.CaptionRect);

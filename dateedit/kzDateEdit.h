@@ -18,18 +18,13 @@
 
 #include <cstddef>
 #include <memory>
-#include <utility>
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
-class QPainter;
-class QWheelEvent;
 
 namespace kz {
 
 class TkzDateEditLabel;
-class TkzDateEditField;
 class TkzDateEditPrivate;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
@@ -421,67 +416,6 @@ protected:
 
 private:
     Q_DECLARE_PRIVATE_D(d, TkzDateEdit)
-
-    bool TouchedBy(QEvent *Event);
-    bool ForwardToInput(QEvent *Event, QWidget *Input);
-    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
-    QPalette PaintedPalette(const TkzDateEditField &Field) const;
-    std::pair<QColor, QColor> FieldColors(bool Focused) const;
-    int ComboWidthForItems(const TkzDateEditField &Field) const;
-    QFont CaptionFont() const;
-    void SetLabel(TkzDateEditField &Field, const QString &Value);
-
-    bool CheckDateTime();
-    void ClearFields();
-    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
-    // that form no value commit nothing.
-    void CommitTypedValue();
-    // Tells dateTimeChanged when the committed value differs from the one last told.
-    void NotifyValue();
-    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
-    void FocusField(TkzDateEditField *Input);
-    TkzDateEditField *FirstInput() const;
-    TkzDateEditField *LastInput() const;
-    void FollowFirstInput();
-    void DisplayDateTime();
-    void DisplayDatePart();
-    void DisplayTimePart();
-    // A blank era box shows the era a short year typed reads in, until the year grows longer.
-    void ShowShortYearsEra();
-    // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
-    bool TakesGannen(const QLineEdit *Field) const;
-    // A whole date and time pasted or dropped into a numeric field (kzDateEditPaste.cpp).
-    bool SpreadDateTime(QStringView Text);
-    // Runs the input check for the read of a part of the value; true when there is none.
-    bool NoPartToRead();
-
-    void FieldExit(QObject *Sender);
-    void ApplyEnabledColors();
-    void ApplyEnabledColors(TkzDateEditField &Field);
-    void ShowColors(QWidget *Input, bool Focused);
-    QColor FieldBackground() const;
-    QColor ReadOnlyBackground() const;
-    void ApplyReadOnly(TkzDateEditField &Field);
-    static void FollowApplicationFocus();
-    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
-    void SetFocusInside(bool Inside);
-    void FocusChanged(QWidget *Old, QWidget *Now);
-    void LeaveControl();
-    void LeaveWhenDisabled();
-    bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
-    bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
-    bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
-    bool PassKeyToInput(QKeyEvent *Event);
-    // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
-    // the focused one (kzDateEditStep.cpp); true when the control took them.
-    bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
-    bool WheelStep(QObject *Watched, QWheelEvent *Event);
-    // The one place where a step changes a field's text.
-    void StepField(TkzDateEditField &Field, int Steps);
-    void NotifyInputName(const TkzDateEditField &Field);
-
-    // An input check's message box is open, or its field is taking the focus back.
-    static inline bool s_inputErrorActive = false;
 
     std::unique_ptr<TkzDateEditPrivate> const d;
 };

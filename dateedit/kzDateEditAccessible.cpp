@@ -212,7 +212,7 @@ QString TkzDateEditAccessible::inputName(const QWidget *input)
 }
 
 // A caption change renames its input for a screen reader that shows the name.
-void TkzDateEdit::NotifyInputName(const TkzDateEditField &Field)
+void TkzDateEditPrivate::NotifyInputName(const TkzDateEditField &Field)
 {
     if (QWidget *input = Field.ExistingWidget(); input && QAccessible::isActive()) {
         QAccessibleEvent event(input, QAccessible::NameChanged);

@@ -61,14 +61,14 @@ TkzFieldInput TkzDateEditPrivate::FieldInput() const
     return input;
 }
 
-bool TkzDateEdit::CheckDateTime()
+bool TkzDateEditPrivate::CheckDateTime()
 {
     qCDebug(lcValue, "check");
-    d->FErrorKinds = {};
-    if (!d->FEditGengo)
-        (*d)[fiGengo].SetItemIndex(-1);
-    const TkzFieldReading reading = d->ReadFields();
-    const QPointer<TkzDateEdit> alive(this); // the fields' OnChange may delete the control
+    FErrorKinds = {};
+    if (!FEditGengo)
+        (*this)[fiGengo].SetItemIndex(-1);
+    const TkzFieldReading reading = ReadFields();
+    const QPointer<TkzDateEdit> alive(q); // the fields' OnChange may delete the control
     switch (reading.kind) {
     case TkzFieldReading::Empty:
         ClearFields();
@@ -76,8 +76,8 @@ bool TkzDateEdit::CheckDateTime()
             NotifyValue();
         return false;
     case TkzFieldReading::Error:
-        d->FErrorKinds = reading.errors;
-        InputError(messageOf(reading.problem, *d), reading.fault ? &(*d)[*reading.fault] : nullptr);
+        FErrorKinds = reading.errors;
+        InputError(messageOf(reading.problem, *this), reading.fault ? &(*this)[*reading.fault] : nullptr);
         [[fallthrough]];
     case TkzFieldReading::Nothing:
         return true;
@@ -85,10 +85,10 @@ bool TkzDateEdit::CheckDateTime()
         break;
     }
     try {
-        d->FDateTime = reading.value;
+        FDateTime = reading.value;
         DisplayDateTime();
     } catch (const EConvertError &) {
-        d->FErrorKinds = derDateTimeError;
+        FErrorKinds = derDateTimeError;
         InputError(messages::invalidDateTime(), nullptr);
     }
     if (alive)
@@ -96,24 +96,24 @@ bool TkzDateEdit::CheckDateTime()
     return false;
 }
 
-void TkzDateEdit::CommitTypedValue()
+void TkzDateEditPrivate::CommitTypedValue()
 {
-    const TkzFieldReading reading = d->ReadFields();
+    const TkzFieldReading reading = ReadFields();
     if (reading.kind == TkzFieldReading::Value)
-        d->FDateTime = reading.value;
+        FDateTime = reading.value;
     else if (reading.kind == TkzFieldReading::Empty)
-        d->FDateTime = d->FBaseDate - 1;
+        FDateTime = FBaseDate - 1;
     else
         return;
     NotifyValue();
 }
 
-void TkzDateEdit::InputError(const QString &Message, TkzDateEditField *Input)
+void TkzDateEditPrivate::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {
         const QScopedValueRollback<bool> active(s_inputErrorActive, true);
-        if (d->FDisplayError)
-            TApplication::MessageBox(Message, d->FDialogCaption, MB_OK | MB_ICONINFORMATION);
+        if (FDisplayError)
+            TApplication::MessageBox(Message, FDialogCaption, MB_OK | MB_ICONINFORMATION);
         FocusField(Input);
     }
     Abort();

@@ -72,15 +72,15 @@ int comboWidthForItems(const QWidget *widget, const QStyleOptionComboBox &option
 }
 
 // The width of a box without its widget: the style asked as the box would ask it.
-int TkzDateEdit::ComboWidthForItems(const TkzDateEditField &Field) const
+int TkzDateEditPrivate::ComboWidthForItems(const TkzDateEditField &Field) const
 {
     if (auto *combo = static_cast<TkzDateEditCombo *>(Field.ExistingWidget()))
         return combo->WidthForItems();
     QStyleOptionComboBox option;
-    option.initFrom(this);
+    option.initFrom(q);
     option.editable = false;
     option.frame = true;
-    return comboWidthForItems(this, option, Field.Items());
+    return comboWidthForItems(q, option, Field.Items());
 }
 
 void TkzDateEditCombo::changeEvent(QEvent *e)
@@ -128,7 +128,7 @@ void TkzDateEditPrivate::ComboDrawItem(QPainter &Canvas, const QString &Text, co
             Canvas.setBrush(Qt::NoBrush);
             Canvas.setPen(BoxPalette.color(QPalette::Text));
         } else {
-            const QColor background = State.testFlag(odSelected) ? ToQColor(FFocusedColor) : q->FieldBackground();
+            const QColor background = State.testFlag(odSelected) ? ToQColor(FFocusedColor) : FieldBackground();
             Canvas.setBrush(background);
             Canvas.setPen(ReadableTextColor(background, q->palette().color(QPalette::Text)));
         }

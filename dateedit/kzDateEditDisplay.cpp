@@ -10,12 +10,12 @@ namespace kz {
 
 // A part whose conversion fails stops there silently; what it wrote stays. Each field's
 // OnChange may delete the control: the display ends there.
-void TkzDateEdit::DisplayDateTime()
+void TkzDateEditPrivate::DisplayDateTime()
 {
-    if (!d->HasFields())
+    if (!HasFields())
         return;
     qCDebug(lcValue, "display");
-    const QPointer<TkzDateEdit> alive(this);
+    const QPointer<TkzDateEdit> alive(q);
     try {
         DisplayDatePart();
     } catch (const EConvertError &) {
@@ -28,19 +28,19 @@ void TkzDateEdit::DisplayDateTime()
     }
 }
 
-void TkzDateEdit::DisplayDatePart()
+void TkzDateEditPrivate::DisplayDatePart()
 {
-    TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear], &month = (*d)[fiMonth], &day = (*d)[fiDay];
+    TkzDateEditField &gengo = (*this)[fiGengo], &year = (*this)[fiYear], &month = (*this)[fiMonth], &day = (*this)[fiDay];
     if (!year.IsShown())
         return;
     // A value before BaseDate (the empty value among them) is not shown. The day is the one
     // the value names, so a time of day before 1900 does not move it.
     quint16 y, m, dd;
-    DecodeDate(d->FDateTime, y, m, dd);
-    if (EncodeDate(y, m, dd) < d->FBaseDate)
+    DecodeDate(FDateTime, y, m, dd);
+    if (EncodeDate(y, m, dd) < FBaseDate)
         return;
-    const TEra *era = EraOfDate(d->FDateTime);
-    TkzShownParts &parts = d->Shown;
+    const TEra *era = EraOfDate(FDateTime);
+    TkzShownParts &parts = Shown;
     parts.numbers[fiYear] = y;
     parts.numbers[fiMonth] = m;
     parts.numbers[fiDay] = dd;
@@ -50,9 +50,9 @@ void TkzDateEdit::DisplayDatePart()
         parts.texts[id] = IntToStr(parts.numbers[id]);
     parts.eraYearText = IntToStr(parts.eraYear);
 
-    const TkzFieldTexts shown = fieldTextsOf(QDate(y, m, dd), era, QTime(), d->ConversionSettings());
-    d->EraFromYear = false;
-    const QPointer<TkzDateEdit> alive(this);
+    const TkzFieldTexts shown = fieldTextsOf(QDate(y, m, dd), era, QTime(), ConversionSettings());
+    EraFromYear = false;
+    const QPointer<TkzDateEdit> alive(q);
     gengo.SetItemIndex(*shown.eraIndex);
     if (!alive)
         return;
@@ -66,19 +66,19 @@ void TkzDateEdit::DisplayDatePart()
 // With a date in the layout, a value at midnight has no time part: it keeps the time the
 // fields show, so a date written alone keeps the typed time. A time-only layout shows
 // midnight as 0:00:00; the empty value shows nothing.
-void TkzDateEdit::DisplayTimePart()
+void TkzDateEditPrivate::DisplayTimePart()
 {
-    TkzDateEditField &ampm = (*d)[fiAmpm], &hour = (*d)[fiHour], &minute = (*d)[fiMinute], &second = (*d)[fiSecond];
+    TkzDateEditField &ampm = (*this)[fiAmpm], &hour = (*this)[fiHour], &minute = (*this)[fiMinute], &second = (*this)[fiSecond];
     if (!hour.IsShown())
         return;
-    if (Frac(d->FDateTime) == 0 && !d->ShowMidnight && ((*d)[fiYear].IsShown() || d->FDateTime == d->FBaseDate - 1))
+    if (Frac(FDateTime) == 0 && !ShowMidnight && ((*this)[fiYear].IsShown() || FDateTime == FBaseDate - 1))
         return;
-    TkzShownParts &parts = d->Shown;
+    TkzShownParts &parts = Shown;
     parts.texts[fiAmpm].clear();
 
     quint16 h, n, s, ms;
-    DecodeTime(d->FDateTime, h, n, s, ms);
-    const TkzFieldTexts shown = fieldTextsOf(QDate(), nullptr, QTime(h, n, s), d->ConversionSettings());
+    DecodeTime(FDateTime, h, n, s, ms);
+    const TkzFieldTexts shown = fieldTextsOf(QDate(), nullptr, QTime(h, n, s), ConversionSettings());
     if (shown.ampmIndex) {
         ampm.SetItemIndex(*shown.ampmIndex);
         parts.texts[fiAmpm] = ampm.Text();
@@ -86,7 +86,7 @@ void TkzDateEdit::DisplayTimePart()
     parts.numbers[fiHour] = shown.ampmIndex == 1 ? h - 12 : h;
     parts.numbers[fiMinute] = n;
     parts.numbers[fiSecond] = s;
-    const QPointer<TkzDateEdit> alive(this);
+    const QPointer<TkzDateEdit> alive(q);
     for (TkzDateEditField *field : {&hour, &minute, &second}) {
         parts.texts[field->Id()] = *shown.texts[field->Id()];
         field->SetText(parts.texts[field->Id()]);
@@ -97,22 +97,22 @@ void TkzDateEdit::DisplayTimePart()
 
 // The era stays in the box until the year is no short year any more, or something else
 // sets the box (which clears EraFromYear).
-void TkzDateEdit::ShowShortYearsEra()
+void TkzDateEditPrivate::ShowShortYearsEra()
 {
-    TkzDateEditField &gengo = (*d)[fiGengo];
-    if (!gengo.IsShown() || !(d->EraFromYear || gengo.ItemIndex() < 0))
+    TkzDateEditField &gengo = (*this)[fiGengo];
+    if (!gengo.IsShown() || !(EraFromYear || gengo.ItemIndex() < 0))
         return;
-    const int item = shortYearsEraItem(Trim((*d)[fiYear].Text()), d->ConversionSettings());
+    const int item = shortYearsEraItem(Trim((*this)[fiYear].Text()), ConversionSettings());
     gengo.SetItemIndex(item);
-    d->EraFromYear = item >= 1;
+    EraFromYear = item >= 1;
 }
 
 void TkzDateEdit::SetEditEmpty()
 {
     const QPointer<TkzDateEdit> alive(this);
-    ClearFields();
+    d->ClearFields();
     if (alive)
-        NotifyValue();
+        d->NotifyValue();
 }
 
 void TkzDateEdit::clear()
@@ -120,15 +120,15 @@ void TkzDateEdit::clear()
     SetEditEmpty();
 }
 
-void TkzDateEdit::ClearFields()
+void TkzDateEditPrivate::ClearFields()
 {
-    d->Shown = {};
-    d->FDateTime = d->FBaseDate - 1;
-    if (!d->HasFields())
+    Shown = {};
+    FDateTime = FBaseDate - 1;
+    if (!HasFields())
         return;
     // Each field's OnChange may delete the control.
-    const QPointer<TkzDateEdit> alive(this);
-    for (TkzDateEditField &field : d->Fields) {
+    const QPointer<TkzDateEdit> alive(q);
+    for (TkzDateEditField &field : Fields) {
         if (field.Kind().combo)
             field.SetItemIndex(-1);
         else

@@ -34,9 +34,9 @@ void showChild(QWidget *child, int left, int top, int width, int height)
 } // namespace
 
 // The captions' font: the control's, without bold, italic, underline or strike-out.
-QFont TkzDateEdit::CaptionFont() const
+QFont TkzDateEditPrivate::CaptionFont() const
 {
-    QFont captions = font();
+    QFont captions = q->font();
     captions.setBold(false);
     captions.setItalic(false);
     captions.setUnderline(false);
@@ -51,7 +51,7 @@ void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
     if (!HasFields())
         return;
     if (ClearFirst)
-        q->ClearFields();
+        ClearFields();
     ArrangedStyle = FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
     // day (or the month) enters the 1st (and January).
@@ -83,7 +83,7 @@ void TkzDateEditPrivate::PlaceControls()
         height = 2 * sh - FSpaceWidth;
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
-    const QFont labelFont = q->CaptionFont();
+    const QFont labelFont = CaptionFont();
     // The contents margins are room kept free around the fields (the picker's button).
     const QMargins margins = q->contentsMargins();
 
@@ -104,7 +104,7 @@ void TkzDateEditPrivate::PlaceControls()
             // Wider where the style asks for more room, as a style sheet's padding and
             // border do.
             const int plainWidth = ws::TextWidth(q->font(), QStringLiteral("0000")) + 27;
-            width = std::max(plainWidth, q->ComboWidthForItems(field));
+            width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
             const int digits = Digits(field.Id());
             field.SetMaxLength(digits);
@@ -140,7 +140,7 @@ void TkzDateEditPrivate::PlaceControls()
     const int timeEnd = time ? x : 0;
     q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
-    q->FollowFirstInput();
+    FollowFirstInput();
 }
 
 // The size the layout fixed; Qt layouts give the control exactly that.
@@ -161,17 +161,17 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
     d->FEditStyle = Value;
     if (!d->FComponentState.testFlag(csReading)) {
         d->ArrangeControls(true);
-        NotifyValue();
+        d->NotifyValue();
     }
 }
 
-void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
+void TkzDateEditPrivate::SetLabel(TkzDateEditField &Field, const QString &Value)
 {
     Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Field.Caption);
     NotifyInputName(Field);
-    d->ArrangeControls(false);
+    ArrangeControls(false);
 }
 
 void TkzDateEdit::SetSpaceWidth(int Value)
@@ -192,7 +192,7 @@ void TkzDateEdit::SetEditGengo(bool Value)
         d->FGengo = false;
     d->ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
-        DisplayDateTime();
+        d->DisplayDateTime();
 }
 
 void TkzDateEdit::SetEditAmpm(bool Value)
@@ -202,7 +202,7 @@ void TkzDateEdit::SetEditAmpm(bool Value)
     d->FEditAmpm = Value;
     d->ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
-        DisplayDateTime();
+        d->DisplayDateTime();
 }
 
 void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
@@ -211,7 +211,7 @@ void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
         return;
     d->FYeardigit = Value;
     d->ArrangeControls(false);
-    DisplayDateTime();
+    d->DisplayDateTime();
 }
 
 } // namespace kz

@@ -43,7 +43,7 @@ void TkzDateEdit::setGengo(bool Value)
     d->FGengo = d->FEditGengo && Value;
     if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning))
         && d->ReadFields().kind != TkzFieldReading::Error)
-        CheckDateTime();
+        d->CheckDateTime();
 }
 
 } // namespace kz

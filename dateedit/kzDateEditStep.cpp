@@ -211,16 +211,16 @@ void TkzDateEdit::SetUpDownKeys(TkzUpDownKeys Value)
         d->FUpDownKeys = Value;
 }
 
-bool TkzDateEdit::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
+bool TkzDateEditPrivate::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
 {
     auto *edit = qobject_cast<QLineEdit *>(Sender);
-    if (!edit || Shift != TShiftState() || d->FUpDownKeys == udkNone)
+    if (!edit || Shift != TShiftState() || FUpDownKeys == udkNone)
         return false;
-    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(),
+    const auto field = std::find_if(Fields.begin(), Fields.end(),
                                     [edit](const TkzDateEditField &f) { return f.ExistingWidget() == edit; });
-    if (field == d->Fields.end())
+    if (field == Fields.end())
         return false;
-    if (d->FUpDownKeys == udkMove) {
+    if (FUpDownKeys == udkMove) {
         if (Key != VK_UP && Key != VK_DOWN)
             return false;
         ws::PostTab(Key == VK_UP);
@@ -234,18 +234,18 @@ bool TkzDateEdit::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
 }
 
 // Whole notches step; what a touchpad gives in smaller parts adds up to them.
-bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
+bool TkzDateEditPrivate::WheelStep(QObject *Watched, QWheelEvent *Event)
 {
-    if (d->FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
+    if (FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
         return false;
-    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(), [Watched](const TkzDateEditField &f) {
+    const auto field = std::find_if(Fields.begin(), Fields.end(), [Watched](const TkzDateEditField &f) {
         return !f.Kind().combo && f.ExistingWidget() == Watched;
     });
-    if (field == d->Fields.end())
+    if (field == Fields.end())
         return false;
-    d->WheelRemainder += Event->angleDelta().y();
-    const int steps = d->WheelRemainder / wheelNotch;
-    d->WheelRemainder -= steps * wheelNotch;
+    WheelRemainder += Event->angleDelta().y();
+    const int steps = WheelRemainder / wheelNotch;
+    WheelRemainder -= steps * wheelNotch;
     if (steps != 0)
         StepField(*field, steps);
     Event->accept();
@@ -256,41 +256,41 @@ bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
 // and stops at the field's limits and at the date range's. A field none of whose values
 // lies in the range (an era before it) takes no step. The field's text changes as typing changes it: OnChange
 // and edited tell it, and nothing is committed. A read-only control takes no step.
-void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
+void TkzDateEditPrivate::StepField(TkzDateEditField &Field, int Steps)
 {
-    if (d->FReadOnly)
+    if (FReadOnly)
         return;
-    const StepRange range = withinDateRange(*d, Field.Id(), rangeOf(*d, Field.Id()));
+    const StepRange range = withinDateRange(*this, Field.Id(), rangeOf(*this, Field.Id()));
     if (range.low > range.high)
         return;
     // An era year without Gengo can have more digits than two-digit years leave room for; a
     // field that takes no value at all stays at its lowest.
     const int high = std::max(range.low, std::min(range.high, largestIn(Field.MaxLength())));
-    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*d) >= 0);
+    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*this) >= 0);
     const int value = std::clamp(current ? *current + Steps : range.start, range.low, high);
-    const QString text = textOf(*d, Field.Id(), value);
+    const QString text = textOf(*this, Field.Id(), value);
     QLineEdit *edit = Field.Edit();
     if (text != edit->text()) {
-        const QPointer<TkzDateEdit> alive(this); // a slot of OnChange or edited may delete the control
+        const QPointer<TkzDateEdit> alive(q); // a slot of OnChange or edited may delete the control
         Field.SetText(text);
         if (!alive)
             return;
         // The year stays in the selected era, which the step limits kept it in.
-        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*d) : std::nullopt) {
-            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*d, fiYear, fieldYearOf(*d, limit->year()))},
+        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt) {
+            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*this, fiYear, fieldYearOf(*this, limit->year()))},
                                                             {fiMonth, IntToStr(limit->month())},
                                                             {fiDay, IntToStr(limit->day())}};
             for (const auto &[id, limitText] : texts) {
-                (*d)[id].SetText(limitText);
+                (*this)[id].SetText(limitText);
                 if (!alive)
                     return;
             }
         }
-        emit edited();
+        emit q->edited();
         if (!alive)
             return;
     }
-    if (d->FAutoSelect)
+    if (FAutoSelect)
         edit->selectAll();
 }
 

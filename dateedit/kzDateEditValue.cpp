@@ -20,7 +20,7 @@ TDateTime TkzDateEdit::DateTime()
         return d->FDateTime;
     // A slot of the signals of a committed value may delete the control.
     const QPointer<TkzDateEdit> alive(this);
-    return CheckDateTime() || !alive ? 0 : d->FDateTime;
+    return d->CheckDateTime() || !alive ? 0 : d->FDateTime;
 }
 
 TDateTime TkzDateEdit::Date()
@@ -42,7 +42,7 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
         return;
     if (!d->HasFields()) {
         d->FDateTime = Value;
-        NotifyValue();
+        d->NotifyValue();
         return;
     }
     try {
@@ -60,36 +60,36 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
             stored = Frac(Value);
         d->FDateTime = stored;
         const QPointer<TkzDateEdit> alive(this);
-        DisplayDateTime(); // OnChange of a field may delete the control
+        d->DisplayDateTime(); // OnChange of a field may delete the control
         if (alive)
-            NotifyValue();
+            d->NotifyValue();
     } catch (const EConvertError &) {
         d->FErrorKinds = derSetDateTimeError;
-        InputError(messages::invalidValueWritten(), nullptr);
+        d->InputError(messages::invalidValueWritten(), nullptr);
     }
 }
 
-bool TkzDateEdit::NoPartToRead()
+bool TkzDateEditPrivate::NoPartToRead()
 {
-    return d->HasFields() && CheckDateTime();
+    return HasFields() && CheckDateTime();
 }
 
-QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
-QString TkzDateEdit::GengoYearStr() { return NoPartToRead() ? QString() : d->Shown.eraYearText; }
-QString TkzDateEdit::YearStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiYear]; }
-QString TkzDateEdit::MonthStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiMonth]; }
-QString TkzDateEdit::DayStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiDay]; }
-QString TkzDateEdit::AmpmStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiAmpm]; }
-QString TkzDateEdit::HourStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiHour]; }
-QString TkzDateEdit::MinuteStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiMinute]; }
-QString TkzDateEdit::SecondStr() { return NoPartToRead() ? QString() : d->Shown.texts[fiSecond]; }
-int TkzDateEdit::GengoYear() { return NoPartToRead() ? 0 : d->Shown.eraYear; }
-int TkzDateEdit::Year() { return NoPartToRead() ? 0 : d->Shown.numbers[fiYear]; }
-int TkzDateEdit::Month() { return NoPartToRead() ? 0 : d->Shown.numbers[fiMonth]; }
-int TkzDateEdit::Day() { return NoPartToRead() ? 0 : d->Shown.numbers[fiDay]; }
-int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : d->Shown.numbers[fiHour]; }
-int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : d->Shown.numbers[fiMinute]; }
-int TkzDateEdit::Second() { return NoPartToRead() ? 0 : d->Shown.numbers[fiSecond]; }
+QString TkzDateEdit::GengoStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
+QString TkzDateEdit::GengoYearStr() { return d->NoPartToRead() ? QString() : d->Shown.eraYearText; }
+QString TkzDateEdit::YearStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiYear]; }
+QString TkzDateEdit::MonthStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiMonth]; }
+QString TkzDateEdit::DayStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiDay]; }
+QString TkzDateEdit::AmpmStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiAmpm]; }
+QString TkzDateEdit::HourStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiHour]; }
+QString TkzDateEdit::MinuteStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiMinute]; }
+QString TkzDateEdit::SecondStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiSecond]; }
+int TkzDateEdit::GengoYear() { return d->NoPartToRead() ? 0 : d->Shown.eraYear; }
+int TkzDateEdit::Year() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiYear]; }
+int TkzDateEdit::Month() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiMonth]; }
+int TkzDateEdit::Day() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiDay]; }
+int TkzDateEdit::Hour() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiHour]; }
+int TkzDateEdit::Minute() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiMinute]; }
+int TkzDateEdit::Second() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiSecond]; }
 
 bool TkzDateEdit::Gannen() const
 {
@@ -117,7 +117,7 @@ void TkzDateEdit::SetGengo(bool Value)
         return;
     d->FGengo = d->FEditGengo && Value;
     if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning)))
-        CheckDateTime();
+        d->CheckDateTime();
 }
 
 // --- The Qt interface, and the notification that both interfaces share.
@@ -223,24 +223,24 @@ void TkzDateEdit::setValue(const QVariant &value)
 // Tells each of the three values that differs from the one last told; all are recorded
 // first, so that a slot writing the control meets no stale record. A slot that deletes the
 // control ends the telling.
-void TkzDateEdit::NotifyValue()
+void TkzDateEditPrivate::NotifyValue()
 {
-    const QDateTime value = shownDateTime(d->FDateTime);
-    const QDate date = layoutHasDate(d->FEditStyle) ? value.date() : QDate();
-    const QTime time = layoutHasTime(d->FEditStyle) ? value.time() : QTime();
-    const bool dateTimeTold = value == d->NotifiedDateTime && value.isValid() == d->NotifiedDateTime.isValid();
-    const bool dateTold = date == d->NotifiedDate;
-    const bool timeTold = time == d->NotifiedTime;
-    d->NotifiedDateTime = value;
-    d->NotifiedDate = date;
-    d->NotifiedTime = time;
-    const QPointer<TkzDateEdit> alive(this);
+    const QDateTime value = shownDateTime(FDateTime);
+    const QDate date = layoutHasDate(FEditStyle) ? value.date() : QDate();
+    const QTime time = layoutHasTime(FEditStyle) ? value.time() : QTime();
+    const bool dateTimeTold = value == NotifiedDateTime && value.isValid() == NotifiedDateTime.isValid();
+    const bool dateTold = date == NotifiedDate;
+    const bool timeTold = time == NotifiedTime;
+    NotifiedDateTime = value;
+    NotifiedDate = date;
+    NotifiedTime = time;
+    const QPointer<TkzDateEdit> alive(q);
     if (!dateTimeTold)
-        emit dateTimeChanged(value);
+        emit q->dateTimeChanged(value);
     if (!dateTold && alive)
-        emit dateChanged(date);
+        emit q->dateChanged(date);
     if (!timeTold && alive)
-        emit timeChanged(time);
+        emit q->timeChanged(time);
 }
 
 } // namespace kz

@@ -10,8 +10,13 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 #include <optional>
 #include <utility>
+
+class QKeyEvent;
+class QPainter;
+class QWheelEvent;
 
 namespace kz {
 
@@ -71,6 +76,7 @@ public:
     TkzDateEdit *const q;
 
     TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
+    const TkzDateEditField &operator[](TkzFieldId id) const { return Fields[id]; }
     // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
     int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
 
@@ -132,6 +138,8 @@ public:
     bool EraFromYear = false;    // the era box shows the era a short year in its blank reads in
     DateRange Range; // MinDate ... MaxDate
 
+    // --- The value and the field table (kzDateEditCheck.cpp, kzDateEditDisplay.cpp,
+    // kzDateEditRange.cpp, kzDateEditValue.cpp, kzDateEditPaste.cpp, kzDateEditStep.cpp).
     // The settings the conversion between the value and the field texts follows, and what
     // the fields hold for it.
     TkzConversionSettings ConversionSettings() const;
@@ -140,27 +148,97 @@ public:
     TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
-    // Makes the control real, as its first touch does: its inputs get their widgets.
-    void MakeReal();
-    // The layout (kzDateEditLayout.cpp): ArrangeControls lays the control out for EditStyle,
-    // clearing the fields first when asked; PlaceControls sizes and places every input and
-    // caption for the layout last arranged.
-    void ArrangeControls(bool ClearFirst);
-    void PlaceControls();
-    // A newly made input's widget, and a caption's, wired into the control.
-    void SetupField(TkzDateEditField &Field);
-    void SetupCaption(TkzDateEditField &Field);
-    // The combo boxes' drawing and their drop-down (kzDateEditCombo.cpp, kzDateEditFocus.cpp).
-    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
-                       TOwnerDrawState State);
-    void ComboDropDown(QObject *Sender);
-    // Accessibility (kzDateEditAccessible.cpp).
-    QString AccessibleControlName() const;
-    void NotifyDescription();
-
     // What the check says of a date outside the range, the limits written as the fields
     // write dates.
     QString DateRangeMessage() const;
+    // The value shown in the fields; each part that its conversion refuses stops silently.
+    void DisplayDateTime();
+    void DisplayDatePart();
+    void DisplayTimePart();
+    void ClearFields();
+    // A blank era box shows the era a short year typed reads in, until the year grows longer.
+    void ShowShortYearsEra();
+    // Tells dateTimeChanged when the committed value differs from the one last told.
+    void NotifyValue();
+    // Runs the input check for the read of a part of the value; true when there is none.
+    bool NoPartToRead();
+    // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
+    bool TakesGannen(const QLineEdit *Field) const;
+    // A whole date and time pasted or dropped into a numeric field.
+    bool SpreadDateTime(QStringView Text);
+    // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
+    // the focused one; true when the control took them.
+    bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
+    bool WheelStep(QObject *Watched, QWheelEvent *Event);
+    // The one place where a step changes a field's text.
+    void StepField(TkzDateEditField &Field, int Steps);
+
+    // --- The check (kzDateEditCheck.cpp). Runs the input check: a problem is reported and
+    // ends in EAbort; true when the layout shows neither a date nor a time.
+    bool CheckDateTime();
+    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
+    // that form no value commit nothing.
+    void CommitTypedValue();
+    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
+    // An input check's message box is open, or its field is taking the focus back.
+    static inline bool s_inputErrorActive = false;
+
+    // --- The first touch (kzDateEditTouch.cpp, kzDateEdit.cpp): the control becomes real,
+    // and a newly made input's widget, or a caption's, is wired into it.
+    void MakeReal();
+    bool TouchedBy(QEvent *Event);
+    bool ForwardToInput(QEvent *Event, QWidget *Input);
+    void SetupField(TkzDateEditField &Field);
+    void SetupCaption(TkzDateEditField &Field);
+
+    // --- The layout (kzDateEditLayout.cpp): ArrangeControls lays the control out for
+    // EditStyle, clearing the fields first when asked; PlaceControls sizes and places every
+    // input and caption for the layout last arranged.
+    void ArrangeControls(bool ClearFirst);
+    void PlaceControls();
+    int ComboWidthForItems(const TkzDateEditField &Field) const;
+    QFont CaptionFont() const;
+    void SetLabel(TkzDateEditField &Field, const QString &Value);
+
+    // --- The painter of untouched fields and the colours (kzDateEditPaint.cpp,
+    // kzDateEditCombo.cpp, kzDateEditColors.cpp, kzDateEditReadOnly.cpp).
+    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
+    QPalette PaintedPalette(const TkzDateEditField &Field) const;
+    std::pair<QColor, QColor> FieldColors(bool Focused) const;
+    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
+                       TOwnerDrawState State);
+    void ApplyEnabledColors();
+    void ApplyEnabledColors(TkzDateEditField &Field);
+    void ShowColors(QWidget *Input, bool Focused);
+    QColor FieldBackground() const;
+    QColor ReadOnlyBackground() const;
+    void ApplyReadOnly(TkzDateEditField &Field);
+
+    // --- The focus tracker (kzDateEditFocus.cpp): one connection to the application's focus
+    // changes for every date edit, entering and leaving the control as a whole.
+    static void FollowApplicationFocus();
+    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
+    void SetFocusInside(bool Inside);
+    void FocusChanged(QWidget *Old, QWidget *Now);
+    void LeaveControl();
+    void LeaveWhenDisabled();
+    void FocusField(TkzDateEditField *Input);
+    TkzDateEditField *FirstInput();
+    TkzDateEditField *LastInput();
+    void FollowFirstInput();
+    void FieldExit(QObject *Sender);
+    void ComboDropDown(QObject *Sender);
+
+    // --- Keys (kzDateEditEvents.cpp).
+    bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
+    bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
+    bool PassKeyToInput(QKeyEvent *Event);
+
+    // --- Accessibility (kzDateEditAccessible.cpp).
+    QString AccessibleControlName() const;
+    void NotifyDescription();
+    void NotifyInputName(const TkzDateEditField &Field);
 
 private:
     template <int... ids>
