@@ -204,15 +204,15 @@ public:
     void SetReadOnlyColor(TColor Value);
 
     // --- The value. Reads run the input check; DateTime and Date are the same full value.
-    // An empty control reads as BaseDate - 1 (31 December 1872).
+    // An empty control reads as BaseDate - 1, the day before the window.
     TDateTime DateTime();
     void SetDateTime(TDateTime Value);
     TDateTime Date();
     void SetDate(TDateTime Value);
     TDateTime BaseDate() const;
 
-    // --- The date range (defaults 1 January 1873 and 31 December 9999, the window the control
-    // takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
+    // --- The date range (defaults FirstWindowDate and LastWindowDate of kzDateRules.h, the
+    // window the control takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
     // it is refused as derSetDateTimeError; the date of a value is compared, not its time of
     // day. A limit keeps its date only. A value that names no date, or one outside the window,
     // is ignored; a minimum above the maximum moves the maximum to it, and the reverse. A
@@ -279,7 +279,7 @@ public:
     QTime time() const; // invalid in a layout without a time
     // The error kinds that a read would find now; none for a valid or allowed-empty control.
     TkzDateEditErrors validate() const;
-    // An invalid value empties the control. A value before 1873 or after 9999, with Gengo
+    // An invalid value empties the control. A value outside the window, with Gengo
     // one from 2088 on, or one whose date lies outside MinDate ... MaxDate, is refused, as
     // SetDateTime refuses what it cannot show, but without a message box: ErrorKinds becomes
     // derSetDateTimeError and the control keeps its value.
@@ -288,7 +288,7 @@ public:
     void setDate(const QDate &date);
     // Keeps the date of the value (30 December 1899 for an empty control).
     void setTime(const QTime &time);
-    // The date range, as QDateTimeEdit has it: an invalid date or one outside 1873 ... 9999 is
+    // The date range, as QDateTimeEdit has it: an invalid date or one outside the window is
     // ignored, setDateRange ignores both when one is; clearing a limit gives back its default.
     QDate minimumDate() const;
     void setMinimumDate(const QDate &min);

@@ -45,8 +45,7 @@ QString messageOf(TkzFieldProblem problem, const TkzDateEditPrivate &d)
 
 TkzConversionSettings TkzDateEditPrivate::ConversionSettings() const
 {
-    return {ArrangedStyle, FEditGengo, FEditAmpm,     FGengo, FGannen, FYeardigit,
-            FCanEmpty,     Range,      Shown.texts[fiYear], QDate::currentDate()};
+    return {ArrangedStyle, FEditGengo, FEditAmpm, FGengo, FGannen, FYeardigit, FCanEmpty, Range, Shown.texts[fiYear]};
 }
 
 TkzFieldInput TkzDateEditPrivate::FieldInput() const

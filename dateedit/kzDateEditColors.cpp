@@ -146,7 +146,7 @@ void TkzDateEditPrivate::ApplyEnabledColors(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     if (Field.Kind().combo)
-        input->setEnabled(q->isEnabled());
+        Field.SetEnabledInControl(q->isEnabled());
     ShowColors(input, q->isEnabled() && showsFocus(input));
 }
 

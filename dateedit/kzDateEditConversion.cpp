@@ -63,7 +63,7 @@ int twoDigitCentury(const QString &yearText, const QString &shownYear, const QDa
 {
     if (!shownYear.isEmpty() && yearText == shownYear.right(2))
         return StrToInt(shownYear) / 100 * 100;
-    return today.year() / 100 * 100;
+    return (today.isValid() ? today : QDate::currentDate()).year() / 100 * 100;
 }
 
 int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &settings)
@@ -71,7 +71,8 @@ int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &sett
     const bool digits = std::all_of(yearText.begin(), yearText.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!settings.gengo || yearText.isEmpty() || yearText.size() > 2 || !digits)
         return -1;
-    const TEra *era = EraOfDate(static_cast<TDateTime>(DayNumberOf(settings.today)));
+    const QDate today = settings.today.isValid() ? settings.today : QDate::currentDate();
+    const TEra *era = EraOfDate(static_cast<TDateTime>(DayNumberOf(today)));
     return era ? static_cast<int>(era - EraList().data()) + 1 : -1;
 }
 

@@ -32,7 +32,9 @@ struct TkzConversionSettings
     bool canEmpty = true;
     DateRange range;
     QString shownYear; // the year of the value as last shown: two digits of it read back in its century
-    QDate today;       // two digits typed read in its century; one or two with Gengo in its era
+    // Two digits typed read in its century, one or two with Gengo in its era; the clock's
+    // date when invalid, read only when a year needs it.
+    QDate today;
 };
 
 // What a value shows in the fields: the era box's item (0 西暦, i the i-th era), the AM/PM
@@ -91,7 +93,7 @@ TkzFieldReading readFields(const TkzFieldInput &input, const TkzConversionSettin
 
 // While the year field still shows the two digits of the year last shown, that year's century,
 // so that a value nobody touched reads back unchanged; typed digits are in today's century.
-int twoDigitCentury(const QString &yearText, const QString &shownYear, const QDate &today);
+int twoDigitCentury(const QString &yearText, const QString &shownYear, const QDate &today = QDate());
 
 // The era box's item of today's era, the one the display would choose, for a year text of one
 // or two digits with Gengo; -1 for any other text, without Gengo or without eras.

@@ -75,6 +75,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::Wheel:
             handled = d->WheelStep(Watched, static_cast<QWheelEvent *>(Event));
             break;
+
         case QEvent::MouseButtonRelease:
             if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
                 if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
@@ -82,9 +83,14 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
                 handled = watched && takeNumericInput(field, Event);
             }
             break;
+        case QEvent::EnabledChange:
+            for (TkzDateEditField &field : d->Fields) {
+                if (field.ExistingWidget() == Watched)
+                    field.StoreEnabled();
+            }
+            [[fallthrough]];
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
-        case QEvent::EnabledChange:
             if (Watched->parent() == this)
                 d->FollowFirstInput();
             break;

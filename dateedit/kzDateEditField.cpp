@@ -94,6 +94,8 @@ void TkzDateEditField::MakeWidget()
     }
     m_widget->setGeometry(m_state.geometry);
     m_widget->setVisible(m_state.shown);
+    if (!m_state.enabled)
+        m_widget->setEnabled(false);
     m_control->SetupField(*this);
 }
 
@@ -206,14 +208,26 @@ void TkzDateEditField::Place(const QRect &geometry, bool shown)
 
 bool TkzDateEditField::IsEnabled() const
 {
-    if (m_widget)
-        return m_widget->isEnabled();
-    return m_inUse && m_control->q->isEnabled();
+    return IsEnabledInControl() && m_control->q->isEnabled();
 }
 
 bool TkzDateEditField::IsEnabledInControl() const
 {
-    return m_widget ? m_widget->isEnabledTo(m_control->q) : m_inUse;
+    return m_inUse && m_state.enabled;
+}
+
+void TkzDateEditField::SetEnabledInControl(bool enabled)
+{
+    m_state.enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+// A widget disabled while the control is disabled too hears nothing of it (Qt sends no
+// EnabledChange), so the control writes its own changes through SetEnabledInControl.
+void TkzDateEditField::StoreEnabled()
+{
+    m_state.enabled = m_widget->isEnabledTo(m_control->q);
 }
 
 void TkzDateEditField::SetFocus(Qt::FocusReason reason)

@@ -59,10 +59,12 @@ struct TkzFieldState
     int maxLength = 2; // numeric fields
     QRect geometry;
     bool shown = false;
+    bool enabled = true; // as far as the control goes: the input's own flag
 };
 
 // One input of a date edit with its caption: its record, and its widgets once they are made.
-// The record is the only store of the input's text, item, length, place and visibility:
+// The record is the only store of the input's text, item, length, place, visibility and
+// enabled flag:
 // until the control is made real (someone touches it) the control paints the input from it;
 // once made, the widget is made from it and writes every change back into it, and every
 // read comes from it. This is the only way the input check, the display, the value access
@@ -102,6 +104,9 @@ public:
     bool IsEnabled() const;
     // Enabled as far as the control goes, whether or not the control is.
     bool IsEnabledInControl() const;
+    void SetEnabledInControl(bool enabled);
+    // The widget's own enabled flag changed: the record takes it.
+    void StoreEnabled();
     void SetFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
     // Combo boxes only: -1 is nothing selected and an empty text.
     int ItemIndex() const;

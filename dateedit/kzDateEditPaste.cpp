@@ -42,7 +42,7 @@ bool TkzDateEditPrivate::SpreadDateTime(QStringView Text)
     // Two digits read back in the century the input check gives them.
     if (shown.eraIndex == 0 && FYeardigit == yddigit2) {
         const QString &twoDigits = *shown.texts[fiYear];
-        if (twoDigitCentury(twoDigits, Shown.texts[fiYear], QDate::currentDate()) + twoDigits.toInt() != pasted->Date.year())
+        if (twoDigitCentury(twoDigits, Shown.texts[fiYear]) + twoDigits.toInt() != pasted->Date.year())
             return false;
     }
     for (const TkzDateEditField &input : Fields) {

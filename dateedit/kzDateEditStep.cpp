@@ -55,8 +55,9 @@ int lastYearTaken(const TkzDateEditPrivate &d)
     return d.FGengo ? FirstYearWithoutGengo - 1 : LastWindowYear;
 }
 
-// The year field: an era year from 1 (or the one of 1873) to the era's last year, where the
-// next era begins; a Gregorian year, or its two digits in the century they read in.
+// The year field: an era year from 1 (or the one of the window's first year) to the era's
+// last year, where the next era begins; a Gregorian year, or its two digits in the century
+// they read in.
 StepRange yearRange(const TkzDateEditPrivate &d)
 {
     const int today = QDate::currentDate().year();
@@ -66,7 +67,7 @@ StepRange yearRange(const TkzDateEditPrivate &d)
         return {std::max(1, EraYearOf(era, FirstWindowYear)), EraYearOf(era, last), EraYearOf(era, today)};
     }
     if (d.FYeardigit == yddigit2) {
-        const int century = twoDigitCentury(QString(), QString(), QDate::currentDate());
+        const int century = twoDigitCentury(QString(), QString());
         return {std::max(0, FirstWindowYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
     }
     return {FirstWindowYear, lastYearTaken(d), today};
@@ -83,7 +84,7 @@ std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
     if (era >= 0)
         year = GregorianYearOf(EraList().at(era), *year);
     else if (d.FYeardigit == yddigit2)
-        *year += twoDigitCentury(Trim(field.Text()), d.Shown.texts[fiYear], QDate::currentDate());
+        *year += twoDigitCentury(Trim(field.Text()), d.Shown.texts[fiYear]);
     return *year >= 1 && *year <= LastWindowYear ? year : std::nullopt;
 }
 
@@ -131,7 +132,7 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
     if (const int index = selectedEra(d); index >= 0)
         return EraYearOf(EraList().at(index), year);
     if (d.FYeardigit == yddigit2)
-        return year - twoDigitCentury(QString(), QString(), QDate::currentDate());
+        return year - twoDigitCentury(QString(), QString());
     return year;
 }
 

@@ -46,10 +46,10 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
         return;
     }
     try {
-        // A value that names no day from 0001-01-01 to 9999-12-31 cannot be stored.
+        // A value that names no day from 0001-01-01 to the window's last day cannot be stored.
         quint16 y, m, dd;
         DecodeDate(Value, y, m, dd);
-        // A date the control shows must lie in the range; one before 1873 is kept, unshown.
+        // A date the control shows must lie in the range; one before the window is kept, unshown.
         if ((*d)[fiYear].IsShown() && Value >= kz::BaseDate && !d->InDateRange(Value))
             throw EConvertError(QStringLiteral("Date outside MinDate ... MaxDate"));
         // The part of the value the layout shows.
