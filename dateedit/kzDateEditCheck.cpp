@@ -9,36 +9,31 @@
 
 #include <QScopedValueRollback>
 
+#include <iterator>
+
 namespace kz {
 
 namespace {
 
-// What the check says of the problem it found.
+// What the check says of the problem it found: a message of its own for each problem, in
+// the order of TkzFieldProblem, and the range's limits for a date outside it.
 QString messageOf(TkzFieldProblem problem, const TkzDateEditPrivate &d)
 {
-    switch (problem) {
-    case TkzFieldProblem::AllEmpty:
-        return messages::allEmpty();
-    case TkzFieldProblem::SomeEmpty:
-        return messages::someEmpty();
-    case TkzFieldProblem::HourLimit12:
-        return messages::hourLimit12();
-    case TkzFieldProblem::HourLimit24:
-        return messages::hourLimit24();
-    case TkzFieldProblem::InvalidTime:
-        return messages::invalidTime();
-    case TkzFieldProblem::InvalidDate:
-        return messages::invalidDate();
-    case TkzFieldProblem::BeforeBaseDate:
-        return messages::beforeBaseDate();
-    case TkzFieldProblem::EraLimit:
-        return messages::eraLimit();
-    case TkzFieldProblem::OutOfRange:
+    using Message = QString (*)();
+    static constexpr Message fixed[] = {nullptr,
+                                        messages::allEmpty,
+                                        messages::someEmpty,
+                                        messages::hourLimit12,
+                                        messages::hourLimit24,
+                                        messages::invalidTime,
+                                        messages::invalidDate,
+                                        messages::beforeBaseDate,
+                                        messages::eraLimit};
+    static_assert(std::size(fixed) == static_cast<std::size_t>(TkzFieldProblem::OutOfRange));
+    if (problem == TkzFieldProblem::OutOfRange)
         return d.DateRangeMessage();
-    case TkzFieldProblem::None:
-        break;
-    }
-    return {};
+    const Message message = fixed[static_cast<std::size_t>(problem)];
+    return message ? message() : QString();
 }
 
 } // namespace
