@@ -26,7 +26,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus; the control only to hand it on
     QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
-    FollowApplicationFocus();
+    d->FollowApplicationFocus();
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -37,14 +37,14 @@ TkzDateEdit::TkzDateEdit(QWidget *parent)
     if (parent)
         setParent(parent);
     else
-        CreateChildren(); // a window of its own
+        SetUpFields(); // a window of its own
 }
 
 // The children go in QWidget's destructor and may move the focus as they go; by then this
 // is no date edit any more, so it leaves the focus first.
 TkzDateEdit::~TkzDateEdit()
 {
-    SetFocusInside(false);
+    d->SetFocusInside(false);
 }
 
 void TkzDateEdit::SetParent(QWidget *AParent)
@@ -54,37 +54,32 @@ void TkzDateEdit::SetParent(QWidget *AParent)
 
 bool TkzDateEdit::event(QEvent *e)
 {
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && PassKeyToInput(static_cast<QKeyEvent *>(e)))
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && d->PassKeyToInput(static_cast<QKeyEvent *>(e)))
         return true;
     // An event the control sent on to an input and the input left comes back on its way to
     // the parents: it goes on to them.
     if (!d->Forwarding) {
-        if (TouchedBy(e))
+        if (d->TouchedBy(e))
             return true;
         if (d->MouseTarget && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
             const QPointer<TkzDateEdit> alive(this);
-            ForwardToInput(e, d->MouseTarget);
+            d->ForwardToInput(e, d->MouseTarget);
             if (alive && e->type() == QEvent::MouseButtonRelease && !static_cast<QMouseEvent *>(e)->buttons())
                 d->MouseTarget = nullptr;
             return true;
         }
     }
     const bool result = QWidget::event(e);
-    if (e->type() == QEvent::ParentChange && parentWidget() && !HasChildren())
-        CreateChildren();
+    if (e->type() == QEvent::ParentChange && parentWidget() && !d->HasFields())
+        SetUpFields();
     return result;
-}
-
-bool TkzDateEdit::HasChildren() const
-{
-    return d->HasChildren;
 }
 
 // The inputs that the first layout shows are created by it; the era box always, so that
 // every input created later has one before it in the tab chain.
-void TkzDateEdit::CreateChildren()
+void TkzDateEdit::SetUpFields()
 {
-    d->HasChildren = true;
+    d->Stage = TkzStage::Painted;
     d->FColor = clWhite;
     d->ColorSet = false;
     d->FEditGengo = true;
@@ -97,15 +92,13 @@ void TkzDateEdit::CreateChildren()
     // and is never restored.
     FormatSettings().ShortDateFormat = QStringLiteral("YYYY/MM/DD");
     d->FBaseDate = kz::BaseDate;
-    d->FDate = d->FBaseDate - 1;
-    d->FDateTime = d->FDate;
+    d->FDateTime = d->FBaseDate - 1;
 
     d->FCanEmpty = true;
     d->FGengo = true;
     d->FDisableColor = clGray;
     d->FDisableFontColor = clWhite;
     d->FDropDownKey = true;
-    d->FIsEmpty = true;
     d->FEnterNext = true;
     d->FExitCheck = false;
     d->FDisplayError = true;
@@ -117,67 +110,62 @@ void TkzDateEdit::CreateChildren()
 
     (*d)[fiGengo].Use();
     setAcceptDrops(true); // a drag entering touches the control
-    ArrangeControls(true);
+    d->ArrangeControls(true);
 }
 
-// Wires a newly made input into the control: its state from the field, then its events,
-// colours and place in the tab chain, right after the input before it (the first right
+// Wires a newly made input, which its field made from its record, into the control: its
+// events, colours and place in the tab chain, right after the input before it (the first right
 // after the control).
-void TkzDateEdit::SetupField(TkzDateEditField &Field)
+void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     input->setAttribute(Qt::WA_InputMethodEnabled, false);
-    input->setFocusPolicy(d->FTabStop || d->FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
-    const TkzFieldState &state = Field.State();
-    input->setGeometry(state.geometry);
-    input->setVisible(state.shown);
+    input->setFocusPolicy(FTabStop || FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         combo->setEditable(false);
         // The last signal of a choice, so that a slot may delete the control.
-        connect(combo, &QComboBox::textActivated, this, [this, combo] {
-            const QPointer<TkzDateEdit> alive(this);
+        QObject::connect(combo, &QComboBox::textActivated, q, [this, combo] {
+            const QPointer<TkzDateEdit> alive(q);
             RunAbortable([&] {
-                FieldClick(combo);
+                q->FieldClick(combo);
                 if (alive)
-                    FieldChange(combo);
+                    q->FieldChange(combo);
                 if (alive)
-                    emit edited();
+                    emit q->edited();
             });
         });
-        connect(combo, &QComboBox::currentIndexChanged, this, &TkzDateEdit::NotifyDescription);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { NotifyDescription(); });
         if (Field.Id() == fiGengo)
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { d->EraFromYear = false; });
+            QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { EraFromYear = false; });
     } else {
         auto *edit = static_cast<TkzDateEditLineEdit *>(input);
         edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
         edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setMaxLength(state.maxLength);
-        edit->setText(state.text);
-        connect(edit, &QLineEdit::textChanged, this, &TkzDateEdit::NotifyDescription);
+        QObject::connect(edit, &QLineEdit::textChanged, q, [this] { NotifyDescription(); });
         edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
-            const QPointer<TkzDateEdit> alive(this); // a slot or OnChange may delete the control
+            const QPointer<TkzDateEdit> alive(q); // a slot or OnChange may delete the control
             if (year)
                 ShowShortYearsEra();
             if (alive && userEdit)
-                emit edited();
+                emit q->edited();
             if (alive)
-                RunAbortable([&] { FieldChange(edit); });
+                RunAbortable([&] { q->FieldChange(edit); });
         };
     }
-    input->installEventFilter(this);
-    if (d->FReadOnly)
+    input->installEventFilter(q);
+    if (FReadOnly)
         ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
     // disabled or read-only, or the box takes the focus.
-    if (!Field.Kind().combo || !isEnabled() || d->ColorSet || d->FReadOnly)
+    if (!Field.Kind().combo || !q->isEnabled() || ColorSet || FReadOnly)
         ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
-    QWidget *before = this;
+    QWidget *before = q;
     for (int i = Field.Id() - 1; i >= 0; --i) {
-        if (QWidget *earlier = d->Fields[i].ExistingWidget()) {
+        if (QWidget *earlier = Fields[i].ExistingWidget()) {
             before = earlier;
             break;
         }
@@ -186,16 +174,16 @@ void TkzDateEdit::SetupField(TkzDateEditField &Field)
 }
 
 // A caption's widget, asked for: it takes the place where the control painted the caption.
-void TkzDateEdit::SetupCaption(TkzDateEditField &Field)
+void TkzDateEditPrivate::SetupCaption(TkzDateEditField &Field)
 {
     TkzDateEditLabel *label = Field.ExistingLabel();
     label->SetText(Field.Caption);
     label->setFocusPolicy(Qt::NoFocus);
-    label->SetDateEdit(this);
+    label->SetDateEdit(q);
     label->setFont(CaptionFont());
-    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, d->SingleHeight) : Field.CaptionRect);
+    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, SingleHeight) : Field.CaptionRect);
     label->setVisible(Field.CaptionShown);
-    update(Field.CaptionRect);
+    q->update(Field.CaptionRect);
 }
 
 bool TkzDateEdit::GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int &gAge, int &gMonth) const

@@ -18,23 +18,14 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <utility>
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
-class QPainter;
-class QWheelEvent;
 
 namespace kz {
 
 class TkzDateEditLabel;
-class TkzDateEditField;
 class TkzDateEditPrivate;
-struct TkzCheckOutcome;
-struct TkzFieldTexts;
-struct TEra;
 
 // A date and time entry for Japanese forms: an era box (西暦 or an era of the locale),
 // year, month and day fields, an optional 午前/午後 box and hour, minute and second fields,
@@ -213,15 +204,15 @@ public:
     void SetReadOnlyColor(TColor Value);
 
     // --- The value. Reads run the input check; DateTime and Date are the same full value.
-    // An empty control reads as BaseDate - 1 (31 December 1872).
+    // An empty control reads as BaseDate - 1, the day before the window.
     TDateTime DateTime();
     void SetDateTime(TDateTime Value);
     TDateTime Date();
     void SetDate(TDateTime Value);
     TDateTime BaseDate() const;
 
-    // --- The date range (defaults 1 January 1873 and 31 December 9999, the window the control
-    // takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
+    // --- The date range (defaults FirstWindowDate and LastWindowDate of kzDateRules.h, the
+    // window the control takes at all). The check refuses a date outside it as derOutOfRange, and a write outside
     // it is refused as derSetDateTimeError; the date of a value is compared, not its time of
     // day. A limit keeps its date only. A value that names no date, or one outside the window,
     // is ignored; a minimum above the maximum moves the maximum to it, and the reverse. A
@@ -292,7 +283,7 @@ public:
     // tells of its validator: a valid value within the date range, or an empty control that
     // may be empty. Silent as validate().
     bool hasAcceptableInput() const;
-    // An invalid value empties the control. A value before 1873 or after 9999, with Gengo
+    // An invalid value empties the control. A value outside the window, with Gengo
     // one from 2088 on, or one whose date lies outside MinDate ... MaxDate, is refused, as
     // SetDateTime refuses what it cannot show, but without a message box: ErrorKinds becomes
     // derSetDateTimeError and the control keeps its value.
@@ -301,7 +292,7 @@ public:
     void setDate(const QDate &date);
     // Keeps the date of the value (30 December 1899 for an empty control).
     void setTime(const QTime &time);
-    // The date range, as QDateTimeEdit has it: an invalid date or one outside 1873 ... 9999 is
+    // The date range, as QDateTimeEdit has it: an invalid date or one outside the window is
     // ignored, setDateRange ignores both when one is; clearing a limit gives back its default.
     QDate minimumDate() const;
     void setMinimumDate(const QDate &min);
@@ -405,8 +396,8 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    // Creates the children and writes the defaults, at the first parent.
-    virtual void CreateChildren();
+    // Sets the fields up for their first layout and writes the defaults, at the first parent.
+    virtual void SetUpFields();
     // Makes the widgets of the inputs in use, as the control becomes real at its first touch.
     virtual void CreateFieldWidgets();
     // Makes the control real, as its first touch does: its inputs get their widgets.
@@ -428,89 +419,7 @@ protected:
     virtual void DateRangeChanged();
 
 private:
-    friend class TkzDateEditField;
-    friend class TkzDateEditCombo;
-    friend class TkzDateEditComboDelegate;
-    friend class TkzDateEditComboPainter;
-    friend class TkzDateEditAccessible;
-
-    bool TouchedBy(QEvent *Event);
-    bool ForwardToInput(QEvent *Event, QWidget *Input);
-    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
-    QPalette PaintedPalette(const TkzDateEditField &Field) const;
-    std::pair<QColor, QColor> FieldColors(bool Focused) const;
-    int ComboWidthForItems(const TkzDateEditField &Field) const;
-    void SetupField(TkzDateEditField &Field);
-    void SetupCaption(TkzDateEditField &Field);
-    QFont CaptionFont() const;
-    void ArrangeControls(bool ClearFirst);
-    void PlaceControls();
-    void SetLabel(TkzDateEditField &Field, const QString &Value);
-    void SetDateRange(TDateTime Min, TDateTime Max);
-
-    TkzCheckOutcome EvaluateFields() const;
-    // The value the Qt interface reads, none while the fields hold no valid one; and its
-    // writing of a date and a time of day.
-    std::optional<TDateTime> QtValue() const;
-    void SetQtValue(QDate date, QTime time);
-    bool CheckDateTime();
-    void ClearFields();
-    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
-    // that form no value commit nothing.
-    void CommitTypedValue();
-    // Tells dateTimeChanged when the committed value differs from the one last told.
-    void NotifyValue();
-    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
-    void FocusField(TkzDateEditField *Input);
-    TkzDateEditField *FirstInput() const;
-    TkzDateEditField *LastInput() const;
-    void FollowFirstInput();
-    void DisplayDateTime();
-    void DisplayDatePart();
-    void DisplayTimePart();
-    TkzFieldTexts FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const;
-    // A blank era box shows the era a short year typed reads in, until the year grows longer.
-    void ShowShortYearsEra();
-    // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
-    bool TakesGannen(const QLineEdit *Field) const;
-    // A whole date and time pasted or dropped into a numeric field (kzDateEditPaste.cpp).
-    bool SpreadDateTime(QStringView Text);
-    // Runs the input check for the read of a part of the value; true when there is none.
-    bool NoPartToRead();
-
-    bool HasChildren() const;
-    void FieldExit(QObject *Sender);
-    void ComboDropDown(QObject *Sender);
-    void ApplyEnabledColors();
-    void ApplyEnabledColors(TkzDateEditField &Field);
-    void ShowColors(QWidget *Input, bool Focused);
-    QColor FieldBackground() const;
-    QColor ReadOnlyBackground() const;
-    void ApplyReadOnly(TkzDateEditField &Field);
-    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
-                       TOwnerDrawState State);
-    static void FollowApplicationFocus();
-    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
-    void SetFocusInside(bool Inside);
-    void FocusChanged(QWidget *Old, QWidget *Now);
-    void LeaveControl();
-    void LeaveWhenDisabled();
-    bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
-    bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
-    bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
-    bool PassKeyToInput(QKeyEvent *Event);
-    // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
-    // the focused one (kzDateEditStep.cpp); true when the control took them.
-    bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
-    bool WheelStep(QObject *Watched, QWheelEvent *Event);
-    // The one place where a step changes a field's text.
-    void StepField(TkzDateEditField &Field, int Steps);
-    QString AccessibleControlName() const;
-    void NotifyInputName(const TkzDateEditField &Field);
-    void NotifyDescription();
-
-    // An input check's message box is open, or its field is taking the focus back.
-    static inline bool s_inputErrorActive = false;
+    Q_DECLARE_PRIVATE_D(d, TkzDateEdit)
 
     std::unique_ptr<TkzDateEditPrivate> const d;
 };

@@ -55,8 +55,8 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
 QWidgetList TkzDateEditAccessible::shownChildren() const
 {
     QWidgetList shown, captions;
-    dateEdit()->MakeReal(); // an assistive technology sees the inputs' widgets
-    for (const TkzDateEditField &field : dateEdit()->d->Fields) {
+    TkzDateEditPrivate::get(dateEdit())->MakeReal(); // an assistive technology sees the inputs' widgets
+    for (const TkzDateEditField &field : TkzDateEditPrivate::get(dateEdit())->Fields) {
         if (field.IsShown())
             shown.append(field.ExistingWidget());
         captions.append(field.ExistingLabel());
@@ -90,8 +90,8 @@ int TkzDateEditAccessible::indexOfChild(const QAccessibleInterface *child) const
 // while the fields hold no valid value.
 QString TkzDateEditAccessible::writtenValue() const
 {
-    const TkzDateEditPrivate &d = *dateEdit()->d;
-    const std::optional<TDateTime> shown = dateEdit()->QtValue();
+    const TkzDateEditPrivate &d = *TkzDateEditPrivate::get(dateEdit());
+    const std::optional<TDateTime> shown = d.QtValue();
     if (!shown)
         return {};
     const TDateTime value = *shown;
@@ -183,12 +183,12 @@ QAccessibleInterface *dateEditAccessibleFactory(const QString &className, QObjec
 
 // The control's name as Qt's accessibility names a widget: its accessible name, or else the
 // text of a label whose buddy it is, without the mnemonic's ampersand.
-QString TkzDateEdit::AccessibleControlName() const
+QString TkzDateEditPrivate::AccessibleControlName() const
 {
-    if (!accessibleName().isEmpty() || !parentWidget())
-        return accessibleName();
-    for (const QLabel *label : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == this)
+    if (!q->accessibleName().isEmpty() || !q->parentWidget())
+        return q->accessibleName();
+    for (const QLabel *label : q->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == q)
             return label->text().replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     }
     return {};
@@ -202,9 +202,9 @@ QString TkzDateEditAccessible::inputName(const QWidget *input)
     if (!input->accessibleName().isEmpty())
         return input->accessibleName();
     const auto *dateEdit = static_cast<const TkzDateEdit *>(input->parentWidget());
-    for (const TkzDateEditField &field : dateEdit->d->Fields) {
+    for (const TkzDateEditField &field : TkzDateEditPrivate::get(dateEdit)->Fields) {
         if (field.ExistingWidget() == input) {
-            const QString control = dateEdit->AccessibleControlName();
+            const QString control = TkzDateEditPrivate::get(dateEdit)->AccessibleControlName();
             return control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
         }
     }
@@ -212,7 +212,7 @@ QString TkzDateEditAccessible::inputName(const QWidget *input)
 }
 
 // A caption change renames its input for a screen reader that shows the name.
-void TkzDateEdit::NotifyInputName(const TkzDateEditField &Field)
+void TkzDateEditPrivate::NotifyInputName(const TkzDateEditField &Field)
 {
     if (QWidget *input = Field.ExistingWidget(); input && QAccessible::isActive()) {
         QAccessibleEvent event(input, QAccessible::NameChanged);
@@ -221,9 +221,9 @@ void TkzDateEdit::NotifyInputName(const TkzDateEditField &Field)
 }
 
 // The description, the value written out, follows every change of a field.
-void TkzDateEdit::NotifyDescription()
+void TkzDateEditPrivate::NotifyDescription()
 {
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessibleEvent event(q, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

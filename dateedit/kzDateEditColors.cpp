@@ -58,15 +58,15 @@ bool showsFocus(QWidget *input)
 // Disabled, an input shows the pair of disabled colours as they are. Enabled, it shows the
 // focus colour or its own background, with its text in the palette's text colour where that
 // reads on it, else in black or white.
-std::pair<QColor, QColor> TkzDateEdit::FieldColors(bool Focused) const
+std::pair<QColor, QColor> TkzDateEditPrivate::FieldColors(bool Focused) const
 {
-    if (!isEnabled())
-        return {ToQColor(d->FDisableColor), ToQColor(d->FDisableFontColor)};
-    const QColor background = Focused ? ToQColor(d->FFocusedColor) : FieldBackground();
-    return {background, ReadableTextColor(background, palette().color(QPalette::Text))};
+    if (!q->isEnabled())
+        return {ToQColor(FDisableColor), ToQColor(FDisableFontColor)};
+    const QColor background = Focused ? ToQColor(FFocusedColor) : FieldBackground();
+    return {background, ReadableTextColor(background, q->palette().color(QPalette::Text))};
 }
 
-void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
+void TkzDateEditPrivate::ShowColors(QWidget *Input, bool Focused)
 {
     setColors(Input, FieldColors(Focused));
 }
@@ -74,10 +74,10 @@ void TkzDateEdit::ShowColors(QWidget *Input, bool Focused)
 // The palette an input without a widget is painted in: the one its widget would have,
 // unfocused. A combo box keeps the control's until a colour or state of the control
 // colours it.
-QPalette TkzDateEdit::PaintedPalette(const TkzDateEditField &Field) const
+QPalette TkzDateEditPrivate::PaintedPalette(const TkzDateEditField &Field) const
 {
-    const QPalette &own = palette();
-    if (Field.Kind().combo && isEnabled() && !d->ColorSet && !d->FReadOnly)
+    const QPalette &own = q->palette();
+    if (Field.Kind().combo && q->isEnabled() && !ColorSet && !FReadOnly)
         return own;
     // Made once for every control painted in the same palette and colours.
     static std::map<std::tuple<qint64, QRgb, QRgb>, QPalette> painted;
@@ -95,11 +95,11 @@ QPalette TkzDateEdit::PaintedPalette(const TkzDateEditField &Field) const
 
 // The background of an unfocused input: the read-only one while read-only; else the colour
 // the program set, else the palette's base (white under a light palette, as Color's default).
-QColor TkzDateEdit::FieldBackground() const
+QColor TkzDateEditPrivate::FieldBackground() const
 {
-    if (d->FReadOnly)
+    if (FReadOnly)
         return ReadOnlyBackground();
-    return d->ColorSet ? ToQColor(d->FColor) : palette().color(QPalette::Base);
+    return ColorSet ? ToQColor(FColor) : q->palette().color(QPalette::Base);
 }
 
 // A write of any colour, white too, is a colour set by the program: the fields stop
@@ -110,7 +110,7 @@ void TkzDateEdit::SetColor(TColor Value)
         return;
     d->FColor = Value;
     d->ColorSet = true;
-    ApplyEnabledColors();
+    d->ApplyEnabledColors();
 }
 
 void TkzDateEdit::SetDisableColor(TColor Value)
@@ -118,7 +118,7 @@ void TkzDateEdit::SetDisableColor(TColor Value)
     if (d->FDisableColor == Value)
         return;
     d->FDisableColor = Value;
-    ApplyEnabledColors();
+    d->ApplyEnabledColors();
 }
 
 void TkzDateEdit::SetDisableFontColor(TColor Value)
@@ -126,28 +126,28 @@ void TkzDateEdit::SetDisableFontColor(TColor Value)
     if (d->FDisableFontColor == Value)
         return;
     d->FDisableFontColor = Value;
-    ApplyEnabledColors();
+    d->ApplyEnabledColors();
 }
 
 // Every input takes the control's colours for its state; both combo boxes follow the
 // control's enabled state.
-void TkzDateEdit::ApplyEnabledColors()
+void TkzDateEditPrivate::ApplyEnabledColors()
 {
-    if (!HasChildren())
+    if (!HasFields())
         return;
-    update(); // the inputs without a widget
-    for (TkzDateEditField &field : d->Fields) {
+    q->update(); // the inputs without a widget
+    for (TkzDateEditField &field : Fields) {
         if (field.ExistingWidget())
             ApplyEnabledColors(field);
     }
 }
 
-void TkzDateEdit::ApplyEnabledColors(TkzDateEditField &Field)
+void TkzDateEditPrivate::ApplyEnabledColors(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     if (Field.Kind().combo)
-        input->setEnabled(isEnabled());
-    ShowColors(input, isEnabled() && showsFocus(input));
+        Field.SetEnabledInControl(q->isEnabled());
+    ShowColors(input, q->isEnabled() && showsFocus(input));
 }
 
 } // namespace kz

@@ -10,12 +10,12 @@ namespace kz {
 
 // A part whose conversion fails stops there silently; what it wrote stays. Each field's
 // OnChange may delete the control: the display ends there.
-void TkzDateEdit::DisplayDateTime()
+void TkzDateEditPrivate::DisplayDateTime()
 {
-    if (!HasChildren())
+    if (!HasFields())
         return;
     qCDebug(lcValue, "display");
-    const QPointer<TkzDateEdit> alive(this);
+    const QPointer<TkzDateEdit> alive(q);
     try {
         DisplayDatePart();
     } catch (const EConvertError &) {
@@ -28,34 +28,31 @@ void TkzDateEdit::DisplayDateTime()
     }
 }
 
-void TkzDateEdit::DisplayDatePart()
+void TkzDateEditPrivate::DisplayDatePart()
 {
-    TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear], &month = (*d)[fiMonth], &day = (*d)[fiDay];
+    TkzDateEditField &gengo = (*this)[fiGengo], &year = (*this)[fiYear], &month = (*this)[fiMonth], &day = (*this)[fiDay];
     if (!year.IsShown())
         return;
     // A value before BaseDate (the empty value among them) is not shown. The day is the one
     // the value names, so a time of day before 1900 does not move it.
     quint16 y, m, dd;
-    DecodeDate(d->FDateTime, y, m, dd);
-    if (EncodeDate(y, m, dd) < d->FBaseDate)
+    DecodeDate(FDateTime, y, m, dd);
+    if (EncodeDate(y, m, dd) < FBaseDate)
         return;
-    d->FIsEmpty = false;
+    const TEra *era = EraOfDate(FDateTime);
+    TkzShownParts &parts = Shown;
+    parts.numbers[fiYear] = y;
+    parts.numbers[fiMonth] = m;
+    parts.numbers[fiDay] = dd;
+    parts.texts[fiGengo] = era ? era->Name : QString();
+    parts.eraYear = era ? EraYearOf(*era, y) : y;
+    for (const TkzFieldId id : {fiYear, fiMonth, fiDay})
+        parts.texts[id] = IntToStr(parts.numbers[id]);
+    parts.eraYearText = IntToStr(parts.eraYear);
 
-    year.Value = y;
-    month.Value = m;
-    day.Value = dd;
-    const TEra *era = EraOfDate(d->FDateTime);
-    gengo.Str = era ? era->Name : QString();
-    d->FGengoYear = era ? EraYearOf(*era, y) : y;
-
-    year.Str = IntToStr(year.Value);
-    month.Str = IntToStr(month.Value);
-    day.Str = IntToStr(day.Value);
-    d->FGengoYearStr = IntToStr(d->FGengoYear);
-
-    const TkzFieldTexts shown = FieldTextsOf(QDate(y, m, dd), era, QTime());
-    d->EraFromYear = false;
-    const QPointer<TkzDateEdit> alive(this);
+    const TkzFieldTexts shown = fieldTextsOf(QDate(y, m, dd), era, QTime(), ConversionSettings());
+    EraFromYear = false;
+    const QPointer<TkzDateEdit> alive(q);
     gengo.SetItemIndex(*shown.eraIndex);
     if (!alive)
         return;
@@ -69,84 +66,53 @@ void TkzDateEdit::DisplayDatePart()
 // With a date in the layout, a value at midnight has no time part: it keeps the time the
 // fields show, so a date written alone keeps the typed time. A time-only layout shows
 // midnight as 0:00:00; the empty value shows nothing.
-void TkzDateEdit::DisplayTimePart()
+void TkzDateEditPrivate::DisplayTimePart()
 {
-    TkzDateEditField &ampm = (*d)[fiAmpm], &hour = (*d)[fiHour], &minute = (*d)[fiMinute], &second = (*d)[fiSecond];
+    TkzDateEditField &ampm = (*this)[fiAmpm], &hour = (*this)[fiHour], &minute = (*this)[fiMinute], &second = (*this)[fiSecond];
     if (!hour.IsShown())
         return;
-    if (Frac(d->FDateTime) == 0 && !d->ShowMidnight && ((*d)[fiYear].IsShown() || d->FDateTime == d->FBaseDate - 1))
+    if (Frac(FDateTime) == 0 && !ShowMidnight && ((*this)[fiYear].IsShown() || FDateTime == FBaseDate - 1))
         return;
-    d->FIsEmpty = false;
-    ampm.Str.clear();
+    TkzShownParts &parts = Shown;
+    parts.texts[fiAmpm].clear();
 
     quint16 h, n, s, ms;
-    DecodeTime(d->FDateTime, h, n, s, ms);
-    const TkzFieldTexts shown = FieldTextsOf(QDate(), nullptr, QTime(h, n, s));
+    DecodeTime(FDateTime, h, n, s, ms);
+    const TkzFieldTexts shown = fieldTextsOf(QDate(), nullptr, QTime(h, n, s), ConversionSettings());
     if (shown.ampmIndex) {
         ampm.SetItemIndex(*shown.ampmIndex);
-        ampm.Str = ampm.Text();
+        parts.texts[fiAmpm] = ampm.Text();
     }
-    hour.Value = shown.ampmIndex == 1 ? h - 12 : h;
-    minute.Value = n;
-    second.Value = s;
-    const QPointer<TkzDateEdit> alive(this);
+    parts.numbers[fiHour] = shown.ampmIndex == 1 ? h - 12 : h;
+    parts.numbers[fiMinute] = n;
+    parts.numbers[fiSecond] = s;
+    const QPointer<TkzDateEdit> alive(q);
     for (TkzDateEditField *field : {&hour, &minute, &second}) {
-        field->Str = *shown.texts[field->Id()];
-        field->SetText(field->Str);
+        parts.texts[field->Id()] = *shown.texts[field->Id()];
+        field->SetText(parts.texts[field->Id()]);
         if (!alive)
             return;
     }
 }
 
-// The one way from a value to what the inputs show, for the display and the paste: the era
-// box as Gengo shows the era the date lies in (else 西暦), the year as that era's year (元 for
-// year 1 with Gannen) or in Yeardigit's digits, the hour 0-11 with the AM/PM box.
-TkzFieldTexts TkzDateEdit::FieldTextsOf(const QDate &Date, const TEra *Era, const QTime &Time) const
-{
-    TkzFieldTexts shown;
-    if (Date.isValid()) {
-        if (d->FGengo && Era) {
-            shown.eraIndex = static_cast<int>(Era - EraList().data()) + 1;
-            shown.texts[fiYear] = EraYearNumber(EraYearOf(*Era, Date.year()), d->FGannen);
-        } else {
-            shown.eraIndex = 0; // 西暦
-            const QString year = IntToStr(Date.year());
-            shown.texts[fiYear] = d->FYeardigit == yddigit4 ? year : year.right(2);
-        }
-        shown.texts[fiMonth] = IntToStr(Date.month());
-        shown.texts[fiDay] = IntToStr(Date.day());
-    }
-    if (Time.isValid()) {
-        int hour = Time.hour();
-        if (d->FEditAmpm) {
-            shown.ampmIndex = hour < 12 ? 0 : 1;
-            hour %= 12;
-        }
-        shown.texts[fiHour] = IntToStr(hour);
-        shown.texts[fiMinute] = IntToStr(Time.minute());
-        shown.texts[fiSecond] = IntToStr(Time.second());
-    }
-    return shown;
-}
-
 // The era stays in the box until the year is no short year any more, or something else
 // sets the box (which clears EraFromYear).
-void TkzDateEdit::ShowShortYearsEra()
+void TkzDateEditPrivate::ShowShortYearsEra()
 {
-    TkzDateEditField &gengo = (*d)[fiGengo];
-    if (!gengo.IsShown() || !(d->EraFromYear || gengo.ItemIndex() < 0))
+    TkzDateEditField &gengo = (*this)[fiGengo];
+    if (!gengo.IsShown() || !(EraFromYear || gengo.ItemIndex() < 0))
         return;
-    const int item = d->ShortYearsEraItem(Trim((*d)[fiYear].Text()));
+    const int item = shortYearsEraItem(Trim((*this)[fiYear].Text()), ConversionSettings());
     gengo.SetItemIndex(item);
-    d->EraFromYear = item >= 1;
+    EraFromYear = item >= 1;
 }
 
 void TkzDateEdit::SetEditEmpty()
 {
     const QPointer<TkzDateEdit> alive(this);
-    ClearFields();
+    d->ClearFields();
     if (alive)
-        NotifyValue();
+        d->NotifyValue();
 }
 
 void TkzDateEdit::clear()
@@ -154,22 +120,15 @@ void TkzDateEdit::clear()
     SetEditEmpty();
 }
 
-void TkzDateEdit::ClearFields()
+void TkzDateEditPrivate::ClearFields()
 {
-    for (TkzDateEditField &field : d->Fields) {
-        field.Value = 0;
-        field.Str.clear();
-    }
-    d->FGengoYear = 0;
-    d->FGengoYearStr.clear();
-    d->FDateTime = d->FBaseDate - 1;
-    d->FDate = d->FDateTime;
-    d->FIsEmpty = true;
-    if (!HasChildren())
+    Shown = {};
+    FDateTime = FBaseDate - 1;
+    if (!HasFields())
         return;
     // Each field's OnChange may delete the control.
-    const QPointer<TkzDateEdit> alive(this);
-    for (TkzDateEditField &field : d->Fields) {
+    const QPointer<TkzDateEdit> alive(q);
+    for (TkzDateEditField &field : Fields) {
         if (field.Kind().combo)
             field.SetItemIndex(-1);
         else
@@ -181,7 +140,7 @@ void TkzDateEdit::ClearFields()
 
 bool TkzDateEdit::IsEmpty() const
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return true;
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.Text().isEmpty())

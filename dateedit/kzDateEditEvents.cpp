@@ -47,7 +47,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
         switch (Event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            handled = InputKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
+            handled = d->InputKeyEvent(Watched, static_cast<QKeyEvent *>(Event));
             break;
         case QEvent::InputMethod:
         case QEvent::Drop:
@@ -65,7 +65,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             d->FocusOutReason = static_cast<QFocusEvent *>(Event)->reason();
             // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
             if (auto *combo = dynamic_cast<TkzDateEditCombo *>(Watched); !combo || !combo->ListShown())
-                FieldExit(Watched);
+                d->FieldExit(Watched);
             break;
         case QEvent::Paint:
             if (auto *combo = qobject_cast<QComboBox *>(Watched)) {
@@ -74,8 +74,9 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::Wheel:
-            handled = WheelStep(Watched, static_cast<QWheelEvent *>(Event));
+            handled = d->WheelStep(Watched, static_cast<QWheelEvent *>(Event));
             break;
+
         case QEvent::MouseButtonRelease:
             if (auto *field = qobject_cast<QLineEdit *>(Watched)) {
                 if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
@@ -83,11 +84,16 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
                 handled = watched && takeNumericInput(field, Event);
             }
             break;
+        case QEvent::EnabledChange:
+            for (TkzDateEditField &field : d->Fields) {
+                if (field.ExistingWidget() == Watched)
+                    field.StoreEnabled();
+            }
+            [[fallthrough]];
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
-        case QEvent::EnabledChange:
             if (Watched->parent() == this)
-                FollowFirstInput();
+                d->FollowFirstInput();
             break;
         default:
             break;
@@ -99,12 +105,12 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
 // Returns true when the key needs no more delivery to the input. An input takes a key here
 // rather than after the filter, so that a key it leaves to its parents is known for one when
 // Qt passes it on to the control, which then hands it to no input again.
-bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
+bool TkzDateEditPrivate::InputKeyEvent(QObject *Input, QKeyEvent *Event)
 {
-    if (Input->parent() != this) // the list of a box
+    if (Input->parent() != q) // the list of a box
         return Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
-    const QPointer<TkzDateEdit> alive(this);
-    d->KeyLeftByInput = Event;
+    const QPointer<TkzDateEdit> alive(q);
+    KeyLeftByInput = Event;
     bool handled = Event->type() == QEvent::KeyPress && FieldKeyEvent(Input, Event);
     if (!handled && alive) {
         Input->event(Event);
@@ -113,7 +119,7 @@ bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
     if (!alive)
         return true;
     if (Event->isAccepted())
-        d->KeyLeftByInput = nullptr;
+        KeyLeftByInput = nullptr;
     return handled;
 }
 
@@ -121,12 +127,12 @@ bool TkzDateEdit::InputKeyEvent(QObject *Input, QKeyEvent *Event)
 // when none has the focus, as a key typed there: the control's key handlers see it, and what
 // the input leaves goes on from there to the control's parents. Returns false for a key that
 // an input has had already.
-bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
+bool TkzDateEditPrivate::PassKeyToInput(QKeyEvent *Event)
 {
-    if (std::exchange(d->KeyLeftByInput, nullptr) == Event || !isEnabled())
+    if (std::exchange(KeyLeftByInput, nullptr) == Event || !q->isEnabled())
         return false;
     QWidget *input = nullptr;
-    for (const TkzDateEditField &field : d->Fields) {
+    for (const TkzDateEditField &field : Fields) {
         if (field.ExistingWidget() && field.ExistingWidget() == QApplication::focusWidget())
             input = field.ExistingWidget();
     }
@@ -140,13 +146,13 @@ bool TkzDateEdit::PassKeyToInput(QKeyEvent *Event)
 }
 
 // Returns true when the key is swallowed.
-bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
+bool TkzDateEditPrivate::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
 {
     if (TypeDigitIntoYear(Field, Event))
         return true;
     quint16 key = VirtualKeyOf(Event->key());
     if (key != 0) {
-        FieldKeyDown(Field, key, ShiftStateOf(Event->modifiers()));
+        q->FieldKeyDown(Field, key, ShiftStateOf(Event->modifiers()));
         if (key == 0)
             return true;
     }
@@ -158,7 +164,7 @@ bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         return false; // Tab and Shift+Tab move along the window's focus chain
     // A numeric field takes a full-width digit as its ASCII digit; the key filter sees that.
     QChar character = numericField ? asciiDigit(typed) : typed;
-    FieldKeyPress(Field, character);
+    q->FieldKeyPress(Field, character);
     if (character.isNull())
         return true;
     if (QStringView(&character, 1) != Event->text()) {
@@ -172,10 +178,10 @@ bool TkzDateEdit::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
 // A digit typed on the era box starts the year: the year field takes the focus and the key,
 // which replaces its text as the first key into a field does. So typing a date from the
 // first input (an item view's "type to edit" opens its editor there) loses no digit.
-bool TkzDateEdit::TypeDigitIntoYear(QObject *Field, QKeyEvent *Event)
+bool TkzDateEditPrivate::TypeDigitIntoYear(QObject *Field, QKeyEvent *Event)
 {
-    TkzDateEditField &year = d->Fields[fiYear];
-    if (Field != d->Fields[fiGengo].ExistingWidget() || d->FReadOnly || !isNumeric(asciiDigit(typedCharacter(Event)))
+    TkzDateEditField &year = Fields[fiYear];
+    if (Field != Fields[fiGengo].ExistingWidget() || FReadOnly || !isNumeric(asciiDigit(typedCharacter(Event)))
         || !year.IsShown() || !year.IsEnabledInControl())
         return false;
     QLineEdit *yearEdit = year.Edit();
@@ -196,7 +202,7 @@ void TkzDateEdit::FieldKeyPress(QObject *Sender, QChar &Key)
     }
     const bool control = Key == u'\b' || Key == QChar(27);
     if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        if (!isNumeric(Key) && !control && !(Key == gannen && TakesGannen(field)))
+        if (!isNumeric(Key) && !control && !(Key == gannen && d->TakesGannen(field)))
             Key = QChar();
     } else if (qobject_cast<QComboBox *>(Sender) || qobject_cast<QAbstractItemView *>(Sender)) {
         // A box, or its open list, which Escape closes.
@@ -219,7 +225,7 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
         OnKeyDown(Sender, Key, Shift);
     if (!alive)
         return;
-    if (UpDownKeyDown(Sender, Key, Shift)) {
+    if (d->UpDownKeyDown(Sender, Key, Shift)) {
         Key = 0;
         return;
     }
@@ -273,12 +279,12 @@ void TkzDateEdit::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) {
-        ApplyEnabledColors();
-        LeaveWhenDisabled();
+        d->ApplyEnabledColors();
+        d->LeaveWhenDisabled();
     } else if (e->type() == QEvent::PaletteChange) {
-        ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
+        d->ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
     } else if (e->type() == QEvent::FontChange)
-        ArrangeControls(false);
+        d->ArrangeControls(false);
 }
 
 } // namespace kz

@@ -48,8 +48,8 @@ QString defaultCaption(TkzFieldId id)
 
 } // namespace
 
-TkzDateEditField::TkzDateEditField(TkzDateEdit *owner, TkzFieldId id)
-    : m_owner(owner)
+TkzDateEditField::TkzDateEditField(TkzDateEditPrivate *control, TkzFieldId id)
+    : m_control(control)
     , m_id(id)
 {
     ResetCaption();
@@ -67,29 +67,44 @@ void TkzDateEditField::Use()
     m_inUse = true;
     if (Kind().combo)
         m_items = comboItems(m_id);
-    if (m_owner->d->Real)
+    if (m_control->IsReal())
         MakeWidget();
 }
 
+// The widget is made from the record, and from then on writes every change of its text or
+// item back into it before anyone hears of the change.
 void TkzDateEditField::MakeWidget()
 {
     if (m_widget || !m_inUse)
         return;
     const QLatin1String name(Kind().name);
     if (Kind().combo) {
-        m_widget = new TkzDateEditCombo(m_owner, *this);
-        m_widget->setObjectName(name + QLatin1String("Combo"));
+        auto *combo = new TkzDateEditCombo(m_control->q, *this);
+        combo->setObjectName(name + QLatin1String("Combo"));
+        // A box takes its items only when they are needed; from then on it writes its item back.
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this, combo](int index) {
+            if (combo->Filled())
+                m_state.index = index;
+        });
+        m_widget = combo;
     } else {
-        m_widget = new TkzDateEditLineEdit(m_owner);
-        m_widget->setObjectName(name + QLatin1String("Edit"));
+        auto *edit = new TkzDateEditLineEdit(m_control->q, [this](const QString &text) { m_state.text = text; });
+        edit->setObjectName(name + QLatin1String("Edit"));
+        edit->setMaxLength(m_state.maxLength);
+        edit->setText(m_state.text);
+        m_widget = edit;
     }
-    m_owner->SetupField(*this);
+    m_widget->setGeometry(m_state.geometry);
+    m_widget->setVisible(m_state.shown);
+    if (!m_state.enabled)
+        m_widget->setEnabled(false);
+    m_control->SetupField(*this);
 }
 
 QWidget *TkzDateEditField::Widget()
 {
     if (!m_widget) {
-        m_owner->MakeReal();
+        m_control->MakeReal();
         Use();
     }
     return m_widget;
@@ -110,36 +125,53 @@ TkzDateEditLabel *TkzDateEditField::Label()
     if (Kind().combo || m_label)
         return m_label;
     Widget();
-    m_label = new TkzDateEditLabel(m_owner);
+    m_label = new TkzDateEditLabel(m_control->q);
     m_label->setObjectName(QLatin1String(Kind().name) + QLatin1String("Label"));
-    m_owner->SetupCaption(*this);
+    m_control->SetupCaption(*this);
     return m_label;
 }
 
-bool TkzDateEditField::ChangesThroughWidget() const
+// A program that follows changes through OnChange gets the widget as their sender, so a
+// change made for it makes the widget first.
+void TkzDateEditField::MakeWidgetForOnChange()
 {
-    return m_widget || m_owner->OnChange;
+    if (m_control->q->OnChange)
+        Widget();
 }
 
-// A box not yet filled holds its value in the field, as a field without a widget does.
-bool TkzDateEditField::WidgetHoldsValue() const
+// The widget shows the record's text, or the control paints it.
+void TkzDateEditField::ShowText()
 {
-    return m_widget && (!Kind().combo || static_cast<const TkzDateEditCombo *>(m_widget)->Filled());
+    if (auto *edit = static_cast<QLineEdit *>(m_widget)) {
+        const TkzDateEditLineEdit::HeldChange held(edit); // keeps the caret and undo history
+        edit->setText(m_state.text);
+        return;
+    }
+    Repaint();
 }
 
-void TkzDateEditField::Changed()
+// A box not yet filled shows the record's item as the control paints an untouched one.
+void TkzDateEditField::ShowItem()
 {
-    if (m_widget)
-        m_widget->update();
-    else if (m_state.shown)
-        m_owner->update(m_state.geometry);
-    m_owner->NotifyDescription();
+    auto *combo = static_cast<TkzDateEditCombo *>(m_widget);
+    if (combo && combo->Filled()) {
+        combo->setCurrentIndex(m_state.index);
+        return;
+    }
+    if (combo)
+        combo->update();
+    Repaint();
+}
+
+void TkzDateEditField::Repaint()
+{
+    if (m_state.shown)
+        m_control->q->update(m_state.geometry);
+    m_control->NotifyDescription();
 }
 
 QString TkzDateEditField::Text() const
 {
-    if (WidgetHoldsValue())
-        return Kind().combo ? static_cast<QComboBox *>(m_widget)->currentText() : static_cast<QLineEdit *>(m_widget)->text();
     if (Kind().combo)
         return m_state.index >= 0 && m_state.index < m_items.size() ? m_items[m_state.index] : QString();
     return m_state.text;
@@ -152,25 +184,23 @@ void TkzDateEditField::SetText(const QString &text)
     Use();
     if (Kind().combo) {
         SetItemIndex(IndexOf(text));
-    } else if (ChangesThroughWidget()) {
-        if (QLineEdit *edit = Edit(); edit->text() != text) { // keeps the caret and undo history
-            const TkzDateEditLineEdit::HeldChange held(edit);
-            edit->setText(text);
-        }
-    } else if (m_state.text != text) {
-        m_state.text = text;
-        Changed();
+        return;
     }
+    MakeWidgetForOnChange();
+    if (m_state.text == text)
+        return;
+    m_state.text = text;
+    ShowText();
 }
 
 bool TkzDateEditField::IsShown() const
 {
-    return m_widget ? !m_widget->isHidden() : m_state.shown;
+    return m_state.shown;
 }
 
 QRect TkzDateEditField::Geometry() const
 {
-    return m_widget ? m_widget->geometry() : m_state.geometry;
+    return m_state.geometry;
 }
 
 void TkzDateEditField::Place(const QRect &geometry, bool shown)
@@ -185,14 +215,26 @@ void TkzDateEditField::Place(const QRect &geometry, bool shown)
 
 bool TkzDateEditField::IsEnabled() const
 {
-    if (m_widget)
-        return m_widget->isEnabled();
-    return m_inUse && m_owner->isEnabled();
+    return IsEnabledInControl() && m_control->q->isEnabled();
 }
 
 bool TkzDateEditField::IsEnabledInControl() const
 {
-    return m_widget ? m_widget->isEnabledTo(m_owner) : m_inUse;
+    return m_inUse && m_state.enabled;
+}
+
+void TkzDateEditField::SetEnabledInControl(bool enabled)
+{
+    m_state.enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+// A widget disabled while the control is disabled too hears nothing of it (Qt sends no
+// EnabledChange), so the control writes its own changes through SetEnabledInControl.
+void TkzDateEditField::StoreEnabled()
+{
+    m_state.enabled = m_widget->isEnabledTo(m_control->q);
 }
 
 void TkzDateEditField::SetFocus(Qt::FocusReason reason)
@@ -203,9 +245,7 @@ void TkzDateEditField::SetFocus(Qt::FocusReason reason)
 
 int TkzDateEditField::ItemIndex() const
 {
-    if (!Kind().combo)
-        return -1;
-    return WidgetHoldsValue() ? static_cast<QComboBox *>(m_widget)->currentIndex() : m_state.index;
+    return Kind().combo ? m_state.index : -1;
 }
 
 bool TkzDateEditField::TakeNewEras()
@@ -215,8 +255,8 @@ bool TkzDateEditField::TakeNewEras()
     const QStringList items = comboItems(m_id);
     if (items.size() <= m_items.size())
         return false;
-    if (WidgetHoldsValue())
-        static_cast<QComboBox *>(m_widget)->addItems(items.mid(m_items.size()));
+    if (auto *combo = static_cast<TkzDateEditCombo *>(m_widget); combo && combo->Filled())
+        combo->addItems(items.mid(m_items.size()));
     m_items = items;
     return true;
 }
@@ -228,46 +268,38 @@ void TkzDateEditField::SetItemIndex(int index)
     Use();
     // An era the program added since the box was filled: the box takes it, and its width.
     if (index >= m_items.size() && TakeNewEras())
-        m_owner->PlaceControls();
-    if (ChangesThroughWidget()) {
-        QComboBox *combo = Combo(); // made now where OnChange asks for the widget
-        if (WidgetHoldsValue()) {
-            combo->setCurrentIndex(index);
-            return;
-        }
-    }
+        m_control->PlaceControls();
+    MakeWidgetForOnChange();
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for
-    if (m_state.index != index) {
-        m_state.index = index;
-        Changed();
-    }
+    if (m_state.index == index)
+        return;
+    m_state.index = index;
+    ShowItem();
 }
 
 int TkzDateEditField::MaxLength() const
 {
-    if (Kind().combo)
-        return 0;
-    return m_widget ? static_cast<QLineEdit *>(m_widget)->maxLength() : m_state.maxLength;
+    return Kind().combo ? 0 : m_state.maxLength;
 }
 
-// Setting the length of a line edit rewrites its text, which would drop its undo history.
+// Setting the length of a line edit rewrites its text, which would drop its undo history,
+// so the widget is only told of a new length; the text without a widget is cut at once.
 void TkzDateEditField::SetMaxLength(int length)
 {
+    const bool changed = m_state.maxLength != length;
     m_state.maxLength = length;
-    if (m_widget && !Kind().combo && static_cast<QLineEdit *>(m_widget)->maxLength() != length)
-        static_cast<QLineEdit *>(m_widget)->setMaxLength(length);
-    else if (!m_widget)
+    if (auto *edit = static_cast<QLineEdit *>(Kind().combo ? nullptr : m_widget)) {
+        if (changed)
+            edit->setMaxLength(length);
+    } else {
         m_state.text.truncate(length);
+    }
 }
 
 int TkzDateEditField::IndexOf(const QString &text) const
 {
-    if (!Kind().combo)
-        return -1;
-    if (WidgetHoldsValue())
-        return static_cast<QComboBox *>(m_widget)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return static_cast<int>(m_items.indexOf(text));
+    return Kind().combo ? static_cast<int>(m_items.indexOf(text)) : -1;
 }
 
 } // namespace kz

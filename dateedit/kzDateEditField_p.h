@@ -16,6 +16,7 @@ namespace kz {
 
 class TkzDateEdit;
 class TkzDateEditLabel;
+class TkzDateEditPrivate;
 
 inline constexpr int fieldCount = 8; // the inputs of TkzFieldId
 
@@ -39,6 +40,9 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
     {"second", false, u"秒", derSecondEmpty},
 }};
 
+// The year field's 元: year 1 of the era selected (元年).
+inline constexpr char16_t gannen = u'元';
+
 // What a field holds while it has no widget, and what its widget is made from.
 struct TkzFieldState
 {
@@ -47,17 +51,20 @@ struct TkzFieldState
     int maxLength = 2; // numeric fields
     QRect geometry;
     bool shown = false;
+    bool enabled = true; // as far as the control goes: the input's own flag
 };
 
-// One input of a date edit with its caption: its state, and its widgets once they are made.
-// Until the control is made real (someone touches it), an input has no widget: the field
-// holds its text, item, place and visibility, and the control paints it. Once made, the
-// widget holds them, since the user types into it. This is the only way the input check,
-// the display, the value access and the paste touch the inputs.
+// One input of a date edit with its caption: its record, and its widgets once they are made.
+// The record is the only store of the input's text, item, length, place, visibility and
+// enabled flag:
+// until the control is made real (someone touches it) the control paints the input from it;
+// once made, the widget is made from it and writes every change back into it, and every
+// read comes from it. This is the only way the input check, the display, the value access
+// and the paste touch the inputs.
 class TkzDateEditField
 {
 public:
-    TkzDateEditField(TkzDateEdit *owner, TkzFieldId id);
+    TkzDateEditField(TkzDateEditPrivate *control, TkzFieldId id);
 
     TkzFieldId Id() const { return m_id; }
     const TkzFieldKind &Kind() const { return fieldKinds[m_id]; }
@@ -75,7 +82,7 @@ public:
     TkzDateEditLabel *ExistingLabel() const { return m_label; }
     // Makes the widget of an input in use; the control calls it as it becomes real.
     void MakeWidget();
-    // The state the widget was made from, or is painted from while there is none.
+    // The record the widget is made from, and the control paints from while there is none.
     const TkzFieldState &State() const { return m_state; }
 
     QString Text() const;
@@ -89,6 +96,9 @@ public:
     bool IsEnabled() const;
     // Enabled as far as the control goes, whether or not the control is.
     bool IsEnabledInControl() const;
+    void SetEnabledInControl(bool enabled);
+    // The widget's own enabled flag changed: the record takes it.
+    void StoreEnabled();
     void SetFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
     // Combo boxes only: -1 is nothing selected and an empty text.
     int ItemIndex() const;
@@ -110,17 +120,15 @@ public:
     // its widget (Label()), which then takes its place.
     QRect CaptionRect;
     bool CaptionShown = false;
-    QString Str;      // the part of the committed value as last shown
-    int Value = 0;
 
 private:
-    // A change of the state while there is no widget: the control repaints the input, and
-    // a program that follows changes through OnChange gets its widget as the sender.
-    bool ChangesThroughWidget() const;
-    bool WidgetHoldsValue() const;
-    void Changed();
+    void MakeWidgetForOnChange();
+    // A change of the record shows: in the widget, or where the control paints the input.
+    void ShowText();
+    void ShowItem();
+    void Repaint();
 
-    TkzDateEdit *m_owner;
+    TkzDateEditPrivate *m_control;
     TkzFieldId m_id;
     bool m_inUse = false;
     QWidget *m_widget = nullptr;

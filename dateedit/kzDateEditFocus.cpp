@@ -15,9 +15,9 @@
 
 namespace kz {
 
-void TkzDateEdit::FocusField(TkzDateEditField *Input)
+void TkzDateEditPrivate::FocusField(TkzDateEditField *Input)
 {
-    if (!isEnabled() || isHidden())
+    if (!q->isEnabled() || q->isHidden())
         return;
     const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
     if (!Input)
@@ -25,16 +25,16 @@ void TkzDateEdit::FocusField(TkzDateEditField *Input)
     // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
     if (Input && usable(*Input)) {
         Input->SetFocus();
-        d->FFocused = true;
+        FFocused = true;
     }
 }
 
 // The first of the era box, the year field, the AM/PM box and the hour field that the layout
 // shows and that is enabled within the control: where a focus given to the control goes.
-TkzDateEditField *TkzDateEdit::FirstInput() const
+TkzDateEditField *TkzDateEditPrivate::FirstInput()
 {
     for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
-        TkzDateEditField &field = d->Fields[id];
+        TkzDateEditField &field = Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -42,10 +42,10 @@ TkzDateEditField *TkzDateEdit::FirstInput() const
 }
 
 // The last input that Tab reaches: where Shift+Tab enters the control.
-TkzDateEditField *TkzDateEdit::LastInput() const
+TkzDateEditField *TkzDateEditPrivate::LastInput()
 {
     for (int id = fieldCount - 1; id >= 0; --id) {
-        TkzDateEditField &field = d->Fields[id];
+        TkzDateEditField &field = Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -62,9 +62,9 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
         }
     }
     if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
-        ShowColors(combo, true);
+        d->ShowColors(combo, true);
     } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        ShowColors(field, true);
+        d->ShowColors(field, true);
         if (d->FAutoSelect)
             field->selectAll();
         else
@@ -73,12 +73,12 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
     d->FFocused = true;
 }
 
-void TkzDateEdit::FieldExit(QObject *Sender)
+void TkzDateEditPrivate::FieldExit(QObject *Sender)
 {
     ShowColors(static_cast<QWidget *>(Sender), false);
 }
 
-void TkzDateEdit::ComboDropDown(QObject *Sender)
+void TkzDateEditPrivate::ComboDropDown(QObject *Sender)
 {
     ShowColors(static_cast<QWidget *>(Sender), true);
 }
@@ -97,20 +97,20 @@ void TkzDateEdit::SetTabStop(bool Value)
 // its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
 // still gives the control none. Untouched, the control takes a focus itself, to become real
 // and hand it on.
-void TkzDateEdit::FollowFirstInput()
+void TkzDateEditPrivate::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
-    if (!d->Real) {
-        setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
+    if (!IsReal()) {
+        q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
         return;
     }
     QWidget *proxy = first ? first->ExistingWidget() : nullptr;
-    if (focusProxy() == proxy)
+    if (q->focusProxy() == proxy)
         return;
     // Qt hands a policy set on a widget on to its focus proxy; the input keeps its own.
-    setFocusProxy(nullptr);
-    setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
-    setFocusProxy(proxy);
+    q->setFocusProxy(nullptr);
+    q->setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
+    q->setFocusProxy(proxy);
 }
 
 namespace {
@@ -127,22 +127,22 @@ std::vector<TkzDateEdit *> &controlsWithFocus()
 
 // One connection serves every date edit of the application, so that a focus change costs
 // the same on a form of one control as on a form of a thousand.
-void TkzDateEdit::FollowApplicationFocus()
+void TkzDateEditPrivate::FollowApplicationFocus()
 {
     static QPointer<QCoreApplication> followed;
     if (followed == QCoreApplication::instance())
         return;
     followed = QCoreApplication::instance();
-    connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEdit::ApplicationFocusChanged);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEditPrivate::ApplicationFocusChanged);
 }
 
 // The control the focus enters hears of it first, then the ones it leaves, whose exit check
 // may take it back.
-void TkzDateEdit::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditPrivate::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
 {
     for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
         if (auto *control = qobject_cast<TkzDateEdit *>(widget)) {
-            control->FocusChanged(Old, Now);
+            get(control)->FocusChanged(Old, Now);
             break;
         }
     }
@@ -150,34 +150,34 @@ void TkzDateEdit::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
     for (TkzDateEdit *control : leaving) {
         const std::vector<TkzDateEdit *> &now = controlsWithFocus();
         if (std::find(now.begin(), now.end(), control) != now.end())
-            control->FocusChanged(Old, Now);
+            get(control)->FocusChanged(Old, Now);
     }
 }
 
-void TkzDateEdit::SetFocusInside(bool Inside)
+void TkzDateEditPrivate::SetFocusInside(bool Inside)
 {
-    d->FFocusInside = Inside;
+    FFocusInside = Inside;
     std::vector<TkzDateEdit *> &controls = controlsWithFocus();
-    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+    controls.erase(std::remove(controls.begin(), controls.end(), q), controls.end());
     if (Inside)
-        controls.push_back(this);
+        controls.push_back(q);
 }
 
 // Entering and leaving the control as a whole. Focus that moves to another window (a
 // message box, the calendar pop-up) and back has not left it.
-void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditPrivate::FocusChanged(QWidget *Old, QWidget *Now)
 {
     Q_UNUSED(Old);
     // Another control's handler of this same change may have moved the focus on already.
     Now = QApplication::focusWidget();
     if (!Now)
         return;
-    const bool inside = isAncestorOf(Now);
-    if (inside && !d->FFocusInside) {
+    const bool inside = q->isAncestorOf(Now);
+    if (inside && !FFocusInside) {
         SetFocusInside(true);
-        if (OnEnter)
-            OnEnter(this);
-    } else if (!inside && d->FFocusInside && Now->window() == window()) {
+        if (q->OnEnter)
+            q->OnEnter(q);
+    } else if (!inside && FFocusInside && Now->window() == q->window()) {
         LeaveControl();
     }
 }
@@ -186,12 +186,12 @@ void TkzDateEdit::FocusChanged(QWidget *Old, QWidget *Now)
 // a QDateEdit tells what is typed. Item delegates and QDataWidgetMapper commit when their
 // editor loses the focus, which the control's inputs hold, so the control is told itself once
 // its exit check has passed; a check that takes the focus back tells nothing.
-void TkzDateEdit::LeaveControl()
+void TkzDateEditPrivate::LeaveControl()
 {
     SetFocusInside(false);
-    const QPointer<TkzDateEdit> alive(this); // OnExit, the check's signals and the commit may delete it
+    const QPointer<TkzDateEdit> alive(q); // OnExit, the check's signals and the commit may delete it
     RunAbortable([&] {
-        DoExit();
+        q->DoExit();
         if (!alive)
             return;
         CommitTypedValue();
@@ -200,20 +200,20 @@ void TkzDateEdit::LeaveControl()
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
         // that form no date are left for the user to put right, and their model keeps its
         // value rather than taking an empty one.
-        if (!validate()) {
-            QFocusEvent focusOut(QEvent::FocusOut, d->FocusOutReason);
-            QCoreApplication::sendEvent(this, &focusOut);
+        if (!q->validate()) {
+            QFocusEvent focusOut(QEvent::FocusOut, FocusOutReason);
+            QCoreApplication::sendEvent(q, &focusOut);
         }
         if (alive)
-            emit editingFinished();
+            emit q->editingFinished();
     });
 }
 
 // Disabling the control takes the focus from its field without a new focus widget: the
 // focus has left the control.
-void TkzDateEdit::LeaveWhenDisabled()
+void TkzDateEditPrivate::LeaveWhenDisabled()
 {
-    if (!isEnabled() && d->FFocusInside)
+    if (!q->isEnabled() && FFocusInside)
         LeaveControl();
 }
 
@@ -227,8 +227,8 @@ void TkzDateEdit::DoExit()
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
     // A disabled control is one the user is not in: it gets no exit check.
-    if (d->FExitCheck && !s_inputErrorActive && isEnabled())
-        CheckDateTime();
+    if (d->FExitCheck && !TkzDateEditPrivate::s_inputErrorActive && isEnabled())
+        d->CheckDateTime();
     if (!alive)
         return;
     SetTabStop(d->fgTabStop);

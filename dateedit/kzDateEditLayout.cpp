@@ -34,9 +34,9 @@ void showChild(QWidget *child, int left, int top, int width, int height)
 } // namespace
 
 // The captions' font: the control's, without bold, italic, underline or strike-out.
-QFont TkzDateEdit::CaptionFont() const
+QFont TkzDateEditPrivate::CaptionFont() const
 {
-    QFont captions = font();
+    QFont captions = q->font();
     captions.setBold(false);
     captions.setItalic(false);
     captions.setUnderline(false);
@@ -46,20 +46,20 @@ QFont TkzDateEdit::CaptionFont() const
 
 // Lays the control out for EditStyle: a style written while the form was read takes effect
 // here.
-void TkzDateEdit::ArrangeControls(bool ClearFirst)
+void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
 {
-    if (!HasChildren())
+    if (!HasFields())
         return;
     if (ClearFirst)
         ClearFields();
-    d->ArrangedStyle = d->FEditStyle;
+    ArrangedStyle = FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
     // day (or the month) enters the 1st (and January).
-    if (d->ArrangedStyle == desYearMonth) {
-        (*d)[fiDay].SetText(QStringLiteral("1"));
-    } else if (d->ArrangedStyle == desYear) {
-        (*d)[fiMonth].SetText(QStringLiteral("1"));
-        (*d)[fiDay].SetText(QStringLiteral("1"));
+    if (ArrangedStyle == desYearMonth) {
+        (*this)[fiDay].SetText(QStringLiteral("1"));
+    } else if (ArrangedStyle == desYear) {
+        (*this)[fiMonth].SetText(QStringLiteral("1"));
+        (*this)[fiDay].SetText(QStringLiteral("1"));
     }
     PlaceControls();
 }
@@ -68,33 +68,33 @@ void TkzDateEdit::ArrangeControls(bool ClearFirst)
 // control's size to what it computes; nothing else changes that size. No text changes. Fields
 // follow their captions without overlap, as on themed platforms. The inputs the layout shows
 // come into use here.
-void TkzDateEdit::PlaceControls()
+void TkzDateEditPrivate::PlaceControls()
 {
-    d->SingleHeight = ws::TextHeight(font()) + 8 * ws::BorderHeight();
-    const int sh = d->SingleHeight;
+    SingleHeight = ws::TextHeight(q->font()) + 8 * ws::BorderHeight();
+    const int sh = SingleHeight;
     int height = sh;
-    const TkzDateEditStyle style = d->ArrangedStyle;
+    const TkzDateEditStyle style = ArrangedStyle;
 
     const bool date = layoutHasDate(style);
     const bool time = layoutHasTime(style);
-    const bool twoRows = date && time && d->FSpaceWidth < 0;
-    const int timeTop = twoRows ? sh - d->FSpaceWidth : 0;
+    const bool twoRows = date && time && FSpaceWidth < 0;
+    const int timeTop = twoRows ? sh - FSpaceWidth : 0;
     if (twoRows)
-        height = 2 * sh - d->FSpaceWidth;
+        height = 2 * sh - FSpaceWidth;
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
     const QFont labelFont = CaptionFont();
     // The contents margins are room kept free around the fields (the picker's button).
-    const QMargins margins = contentsMargins();
+    const QMargins margins = q->contentsMargins();
 
     int x = 0, dateEnd = 0;
-    for (TkzDateEditField &field : d->Fields) {
+    for (TkzDateEditField &field : Fields) {
         const bool timePart = field.Id() >= fiAmpm;
         if (field.Id() == fiAmpm) {
             dateEnd = x;
-            x = date && !twoRows ? dateEnd + d->FSpaceWidth : 0;
+            x = date && !twoRows ? dateEnd + FSpaceWidth : 0;
         }
-        const bool shown = shownInLayout(field.Id(), style, d->FEditGengo, d->FEditAmpm);
+        const bool shown = shownInLayout(field.Id(), style, FEditGengo, FEditAmpm);
         if (!shown && !field.InUse())
             continue;
         field.Use();
@@ -103,12 +103,12 @@ void TkzDateEdit::PlaceControls()
         if (field.Kind().combo) {
             // Wider where the style asks for more room, as a style sheet's padding and
             // border do.
-            const int plainWidth = ws::TextWidth(font(), QStringLiteral("0000")) + 27;
+            const int plainWidth = ws::TextWidth(q->font(), QStringLiteral("0000")) + 27;
             width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
-            const int digits = d->Digits(field.Id());
+            const int digits = Digits(field.Id());
             field.SetMaxLength(digits);
-            width = ws::TextWidth(font(), QString(digits, u'0')) + 12;
+            width = ws::TextWidth(q->font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }
@@ -125,20 +125,20 @@ void TkzDateEdit::PlaceControls()
         x += width;
         if (!field.Kind().combo) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
-            const int labelWidth = ws::TextWidth(font(), field.Caption) + 8;
+            const int labelWidth = ws::TextWidth(q->font(), field.Caption) + 8;
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
             // A caption that reaches into its field lies over it, as its widget does.
-            if (!label && d->Real && dateCaptionShift != 0 && !timePart)
+            if (!label && IsReal() && dateCaptionShift != 0 && !timePart)
                 label = field.Label();
             if (label)
                 showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
             x = labelLeft + labelWidth;
         }
     }
-    update();
+    q->update();
     const int timeEnd = time ? x : 0;
-    setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
+    q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
     FollowFirstInput();
 }
@@ -146,7 +146,7 @@ void TkzDateEdit::PlaceControls()
 // The size the layout fixed; Qt layouts give the control exactly that.
 QSize TkzDateEdit::sizeHint() const
 {
-    return HasChildren() ? size() : QWidget::sizeHint();
+    return d->HasFields() ? size() : QWidget::sizeHint();
 }
 
 QSize TkzDateEdit::minimumSizeHint() const
@@ -160,12 +160,12 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
         return;
     d->FEditStyle = Value;
     if (!d->FComponentState.testFlag(csReading)) {
-        ArrangeControls(true);
-        NotifyValue();
+        d->ArrangeControls(true);
+        d->NotifyValue();
     }
 }
 
-void TkzDateEdit::SetLabel(TkzDateEditField &Field, const QString &Value)
+void TkzDateEditPrivate::SetLabel(TkzDateEditField &Field, const QString &Value)
 {
     Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
@@ -180,7 +180,7 @@ void TkzDateEdit::SetSpaceWidth(int Value)
     if (d->FSpaceWidth == Value)
         return;
     d->FSpaceWidth = Value;
-    ArrangeControls(false);
+    d->ArrangeControls(false);
 }
 
 void TkzDateEdit::SetEditGengo(bool Value)
@@ -190,9 +190,9 @@ void TkzDateEdit::SetEditGengo(bool Value)
     d->FEditGengo = Value;
     if (!Value)
         d->FGengo = false;
-    ArrangeControls(false);
+    d->ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
-        DisplayDateTime();
+        d->DisplayDateTime();
 }
 
 void TkzDateEdit::SetEditAmpm(bool Value)
@@ -200,9 +200,9 @@ void TkzDateEdit::SetEditAmpm(bool Value)
     if (d->FEditAmpm == Value)
         return;
     d->FEditAmpm = Value;
-    ArrangeControls(false);
+    d->ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
-        DisplayDateTime();
+        d->DisplayDateTime();
 }
 
 void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
@@ -210,8 +210,8 @@ void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
     if (d->FYeardigit == Value || !isMember(Value, "SetYeardigit"))
         return;
     d->FYeardigit = Value;
-    ArrangeControls(false);
-    DisplayDateTime();
+    d->ArrangeControls(false);
+    d->DisplayDateTime();
 }
 
 } // namespace kz

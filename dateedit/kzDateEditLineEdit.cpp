@@ -7,9 +7,10 @@
 
 namespace kz {
 
-TkzDateEditLineEdit::TkzDateEditLineEdit(QWidget *parent)
+TkzDateEditLineEdit::TkzDateEditLineEdit(QWidget *parent, std::function<void(const QString &)> store)
     : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textChanged, this, std::move(store));
     // Qt signals textEdited just before textChanged.
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {

@@ -14,7 +14,8 @@ namespace kz {
 class TkzDateEditLineEdit : public QLineEdit
 {
 public:
-    explicit TkzDateEditLineEdit(QWidget *parent);
+    // store hears every change of the text first, before anyone is told of it.
+    TkzDateEditLineEdit(QWidget *parent, std::function<void(const QString &)> store);
 
     // Set by the date edit: the text changed, by the user (edited) or not. Qt's line edit goes
     // on working after it signals a change, so a handler that deleted the control from its

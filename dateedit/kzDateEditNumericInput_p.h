@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kzDateEditField_p.h" // gannen
+
 #include <QChar>
 #include <QClipboard>
 #include <QString>
@@ -13,9 +15,6 @@ class QLineEdit;
 // field's maximum length counts only what it takes. Text that a program writes with setText
 // is the program's and stays as written.
 namespace kz {
-
-// The year field's 元: year 1 of the era selected (元年).
-inline constexpr char16_t gannen = u'元';
 
 // A full-width digit as its ASCII digit; any other character as it is.
 QChar asciiDigit(QChar c);

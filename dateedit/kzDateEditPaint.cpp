@@ -37,13 +37,13 @@ void initAsInput(QStyleOption &option, const QWidget *control, const QRect &boun
 void TkzDateEdit::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     QPainter painter(this);
-    const QFont captionFont = CaptionFont();
+    const QFont captionFont = d->CaptionFont();
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.ExistingWidget() && field.IsShown() && field.Geometry().intersects(e->rect()))
-            PaintInput(painter, field);
+            d->PaintInput(painter, field);
         if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect())) {
             painter.save();
             painter.setClipRect(field.CaptionRect, Qt::IntersectClip); // as the widget's own bounds clip it
@@ -56,7 +56,7 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
 
 // An input as its widget paints itself, unfocused and without the mouse over it: the same
 // style calls, options and text placement, in the input's own coordinates.
-void TkzDateEdit::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
+void TkzDateEditPrivate::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
 {
     Painter.save();
     Painter.translate(Field.Geometry().topLeft());
@@ -64,30 +64,30 @@ void TkzDateEdit::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
     Painter.setClipRect(bounds, Qt::IntersectClip);
     if (Field.Kind().combo) {
         QStyleOptionComboBox option;
-        initAsInput(option, this, bounds, PaintedPalette(Field));
-        TkzDateEditComboPainter::paint(Painter, this, option, this, Field.Text());
+        initAsInput(option, q, bounds, PaintedPalette(Field));
+        TkzDateEditComboPainter::paint(Painter, q, option, q, Field.Text());
         Painter.restore();
         return;
     }
 
     QStyleOptionFrame panel;
-    initAsInput(panel, this, bounds, PaintedPalette(Field));
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    initAsInput(panel, q, bounds, PaintedPalette(Field));
+    panel.lineWidth = q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, q);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
-    if (d->FReadOnly)
+    if (FReadOnly)
         panel.state |= QStyle::State_ReadOnly;
     panel.features = QStyleOptionFrame::None;
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, this);
+    q->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, q);
 
     const QString text = Field.Text();
     if (!text.isEmpty()) {
-        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        const QRect contents = q->style()->subElementRect(QStyle::SE_LineEditContents, &panel, q);
         Painter.setClipRect(contents, Qt::IntersectClip);
-        const QFontMetrics metrics = fontMetrics();
+        const QFontMetrics metrics = q->fontMetrics();
         const QRect line(contents.x() + lineEditHorizontalMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                          contents.width() - 2 * lineEditHorizontalMargin, metrics.height());
-        const QTextLayout &layout = laidOutLine(font(), text, layoutDirection());
+        const QTextLayout &layout = laidOutLine(q->font(), text, q->layoutDirection());
         const QTextLine textLine = layout.lineAt(0);
         // Right-aligned where the text fits; else scrolled to the caret at its end.
         const int widthUsed = qRound(textLine.naturalTextWidth()) + 1;

@@ -14,10 +14,10 @@
 
 namespace kz {
 
-bool TkzDateEdit::TakesGannen(const QLineEdit *Field) const
+bool TkzDateEditPrivate::TakesGannen(const QLineEdit *Field) const
 {
-    const TkzDateEditField &year = (*d)[fiYear], &gengo = (*d)[fiGengo];
-    return HasChildren() && Field == year.ExistingWidget() && gengo.IsShown() && gengo.ItemIndex() >= 1;
+    const TkzDateEditField &year = (*this)[fiYear], &gengo = (*this)[fiGengo];
+    return HasFields() && Field == year.ExistingWidget() && gengo.IsShown() && gengo.ItemIndex() >= 1;
 }
 
 // When text names one date (and time) that the layout can hold, it goes into every input
@@ -26,32 +26,33 @@ bool TkzDateEdit::TakesGannen(const QLineEdit *Field) const
 // is read. False, with nothing changed, for any other text: a time-only layout takes a time
 // alone, a date layout a date; a year that the year field cannot hold (two digits of another
 // century) is refused too.
-bool TkzDateEdit::SpreadDateTime(QStringView Text)
+bool TkzDateEditPrivate::SpreadDateTime(QStringView Text)
 {
-    if (!HasChildren())
+    if (!HasFields())
         return false;
     const std::optional<TPastedDateTime> pasted = ParsePastedDateTime(Text, EraList());
     if (!pasted)
         return false;
-    const bool dateLayout = (*d)[fiYear].IsShown();
+    const bool dateLayout = (*this)[fiYear].IsShown();
     if (dateLayout ? !pasted->Date.isValid() : pasted->Date.isValid() || !pasted->Time.isValid())
         return false;
 
-    const TkzFieldTexts shown = FieldTextsOf(pasted->Date, (*d)[fiGengo].IsShown() ? pasted->Era : nullptr, pasted->Time);
+    const TkzFieldTexts shown = fieldTextsOf(pasted->Date, (*this)[fiGengo].IsShown() ? pasted->Era : nullptr, pasted->Time,
+                                             ConversionSettings());
     // Two digits read back in the century the input check gives them.
-    if (shown.eraIndex == 0 && d->FYeardigit == yddigit2) {
+    if (shown.eraIndex == 0 && FYeardigit == yddigit2) {
         const QString &twoDigits = *shown.texts[fiYear];
-        if (twoDigitCentury(twoDigits, (*d)[fiYear].Str) + twoDigits.toInt() != pasted->Date.year())
+        if (twoDigitCentury(twoDigits, Shown.texts[fiYear]) + twoDigits.toInt() != pasted->Date.year())
             return false;
     }
-    for (const TkzDateEditField &input : d->Fields) {
+    for (const TkzDateEditField &input : Fields) {
         const std::optional<QString> &text = shown.texts[input.Id()];
         if (text && input.IsShown() && text->size() > input.MaxLength())
             return false;
     }
 
-    const QPointer<TkzDateEdit> alive(this); // each input's OnChange may delete the control
-    for (TkzDateEditField &input : d->Fields) {
+    const QPointer<TkzDateEdit> alive(q); // each input's OnChange may delete the control
+    for (TkzDateEditField &input : Fields) {
         if (!alive)
             return true;
         if (!input.IsShown())
@@ -59,13 +60,13 @@ bool TkzDateEdit::SpreadDateTime(QStringView Text)
         const std::optional<int> &index = input.Id() == fiGengo ? shown.eraIndex : shown.ampmIndex;
         if (input.Kind().combo && index && input.ItemIndex() != *index) {
             input.SetItemIndex(*index);
-            RunAbortable([&] { FieldChange(input.ExistingWidget()); });
+            RunAbortable([&] { q->FieldChange(input.ExistingWidget()); });
         } else if (const std::optional<QString> &text = shown.texts[input.Id()]; !input.Kind().combo && text) {
             input.SetText(*text);
         }
     }
     if (alive)
-        emit edited();
+        emit q->edited();
     return true;
 }
 

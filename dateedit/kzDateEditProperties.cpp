@@ -18,12 +18,12 @@ QString TkzDateEdit::LabelDay() const { return (*d)[fiDay].Caption; }
 QString TkzDateEdit::LabelHour() const { return (*d)[fiHour].Caption; }
 QString TkzDateEdit::LabelMinute() const { return (*d)[fiMinute].Caption; }
 QString TkzDateEdit::LabelSecond() const { return (*d)[fiSecond].Caption; }
-void TkzDateEdit::SetLabelYear(const QString &Value) { SetLabel((*d)[fiYear], Value); }
-void TkzDateEdit::SetLabelMonth(const QString &Value) { SetLabel((*d)[fiMonth], Value); }
-void TkzDateEdit::SetLabelDay(const QString &Value) { SetLabel((*d)[fiDay], Value); }
-void TkzDateEdit::SetLabelHour(const QString &Value) { SetLabel((*d)[fiHour], Value); }
-void TkzDateEdit::SetLabelMinute(const QString &Value) { SetLabel((*d)[fiMinute], Value); }
-void TkzDateEdit::SetLabelSecond(const QString &Value) { SetLabel((*d)[fiSecond], Value); }
+void TkzDateEdit::SetLabelYear(const QString &Value) { d->SetLabel((*d)[fiYear], Value); }
+void TkzDateEdit::SetLabelMonth(const QString &Value) { d->SetLabel((*d)[fiMonth], Value); }
+void TkzDateEdit::SetLabelDay(const QString &Value) { d->SetLabel((*d)[fiDay], Value); }
+void TkzDateEdit::SetLabelHour(const QString &Value) { d->SetLabel((*d)[fiHour], Value); }
+void TkzDateEdit::SetLabelMinute(const QString &Value) { d->SetLabel((*d)[fiMinute], Value); }
+void TkzDateEdit::SetLabelSecond(const QString &Value) { d->SetLabel((*d)[fiSecond], Value); }
 
 bool TkzDateEdit::AutoSelect() const { return d->FAutoSelect; }
 void TkzDateEdit::SetAutoSelect(bool Value) { d->FAutoSelect = Value; }
@@ -75,19 +75,19 @@ QComboBox *filledCombo(TkzDateEditField &field)
 
 } // namespace
 
-QComboBox *TkzDateEdit::GengoCombo() const { return HasChildren() ? filledCombo((*d)[fiGengo]) : nullptr; }
-QComboBox *TkzDateEdit::AmpmCombo() const { return HasChildren() ? filledCombo((*d)[fiAmpm]) : nullptr; }
-QLineEdit *TkzDateEdit::YearEdit() const { return HasChildren() ? (*d)[fiYear].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::MonthEdit() const { return HasChildren() ? (*d)[fiMonth].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::DayEdit() const { return HasChildren() ? (*d)[fiDay].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::HourEdit() const { return HasChildren() ? (*d)[fiHour].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::MinuteEdit() const { return HasChildren() ? (*d)[fiMinute].Edit() : nullptr; }
-QLineEdit *TkzDateEdit::SecondEdit() const { return HasChildren() ? (*d)[fiSecond].Edit() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::YearLabel() const { return HasChildren() ? (*d)[fiYear].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::MonthLabel() const { return HasChildren() ? (*d)[fiMonth].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::DayLabel() const { return HasChildren() ? (*d)[fiDay].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::HourLabel() const { return HasChildren() ? (*d)[fiHour].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::MinuteLabel() const { return HasChildren() ? (*d)[fiMinute].Label() : nullptr; }
-TkzDateEditLabel *TkzDateEdit::SecondLabel() const { return HasChildren() ? (*d)[fiSecond].Label() : nullptr; }
+QComboBox *TkzDateEdit::GengoCombo() const { return d->HasFields() ? filledCombo((*d)[fiGengo]) : nullptr; }
+QComboBox *TkzDateEdit::AmpmCombo() const { return d->HasFields() ? filledCombo((*d)[fiAmpm]) : nullptr; }
+QLineEdit *TkzDateEdit::YearEdit() const { return d->HasFields() ? (*d)[fiYear].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::MonthEdit() const { return d->HasFields() ? (*d)[fiMonth].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::DayEdit() const { return d->HasFields() ? (*d)[fiDay].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::HourEdit() const { return d->HasFields() ? (*d)[fiHour].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::MinuteEdit() const { return d->HasFields() ? (*d)[fiMinute].Edit() : nullptr; }
+QLineEdit *TkzDateEdit::SecondEdit() const { return d->HasFields() ? (*d)[fiSecond].Edit() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::YearLabel() const { return d->HasFields() ? (*d)[fiYear].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::MonthLabel() const { return d->HasFields() ? (*d)[fiMonth].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::DayLabel() const { return d->HasFields() ? (*d)[fiDay].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::HourLabel() const { return d->HasFields() ? (*d)[fiHour].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::MinuteLabel() const { return d->HasFields() ? (*d)[fiMinute].Label() : nullptr; }
+TkzDateEditLabel *TkzDateEdit::SecondLabel() const { return d->HasFields() ? (*d)[fiSecond].Label() : nullptr; }
 
 } // namespace kz

@@ -41,9 +41,9 @@ void TkzDateEdit::setGengo(bool Value)
     if (d->FGengo == Value)
         return;
     d->FGengo = d->FEditGengo && Value;
-    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning))
-        && EvaluateFields().kind != TkzCheckOutcome::Error)
-        CheckDateTime();
+    if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning))
+        && d->ReadFields().kind != TkzFieldReading::Error)
+        d->CheckDateTime();
 }
 
 } // namespace kz

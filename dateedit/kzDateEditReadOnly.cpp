@@ -14,7 +14,7 @@ bool TkzDateEdit::ReadOnly() const { return d->FReadOnly; }
 bool TkzDateEdit::isReadOnly() const { return ReadOnly(); }
 void TkzDateEdit::setReadOnly(bool Value) { SetReadOnly(Value); }
 TColor TkzDateEdit::ReadOnlyColor() const { return d->FReadOnlyColor; }
-QColor TkzDateEdit::readOnlyColor() const { return ReadOnlyBackground(); }
+QColor TkzDateEdit::readOnlyColor() const { return d->ReadOnlyBackground(); }
 void TkzDateEdit::setReadOnlyColor(const QColor &Value) { SetReadOnlyColor(FromQColor(Value)); }
 
 // The inputs refuse the user's changes and take the read-only colours; the control tells
@@ -26,26 +26,26 @@ void TkzDateEdit::SetReadOnly(bool Value)
     d->FReadOnly = Value;
     for (TkzDateEditField &field : d->Fields) {
         if (field.ExistingWidget())
-            ApplyReadOnly(field);
+            d->ApplyReadOnly(field);
     }
-    ApplyEnabledColors();
+    d->ApplyEnabledColors();
     QEvent changed(QEvent::ReadOnlyChange);
     QCoreApplication::sendEvent(this, &changed);
 }
 
 // A numeric field is a read-only line edit; a box refuses in TkzDateEditCombo, and an open
 // list closes.
-void TkzDateEdit::ApplyReadOnly(TkzDateEditField &Field)
+void TkzDateEditPrivate::ApplyReadOnly(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     if (auto *edit = qobject_cast<QLineEdit *>(input)) {
-        edit->setReadOnly(d->FReadOnly);
+        edit->setReadOnly(FReadOnly);
         // QLineEdit turns the input method on again when it becomes editable.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         return;
     }
     auto *combo = static_cast<TkzDateEditCombo *>(input);
-    if (d->FReadOnly && combo->ListShown())
+    if (FReadOnly && combo->ListShown())
         combo->hidePopup();
     if (QAccessible::isActive()) {
         QAccessible::State changed;
@@ -60,11 +60,11 @@ void TkzDateEdit::ApplyReadOnly(TkzDateEditField &Field)
 // field stands apart from the window (a contrast of 1.1, as far as a caption's grey). An
 // editable field's base lies on the other side of the window: lighter under a light
 // palette, darker under a dark one.
-QColor TkzDateEdit::ReadOnlyBackground() const
+QColor TkzDateEditPrivate::ReadOnlyBackground() const
 {
-    if (d->ReadOnlyColorSet)
-        return ToQColor(d->FReadOnlyColor);
-    const QColor window = palette().color(QPalette::Window);
+    if (ReadOnlyColorSet)
+        return ToQColor(FReadOnlyColor);
+    const QColor window = q->palette().color(QPalette::Window);
     return ReadableInk(window, window, 1.1);
 }
 
@@ -74,7 +74,7 @@ void TkzDateEdit::SetReadOnlyColor(TColor Value)
         return;
     d->FReadOnlyColor = Value;
     d->ReadOnlyColorSet = true;
-    ApplyEnabledColors();
+    d->ApplyEnabledColors();
 }
 
 } // namespace kz

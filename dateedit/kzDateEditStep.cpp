@@ -25,8 +25,6 @@ struct StepRange
     int low, high, start;
 };
 
-constexpr int firstYear = 1873;
-constexpr int lastYear = 9999;
 constexpr int aLeapYear = 2000;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int wheelNotch = 120;
@@ -54,24 +52,25 @@ int selectedEra(const TkzDateEditPrivate &d)
 // The last Gregorian year the control takes.
 int lastYearTaken(const TkzDateEditPrivate &d)
 {
-    return d.FGengo ? FirstYearWithoutGengo - 1 : lastYear;
+    return d.FGengo ? FirstYearWithoutGengo - 1 : LastWindowYear;
 }
 
-// The year field: an era year from 1 (or the one of 1873) to the era's last year, where the
-// next era begins; a Gregorian year, or its two digits in the century they read in.
+// The year field: an era year from 1 (or the one of the window's first year) to the era's
+// last year, where the next era begins; a Gregorian year, or its two digits in the century
+// they read in.
 StepRange yearRange(const TkzDateEditPrivate &d)
 {
     const int today = QDate::currentDate().year();
     if (const int index = selectedEra(d); index >= 0) {
         const TEra &era = EraList().at(index);
         const int last = index + 1 < EraList().size() ? EraList().at(index + 1).FirstYear : lastYearTaken(d);
-        return {std::max(1, EraYearOf(era, firstYear)), EraYearOf(era, last), EraYearOf(era, today)};
+        return {std::max(1, EraYearOf(era, FirstWindowYear)), EraYearOf(era, last), EraYearOf(era, today)};
     }
     if (d.FYeardigit == yddigit2) {
         const int century = twoDigitCentury(QString(), QString());
-        return {std::max(0, firstYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
+        return {std::max(0, FirstWindowYear - century), std::min(99, lastYearTaken(d) - century), today % 100};
     }
-    return {firstYear, lastYearTaken(d), today};
+    return {FirstWindowYear, lastYearTaken(d), today};
 }
 
 // The Gregorian year the year field names, or nullopt when it names none.
@@ -85,8 +84,8 @@ std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
     if (era >= 0)
         year = GregorianYearOf(EraList().at(era), *year);
     else if (d.FYeardigit == yddigit2)
-        *year += twoDigitCentury(Trim(field.Text()), field.Str);
-    return *year >= 1 && *year <= lastYear ? year : std::nullopt;
+        *year += twoDigitCentury(Trim(field.Text()), d.Shown.texts[fiYear]);
+    return *year >= 1 && *year <= LastWindowYear ? year : std::nullopt;
 }
 
 // The day field goes up to the last day of the month the year and month fields give. Without
@@ -141,7 +140,7 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
 // month to a limit's month in its year, the day to a limit's day in its month.
 StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange range)
 {
-    const QDate first = ToQDate(d.FMinDate), last = ToQDate(d.FMaxDate);
+    const QDate first = d.Range.minimum(), last = d.Range.maximum();
     const std::optional<int> year = gregorianYear(d), month = numberIn(d.Fields[fiMonth].Text(), false);
     const auto holds = [&](const QDate &limit, TkzFieldId part) {
         return year == limit.year() && (part == fiMonth || month == limit.month());
@@ -198,7 +197,7 @@ std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate first = ToQDate(d.FMinDate), last = ToQDate(d.FMaxDate);
+    const QDate first = d.Range.minimum(), last = d.Range.maximum();
     const QDate bounded = std::clamp(*date, first, last);
     return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
 }
@@ -213,16 +212,16 @@ void TkzDateEdit::SetUpDownKeys(TkzUpDownKeys Value)
         d->FUpDownKeys = Value;
 }
 
-bool TkzDateEdit::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
+bool TkzDateEditPrivate::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
 {
     auto *edit = qobject_cast<QLineEdit *>(Sender);
-    if (!edit || Shift != TShiftState() || d->FUpDownKeys == udkNone)
+    if (!edit || Shift != TShiftState() || FUpDownKeys == udkNone)
         return false;
-    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(),
+    const auto field = std::find_if(Fields.begin(), Fields.end(),
                                     [edit](const TkzDateEditField &f) { return f.ExistingWidget() == edit; });
-    if (field == d->Fields.end())
+    if (field == Fields.end())
         return false;
-    if (d->FUpDownKeys == udkMove) {
+    if (FUpDownKeys == udkMove) {
         if (Key != VK_UP && Key != VK_DOWN)
             return false;
         ws::PostTab(Key == VK_UP);
@@ -236,18 +235,18 @@ bool TkzDateEdit::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift)
 }
 
 // Whole notches step; what a touchpad gives in smaller parts adds up to them.
-bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
+bool TkzDateEditPrivate::WheelStep(QObject *Watched, QWheelEvent *Event)
 {
-    if (d->FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
+    if (FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
         return false;
-    const auto field = std::find_if(d->Fields.begin(), d->Fields.end(), [Watched](const TkzDateEditField &f) {
+    const auto field = std::find_if(Fields.begin(), Fields.end(), [Watched](const TkzDateEditField &f) {
         return !f.Kind().combo && f.ExistingWidget() == Watched;
     });
-    if (field == d->Fields.end())
+    if (field == Fields.end())
         return false;
-    d->WheelRemainder += Event->angleDelta().y();
-    const int steps = d->WheelRemainder / wheelNotch;
-    d->WheelRemainder -= steps * wheelNotch;
+    WheelRemainder += Event->angleDelta().y();
+    const int steps = WheelRemainder / wheelNotch;
+    WheelRemainder -= steps * wheelNotch;
     if (steps != 0)
         StepField(*field, steps);
     Event->accept();
@@ -258,41 +257,41 @@ bool TkzDateEdit::WheelStep(QObject *Watched, QWheelEvent *Event)
 // and stops at the field's limits and at the date range's. A field none of whose values
 // lies in the range (an era before it) takes no step. The field's text changes as typing changes it: OnChange
 // and edited tell it, and nothing is committed. A read-only control takes no step.
-void TkzDateEdit::StepField(TkzDateEditField &Field, int Steps)
+void TkzDateEditPrivate::StepField(TkzDateEditField &Field, int Steps)
 {
-    if (d->FReadOnly)
+    if (FReadOnly)
         return;
-    const StepRange range = withinDateRange(*d, Field.Id(), rangeOf(*d, Field.Id()));
+    const StepRange range = withinDateRange(*this, Field.Id(), rangeOf(*this, Field.Id()));
     if (range.low > range.high)
         return;
     // An era year without Gengo can have more digits than two-digit years leave room for; a
     // field that takes no value at all stays at its lowest.
     const int high = std::max(range.low, std::min(range.high, largestIn(Field.MaxLength())));
-    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*d) >= 0);
+    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*this) >= 0);
     const int value = std::clamp(current ? *current + Steps : range.start, range.low, high);
-    const QString text = textOf(*d, Field.Id(), value);
+    const QString text = textOf(*this, Field.Id(), value);
     QLineEdit *edit = Field.Edit();
     if (text != edit->text()) {
-        const QPointer<TkzDateEdit> alive(this); // a slot of OnChange or edited may delete the control
+        const QPointer<TkzDateEdit> alive(q); // a slot of OnChange or edited may delete the control
         Field.SetText(text);
         if (!alive)
             return;
         // The year stays in the selected era, which the step limits kept it in.
-        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*d) : std::nullopt) {
-            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*d, fiYear, fieldYearOf(*d, limit->year()))},
+        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt) {
+            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*this, fiYear, fieldYearOf(*this, limit->year()))},
                                                             {fiMonth, IntToStr(limit->month())},
                                                             {fiDay, IntToStr(limit->day())}};
             for (const auto &[id, limitText] : texts) {
-                (*d)[id].SetText(limitText);
+                (*this)[id].SetText(limitText);
                 if (!alive)
                     return;
             }
         }
-        emit edited();
+        emit q->edited();
         if (!alive)
             return;
     }
-    if (d->FAutoSelect)
+    if (FAutoSelect)
         edit->selectAll();
 }
 

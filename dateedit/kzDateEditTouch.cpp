@@ -56,13 +56,18 @@ QPoint positionOf(QEvent *event)
 // inputs are Qt widgets, made from what the field table holds. Nothing makes them go again.
 void TkzDateEdit::MakeReal()
 {
-    if (d->Real || !HasChildren())
+    d->MakeReal();
+}
+
+void TkzDateEditPrivate::MakeReal()
+{
+    if (IsReal() || !HasFields())
         return;
-    d->Real = true;
-    setAcceptDrops(false); // the inputs take drops themselves
+    Stage = TkzStage::Real;
+    q->setAcceptDrops(false); // the inputs take drops themselves
     // A focus policy lets the first input be chained right after the control.
-    setFocusPolicy(Qt::TabFocus);
-    CreateFieldWidgets();
+    q->setFocusPolicy(Qt::TabFocus);
+    q->CreateFieldWidgets();
     // The widths a style sheet asks for, and the captions' widgets, in the layout the fields
     // have: the widgets change nothing a program reads.
     PlaceControls();
@@ -80,41 +85,41 @@ void TkzDateEdit::CreateFieldWidgets()
 // technology is active. A press, the wheel or a context menu then goes on to the input under
 // it: also when the mouse entering made the inputs just before, as Qt chose the control for
 // the event. Returns true when the event went on to an input.
-bool TkzDateEdit::TouchedBy(QEvent *Event)
+bool TkzDateEditPrivate::TouchedBy(QEvent *Event)
 {
-    if (!HasChildren())
+    if (!HasFields())
         return false;
     switch (Event->type()) {
     case QEvent::Enter:
-        MakeReal();
+        q->MakeReal();
         return false;
     case QEvent::DragEnter:
-        if (d->Real)
+        if (IsReal())
             return false;
         // The drag's next move finds the input under it.
-        MakeReal();
+        q->MakeReal();
         Event->ignore();
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu: {
-        MakeReal();
-        QWidget *input = childAt(positionOf(Event));
+        q->MakeReal();
+        QWidget *input = q->childAt(positionOf(Event));
         if (!input)
             return false;
         if (Event->type() == QEvent::MouseButtonPress)
-            d->MouseTarget = input; // its move and release go on too
+            MouseTarget = input; // its move and release go on too
         return ForwardToInput(Event, input);
     }
     case QEvent::Polish:
     case QEvent::StyleChange:
-        if (drawnBySheet(this))
-            MakeReal();
+        if (drawnBySheet(q))
+            q->MakeReal();
         return false;
     case QEvent::Show:
         if (assistiveTechnologyActive())
-            MakeReal();
+            q->MakeReal();
         return false;
     default:
         return false;
@@ -123,20 +128,20 @@ bool TkzDateEdit::TouchedBy(QEvent *Event)
 
 // An event the control took for one of its inputs, sent on to it in its coordinates; what
 // the input leaves goes on to the parents. A handler of the input may delete the control.
-bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
+bool TkzDateEditPrivate::ForwardToInput(QEvent *Event, QWidget *Input)
 {
-    const QPointer<TkzDateEdit> alive(this);
-    const bool wasForwarding = std::exchange(d->Forwarding, true);
+    const QPointer<TkzDateEdit> alive(q);
+    const bool wasForwarding = std::exchange(Forwarding, true);
     const auto restore = qScopeGuard([&] {
         if (alive)
-            d->Forwarding = wasForwarding;
+            Forwarding = wasForwarding;
     });
     const auto sendOn = [&](QEvent &forwarded) {
         QApplication::sendEvent(Input, &forwarded);
         Event->setAccepted(forwarded.isAccepted());
         return true;
     };
-    const auto local = [&](QPointF position) { return Input->mapFrom(this, position); };
+    const auto local = [&](QPointF position) { return Input->mapFrom(q, position); };
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -162,7 +167,7 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
     }
     case QEvent::ContextMenu: {
         const auto *menu = static_cast<QContextMenuEvent *>(Event);
-        QContextMenuEvent forwarded(menu->reason(), Input->mapFrom(this, menu->pos()), menu->globalPos(), menu->modifiers());
+        QContextMenuEvent forwarded(menu->reason(), Input->mapFrom(q, menu->pos()), menu->globalPos(), menu->modifiers());
         return sendOn(forwarded);
     }
     default:
@@ -177,7 +182,7 @@ bool TkzDateEdit::ForwardToInput(QEvent *Event, QWidget *Input)
 void TkzDateEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
-    if (!HasChildren())
+    if (!d->HasFields())
         return;
     const bool backwards = e->reason() == Qt::BacktabFocusReason;
     if (!d->FTabStop && (backwards || e->reason() == Qt::TabFocusReason)) {
@@ -185,7 +190,7 @@ void TkzDateEdit::focusInEvent(QFocusEvent *e)
         return;
     }
     MakeReal();
-    if (TkzDateEditField *input = backwards ? LastInput() : FirstInput())
+    if (TkzDateEditField *input = backwards ? d->LastInput() : d->FirstInput())
         input->SetFocus(e->reason());
 }
 

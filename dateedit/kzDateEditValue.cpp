@@ -17,11 +17,11 @@ TDateTime TkzDateEdit::DateTime()
 {
     if (d->FComponentState & (csDesigning | csReading))
         return 0;
-    if (!HasChildren())
+    if (!d->HasFields())
         return d->FDateTime;
     // A slot of the signals of a committed value may delete the control.
     const QPointer<TkzDateEdit> alive(this);
-    return CheckDateTime() || !alive ? 0 : d->FDateTime;
+    return d->CheckDateTime() || !alive ? 0 : d->FDateTime;
 }
 
 TDateTime TkzDateEdit::Date()
@@ -41,16 +41,16 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
     d->FErrorKinds = {};
     if (Value == d->FDateTime)
         return;
-    if (!HasChildren()) {
-        d->FDateTime = d->FDate = Value;
-        NotifyValue();
+    if (!d->HasFields()) {
+        d->FDateTime = Value;
+        d->NotifyValue();
         return;
     }
     try {
-        // A value that names no day from 0001-01-01 to 9999-12-31 cannot be stored.
+        // A value that names no day from 0001-01-01 to the window's last day cannot be stored.
         quint16 y, m, dd;
         DecodeDate(Value, y, m, dd);
-        // A date the control shows must lie in the range; one before 1873 is kept, unshown.
+        // A date the control shows must lie in the range; one before the window is kept, unshown.
         if ((*d)[fiYear].IsShown() && Value >= kz::BaseDate && !d->InDateRange(Value))
             throw EConvertError(QStringLiteral("Date outside MinDate ... MaxDate"));
         // The part of the value the layout shows.
@@ -59,38 +59,38 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
             stored = static_cast<TDateTime>(Trunc(Value));
         else if (!(*d)[fiYear].IsShown())
             stored = Frac(Value);
-        d->FDateTime = d->FDate = stored;
+        d->FDateTime = stored;
         const QPointer<TkzDateEdit> alive(this);
-        DisplayDateTime(); // OnChange of a field may delete the control
+        d->DisplayDateTime(); // OnChange of a field may delete the control
         if (alive)
-            NotifyValue();
+            d->NotifyValue();
     } catch (const EConvertError &) {
         d->FErrorKinds = derSetDateTimeError;
-        InputError(messages::invalidValueWritten(), nullptr);
+        d->InputError(messages::invalidValueWritten(), nullptr);
     }
 }
 
-bool TkzDateEdit::NoPartToRead()
+bool TkzDateEditPrivate::NoPartToRead()
 {
-    return HasChildren() && CheckDateTime();
+    return HasFields() && CheckDateTime();
 }
 
-QString TkzDateEdit::GengoStr() { return NoPartToRead() ? QString() : (*d)[fiGengo].Str; }
-QString TkzDateEdit::GengoYearStr() { return NoPartToRead() ? QString() : d->FGengoYearStr; }
-QString TkzDateEdit::YearStr() { return NoPartToRead() ? QString() : (*d)[fiYear].Str; }
-QString TkzDateEdit::MonthStr() { return NoPartToRead() ? QString() : (*d)[fiMonth].Str; }
-QString TkzDateEdit::DayStr() { return NoPartToRead() ? QString() : (*d)[fiDay].Str; }
-QString TkzDateEdit::AmpmStr() { return NoPartToRead() ? QString() : (*d)[fiAmpm].Str; }
-QString TkzDateEdit::HourStr() { return NoPartToRead() ? QString() : (*d)[fiHour].Str; }
-QString TkzDateEdit::MinuteStr() { return NoPartToRead() ? QString() : (*d)[fiMinute].Str; }
-QString TkzDateEdit::SecondStr() { return NoPartToRead() ? QString() : (*d)[fiSecond].Str; }
-int TkzDateEdit::GengoYear() { return NoPartToRead() ? 0 : d->FGengoYear; }
-int TkzDateEdit::Year() { return NoPartToRead() ? 0 : (*d)[fiYear].Value; }
-int TkzDateEdit::Month() { return NoPartToRead() ? 0 : (*d)[fiMonth].Value; }
-int TkzDateEdit::Day() { return NoPartToRead() ? 0 : (*d)[fiDay].Value; }
-int TkzDateEdit::Hour() { return NoPartToRead() ? 0 : (*d)[fiHour].Value; }
-int TkzDateEdit::Minute() { return NoPartToRead() ? 0 : (*d)[fiMinute].Value; }
-int TkzDateEdit::Second() { return NoPartToRead() ? 0 : (*d)[fiSecond].Value; }
+QString TkzDateEdit::GengoStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
+QString TkzDateEdit::GengoYearStr() { return d->NoPartToRead() ? QString() : d->Shown.eraYearText; }
+QString TkzDateEdit::YearStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiYear]; }
+QString TkzDateEdit::MonthStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiMonth]; }
+QString TkzDateEdit::DayStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiDay]; }
+QString TkzDateEdit::AmpmStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiAmpm]; }
+QString TkzDateEdit::HourStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiHour]; }
+QString TkzDateEdit::MinuteStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiMinute]; }
+QString TkzDateEdit::SecondStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiSecond]; }
+int TkzDateEdit::GengoYear() { return d->NoPartToRead() ? 0 : d->Shown.eraYear; }
+int TkzDateEdit::Year() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiYear]; }
+int TkzDateEdit::Month() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiMonth]; }
+int TkzDateEdit::Day() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiDay]; }
+int TkzDateEdit::Hour() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiHour]; }
+int TkzDateEdit::Minute() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiMinute]; }
+int TkzDateEdit::Second() { return d->NoPartToRead() ? 0 : d->Shown.numbers[fiSecond]; }
 
 bool TkzDateEdit::Gannen() const
 {
@@ -104,7 +104,7 @@ void TkzDateEdit::SetGannen(bool Value)
         return;
     d->FGannen = Value;
     TkzDateEditField &gengo = (*d)[fiGengo], &year = (*d)[fiYear];
-    if (!HasChildren() || d->FComponentState.testFlag(csReading) || !gengo.IsShown() || gengo.ItemIndex() < 1)
+    if (!d->HasFields() || d->FComponentState.testFlag(csReading) || !gengo.IsShown() || gengo.ItemIndex() < 1)
         return;
     if (Value && StrToIntDef(Trim(year.Text()), 0) == 1)
         year.SetText(QString(gannen));
@@ -117,8 +117,8 @@ void TkzDateEdit::SetGengo(bool Value)
     if (d->FGengo == Value)
         return;
     d->FGengo = d->FEditGengo && Value;
-    if (HasChildren() && !(d->FComponentState & (csReading | csDesigning)))
-        CheckDateTime();
+    if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning)))
+        d->CheckDateTime();
 }
 
 // --- The Qt interface, and the notification that both interfaces share. A local QDateTime
@@ -139,40 +139,51 @@ QDate dayZero()
     return ToQDate(0);
 }
 
+// Whether a signal of the control has a receiver. QObject::isSignalConnected is protected:
+// the private part asks it through a member pointer named in a subclass, as C++ lets a
+// subclass do.
+struct SignalReceivers : QObject
+{
+    static bool any(const QObject *object, const QMetaMethod &signal)
+    {
+        return (object->*(&SignalReceivers::isSignalConnected))(signal);
+    }
+};
+
 } // namespace
 
-std::optional<TDateTime> TkzDateEdit::QtValue() const
+std::optional<TDateTime> TkzDateEditPrivate::QtValue() const
 {
-    if (!HasChildren())
-        return shownValue(d->FDateTime);
-    const TkzCheckOutcome outcome = EvaluateFields();
-    return outcome.kind == TkzCheckOutcome::Value ? std::optional(outcome.value) : std::nullopt;
+    if (!HasFields())
+        return shownValue(FDateTime);
+    const TkzFieldReading reading = ReadFields();
+    return reading.kind == TkzFieldReading::Value ? std::optional(reading.value) : std::nullopt;
 }
 
 QDateTime TkzDateEdit::dateTime() const
 {
-    const std::optional<TDateTime> value = QtValue();
+    const std::optional<TDateTime> value = d->QtValue();
     return value ? ToQDateTime(*value) : QDateTime();
 }
 
 QDate TkzDateEdit::date() const
 {
-    const std::optional<TDateTime> value = layoutHasDate(d->FEditStyle) ? QtValue() : std::nullopt;
+    const std::optional<TDateTime> value = layoutHasDate(d->FEditStyle) ? d->QtValue() : std::nullopt;
     return value ? ToQDate(*value) : QDate();
 }
 
 QTime TkzDateEdit::time() const
 {
-    const std::optional<TDateTime> value = layoutHasTime(d->FEditStyle) ? QtValue() : std::nullopt;
+    const std::optional<TDateTime> value = layoutHasTime(d->FEditStyle) ? d->QtValue() : std::nullopt;
     return value ? ToQTime(*value) : QTime();
 }
 
 TkzDateEditErrors TkzDateEdit::validate() const
 {
-    if (!HasChildren())
+    if (!d->HasFields())
         return {};
-    const TkzCheckOutcome outcome = EvaluateFields();
-    return outcome.kind == TkzCheckOutcome::Error ? outcome.errors : TkzDateEditErrors();
+    const TkzFieldReading reading = d->ReadFields();
+    return reading.kind == TkzFieldReading::Error ? reading.errors : TkzDateEditErrors();
 }
 
 bool TkzDateEdit::hasAcceptableInput() const
@@ -182,35 +193,35 @@ bool TkzDateEdit::hasAcceptableInput() const
 
 void TkzDateEdit::setDateTime(const QDateTime &dateTime)
 {
-    SetQtValue(dateTime.date(), dateTime.time());
+    d->SetQtValue(dateTime.date(), dateTime.time());
 }
 
-void TkzDateEdit::SetQtValue(QDate date, QTime time)
+void TkzDateEditPrivate::SetQtValue(QDate date, QTime time)
 {
     if (!date.isValid() || !time.isValid()) {
-        SetEditEmpty();
+        q->SetEditEmpty();
         return;
     }
     // With Gengo the fields cannot show the years from 2088 on: what was written could not be
     // read back.
-    const bool beyondTheEras = d->FGengo && layoutHasDate(d->FEditStyle) && date.year() >= FirstYearWithoutGengo;
+    const bool beyondTheEras = FGengo && layoutHasDate(FEditStyle) && date.year() >= FirstYearWithoutGengo;
     const TDateTime value = FromQDateTime(date, time);
-    const bool outOfRange = layoutHasDate(d->FEditStyle) && !d->InDateRange(value);
-    if (date < ToQDate(kz::BaseDate) || date.year() > 9999 || beyondTheEras || outOfRange) {
-        d->FErrorKinds = derSetDateTimeError;
+    const bool outOfRange = layoutHasDate(FEditStyle) && !InDateRange(value);
+    if (!IsInDateWindow(date) || beyondTheEras || outOfRange) {
+        FErrorKinds = derSetDateTimeError;
         return;
     }
     // Unlike SetDateTime in a layout with a date, midnight shows as 0:00:00: what was written
     // is what reads back.
-    const QScopedValueRollback<bool> midnight(d->ShowMidnight, true);
-    SetDateTime(value);
+    const QScopedValueRollback<bool> midnight(ShowMidnight, true);
+    q->SetDateTime(value);
 }
 
 void TkzDateEdit::setDate(const QDate &date)
 {
     const std::optional<TDateTime> now = shownValue(d->FDateTime);
     if (date.isValid())
-        SetQtValue(date, now ? ToQTime(*now) : QTime(0, 0));
+        d->SetQtValue(date, now ? ToQTime(*now) : QTime(0, 0));
     else
         SetEditEmpty();
 }
@@ -219,14 +230,14 @@ void TkzDateEdit::setTime(const QTime &time)
 {
     const std::optional<TDateTime> now = shownValue(d->FDateTime);
     if (time.isValid())
-        SetQtValue(now ? ToQDate(*now) : dayZero(), time);
+        d->SetQtValue(now ? ToQDate(*now) : dayZero(), time);
     else
         SetEditEmpty();
 }
 
 QVariant TkzDateEdit::value() const
 {
-    const std::optional<TDateTime> value = QtValue();
+    const std::optional<TDateTime> value = d->QtValue();
     if (!value)
         return {};
     if (!layoutHasTime(d->FEditStyle))
@@ -241,38 +252,38 @@ QVariant TkzDateEdit::value() const
 void TkzDateEdit::setValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDate)
-        SetQtValue(value.toDate(), QTime(0, 0));
+        d->SetQtValue(value.toDate(), QTime(0, 0));
     else if (const QDateTime dateTime = value.toDateTime(); dateTime.isValid() || !value.toTime().isValid())
         setDateTime(dateTime);
     else
-        SetQtValue(dayZero(), value.toTime());
+        d->SetQtValue(dayZero(), value.toTime());
 }
 
 // Tells each of the three values that differs from the one last told; all are recorded
 // first, so that a slot writing the control meets no stale record. A slot that deletes the
 // control ends the telling.
-void TkzDateEdit::NotifyValue()
+void TkzDateEditPrivate::NotifyValue()
 {
-    const std::optional<TDateTime> value = shownValue(d->FDateTime);
+    const std::optional<TDateTime> value = shownValue(FDateTime);
     const QDate shownDate = value ? ToQDate(*value) : QDate();
     const QTime shownTime = value ? ToQTime(*value) : QTime();
-    const QDate date = layoutHasDate(d->FEditStyle) ? shownDate : QDate();
-    const QTime time = layoutHasTime(d->FEditStyle) ? shownTime : QTime();
-    const bool dateTimeTold = shownDate == d->NotifiedDateTime.first && shownTime == d->NotifiedDateTime.second;
-    const bool dateTold = date == d->NotifiedDate;
-    const bool timeTold = time == d->NotifiedTime;
-    d->NotifiedDateTime = {shownDate, shownTime};
-    d->NotifiedDate = date;
-    d->NotifiedTime = time;
-    const QPointer<TkzDateEdit> alive(this);
+    const QDate date = layoutHasDate(FEditStyle) ? shownDate : QDate();
+    const QTime time = layoutHasTime(FEditStyle) ? shownTime : QTime();
+    const bool dateTimeTold = shownDate == NotifiedDateTime.first && shownTime == NotifiedDateTime.second;
+    const bool dateTold = date == NotifiedDate;
+    const bool timeTold = time == NotifiedTime;
+    NotifiedDateTime = {shownDate, shownTime};
+    NotifiedDate = date;
+    NotifiedTime = time;
+    const QPointer<TkzDateEdit> alive(q);
     // The local QDateTime is built for a receiver only: a form of many controls sets values
     // that nobody listens to.
-    if (!dateTimeTold && isSignalConnected(QMetaMethod::fromSignal(&TkzDateEdit::dateTimeChanged)))
-        emit dateTimeChanged(value ? ToQDateTime(*value) : QDateTime());
+    if (!dateTimeTold && SignalReceivers::any(q, QMetaMethod::fromSignal(&TkzDateEdit::dateTimeChanged)))
+        emit q->dateTimeChanged(value ? ToQDateTime(*value) : QDateTime());
     if (!dateTold && alive)
-        emit dateChanged(date);
+        emit q->dateChanged(date);
     if (!timeTold && alive)
-        emit timeChanged(time);
+        emit q->timeChanged(time);
 }
 
 } // namespace kz

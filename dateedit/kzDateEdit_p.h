@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kzDateEdit.h"
+#include "kzDateEditConversion_p.h"
 #include "kzDateEditField_p.h"
 
 #include <QDateTime>
@@ -9,8 +10,13 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 #include <optional>
 #include <utility>
+
+class QKeyEvent;
+class QPainter;
+class QWheelEvent;
 
 namespace kz {
 
@@ -18,30 +24,6 @@ namespace kz {
 // follow how a value walks through the control; off unless QT_LOGGING_RULES turns it on
 // ("kz.dateedit.value.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcValue)
-
-// What the input check finds in the fields.
-struct TkzCheckOutcome
-{
-    enum Kind {
-        Empty,   // every input empty, and allowed to be
-        Error,   // the first problem, as the check reports it
-        Value,   // the date-time the fields show
-        Nothing, // the layout shows neither a date nor a time
-    };
-    Kind kind = Nothing;
-    TkzDateEditErrors errors;
-    QString message;
-    TkzDateEditField *focus = nullptr;
-    TDateTime value = 0;
-};
-
-// What a value shows in the inputs: the era box's item (0 西暦, i the i-th era), the AM/PM
-// box's (0 午前, 1 午後) and the numeric inputs' texts; a part the value lacks is missing.
-struct TkzFieldTexts
-{
-    std::array<std::optional<QString>, fieldCount> texts;
-    std::optional<int> eraIndex, ampmIndex;
-};
 
 // The longest caption and message-box caption kept: what a form can show.
 inline constexpr qsizetype maxCaptionLength = 32;
@@ -64,45 +46,59 @@ bool isMember(Enum value, const char *writer)
     return false;
 }
 
-// 31 December 9999, the last date the date edit takes.
-inline constexpr TDateTime LastDate = 2958465;
+// The parts of the committed value as last shown, which the part readers (YearStr(), Year(),
+// ...) give: the texts and numbers of the fields, and the era year.
+struct TkzShownParts
+{
+    std::array<QString, fieldCount> texts;
+    std::array<int, fieldCount> numbers{};
+    int eraYear = 0;
+    QString eraYearText;
+};
 
-// The century that the input check gives a two-digit year text, with the year last shown.
-int twoDigitCentury(const QString &yearText, const QString &shownYear);
+// The life of a date edit: made by its owner, with no fields; given its first parent, with
+// fields the control paints; touched, with the fields' widgets. It never goes back.
+enum class TkzStage : quint8 { Owned, Painted, Real };
 
 // The state of a date edit.
 class TkzDateEditPrivate
 {
 public:
     explicit TkzDateEditPrivate(TkzDateEdit *q)
-        : Fields(makeFields(q, std::make_integer_sequence<int, fieldCount>()))
+        : q(q)
+        , Fields(makeFields(this, std::make_integer_sequence<int, fieldCount>()))
     {
     }
 
+    static TkzDateEditPrivate *get(TkzDateEdit *edit) { return edit->d_func(); }
+    static const TkzDateEditPrivate *get(const TkzDateEdit *edit) { return edit->d_func(); }
+
+    TkzDateEdit *const q;
+
     TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
+    const TkzDateEditField &operator[](TkzFieldId id) const { return Fields[id]; }
     // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
     int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
 
     std::array<TkzDateEditField, fieldCount> Fields;
-    bool HasChildren = false;
-    bool Real = false; // touched: the inputs in use have their widgets
+    // Where the control is in its life: it has fields from its first parent on, painted by
+    // the control until its first touch makes their widgets.
+    TkzStage Stage = TkzStage::Owned;
+    bool HasFields() const { return Stage != TkzStage::Owned; }
+    bool IsReal() const { return Stage == TkzStage::Real; }
     QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
     bool Forwarding = false;       // an event is on its way to an input
 
+    // Until the first parent the properties that it writes (SetUpFields) read as the owner
+    // made them: zero, false and empty. Their defaults are written there only.
     TDateTime FDateTime = 0;
-    TDateTime FDate = 0;
-    bool FGengo = false;
-    bool FGannen = false;
     TDateTime FBaseDate = 0;
+    bool FGengo = false;
     bool FCanEmpty = false;
-    bool FIsEmpty = false;
-    bool FAutoSelect = true;
-    int FGengoYear = 0;
-    QString FGengoYearStr;
-    TkzYeardigitSet FYeardigit = yddigit2;
-    TColor FFocusedColor = clBlack;
-    TColor FDisableFontColor = clBlack;
-    TColor FDisableColor = clBlack;
+    TkzYeardigitSet FYeardigit{};
+    TColor FFocusedColor{};
+    TColor FDisableFontColor{};
+    TColor FDisableColor{};
     int FSpaceWidth = 0;
     bool FEditGengo = false;
     bool FEditAmpm = false;
@@ -110,14 +106,20 @@ public:
     bool FExitCheck = false;
     bool FDisplayError = false;
     bool FDropDownKey = false;
-    TkzUpDownKeys FUpDownKeys = udkNone;
-    int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
     QString FDialogCaption;
-    TkzDateEditStyle FEditStyle = desYearMonthDayHMS;
-    TkzDateEditStyle ArrangedStyle = desYearMonthDayHMS; // the style the fields are laid out in
+    TkzDateEditStyle FEditStyle{};
     bool FTabStop = false;
-    TColor FColor = clBlack;
+    TColor FColor{};
     bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
+
+    // The properties the first parent leaves as they are, at their defaults.
+    bool FGannen = false;
+    bool FAutoSelect = true;
+    TkzUpDownKeys FUpDownKeys = udkNone;
+
+    TkzShownParts Shown;
+    int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
+    TkzDateEditStyle ArrangedStyle{}; // the style the fields are laid out in
     bool FReadOnly = false;
     TColor FReadOnlyColor = clBtnFace;
     bool ReadOnlyColorSet = false; // the program wrote ReadOnlyColor; until then it is the palette's window
@@ -134,23 +136,120 @@ public:
     QTime NotifiedTime;          // ... timeChanged
     bool ShowMidnight = false;   // a Qt write: midnight shows as 0:00:00 in every layout
     bool EraFromYear = false;    // the era box shows the era a short year in its blank reads in
-    TDateTime FMinDate = BaseDate; // dates only
-    TDateTime FMaxDate = LastDate;
+    DateRange Range; // MinDate ... MaxDate
 
-    // The era box's item of today's era, the one the display would choose, for a year text of
-    // one or two digits with Gengo; -1 for any other text, without Gengo or without eras.
-    int ShortYearsEraItem(const QString &YearText) const;
+    // --- The value and the field table (kzDateEditCheck.cpp, kzDateEditDisplay.cpp,
+    // kzDateEditRange.cpp, kzDateEditValue.cpp, kzDateEditPaste.cpp, kzDateEditStep.cpp).
+    // The settings the conversion between the value and the field texts follows, and what
+    // the fields hold for it.
+    TkzConversionSettings ConversionSettings() const;
+    TkzFieldInput FieldInput() const;
+    // What the fields form, as the input check reads them.
+    TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields
     // write dates.
     QString DateRangeMessage() const;
+    // The value shown in the fields; each part that its conversion refuses stops silently.
+    void DisplayDateTime();
+    void DisplayDatePart();
+    void DisplayTimePart();
+    void ClearFields();
+    // A blank era box shows the era a short year typed reads in, until the year grows longer.
+    void ShowShortYearsEra();
+    // Tells dateTimeChanged when the committed value differs from the one last told.
+    void NotifyValue();
+    // The value the Qt interface reads, none while the fields hold no valid one; and its
+    // writing of a date and a time of day.
+    std::optional<TDateTime> QtValue() const;
+    void SetQtValue(QDate date, QTime time);
+    // Runs the input check for the read of a part of the value; true when there is none.
+    bool NoPartToRead();
+    // The year field while the era box shows an era: 元 (year 1) gets in, whichever way it comes.
+    bool TakesGannen(const QLineEdit *Field) const;
+    // A whole date and time pasted or dropped into a numeric field.
+    bool SpreadDateTime(QStringView Text);
+    // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
+    // the focused one; true when the control took them.
+    bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
+    bool WheelStep(QObject *Watched, QWheelEvent *Event);
+    // The one place where a step changes a field's text.
+    void StepField(TkzDateEditField &Field, int Steps);
+
+    // --- The check (kzDateEditCheck.cpp). Runs the input check: a problem is reported and
+    // ends in EAbort; true when the layout shows neither a date nor a time.
+    bool CheckDateTime();
+    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
+    // that form no value commit nothing.
+    void CommitTypedValue();
+    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
+    // An input check's message box is open, or its field is taking the focus back.
+    static inline bool s_inputErrorActive = false;
+
+    // --- The first touch (kzDateEditTouch.cpp, kzDateEdit.cpp): the control becomes real,
+    // and a newly made input's widget, or a caption's, is wired into it.
+    void MakeReal();
+    bool TouchedBy(QEvent *Event);
+    bool ForwardToInput(QEvent *Event, QWidget *Input);
+    void SetupField(TkzDateEditField &Field);
+    void SetupCaption(TkzDateEditField &Field);
+
+    // --- The layout (kzDateEditLayout.cpp): ArrangeControls lays the control out for
+    // EditStyle, clearing the fields first when asked; PlaceControls sizes and places every
+    // input and caption for the layout last arranged.
+    void ArrangeControls(bool ClearFirst);
+    void PlaceControls();
+    int ComboWidthForItems(const TkzDateEditField &Field) const;
+    QFont CaptionFont() const;
+    void SetLabel(TkzDateEditField &Field, const QString &Value);
+
+    // --- The painter of untouched fields and the colours (kzDateEditPaint.cpp,
+    // kzDateEditCombo.cpp, kzDateEditColors.cpp, kzDateEditReadOnly.cpp).
+    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
+    QPalette PaintedPalette(const TkzDateEditField &Field) const;
+    std::pair<QColor, QColor> FieldColors(bool Focused) const;
+    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
+                       TOwnerDrawState State);
+    void ApplyEnabledColors();
+    void ApplyEnabledColors(TkzDateEditField &Field);
+    void ShowColors(QWidget *Input, bool Focused);
+    QColor FieldBackground() const;
+    QColor ReadOnlyBackground() const;
+    void ApplyReadOnly(TkzDateEditField &Field);
+
+    // --- The focus tracker (kzDateEditFocus.cpp): one connection to the application's focus
+    // changes for every date edit, entering and leaving the control as a whole.
+    static void FollowApplicationFocus();
+    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
+    void SetFocusInside(bool Inside);
+    void FocusChanged(QWidget *Old, QWidget *Now);
+    void LeaveControl();
+    void LeaveWhenDisabled();
+    void FocusField(TkzDateEditField *Input);
+    TkzDateEditField *FirstInput();
+    TkzDateEditField *LastInput();
+    void FollowFirstInput();
+    void FieldExit(QObject *Sender);
+    void ComboDropDown(QObject *Sender);
+
+    // --- Keys (kzDateEditEvents.cpp).
+    bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
+    bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
+    bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
+    bool PassKeyToInput(QKeyEvent *Event);
+
+    // --- Accessibility (kzDateEditAccessible.cpp).
+    QString AccessibleControlName() const;
+    void NotifyDescription();
+    void NotifyInputName(const TkzDateEditField &Field);
 
 private:
     template <int... ids>
-    static std::array<TkzDateEditField, fieldCount> makeFields(TkzDateEdit *q, std::integer_sequence<int, ids...>)
+    static std::array<TkzDateEditField, fieldCount> makeFields(TkzDateEditPrivate *control,
+                                                               std::integer_sequence<int, ids...>)
     {
-        return {TkzDateEditField(q, static_cast<TkzFieldId>(ids))...};
+        return {TkzDateEditField(control, static_cast<TkzFieldId>(ids))...};
     }
 };
 

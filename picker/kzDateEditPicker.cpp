@@ -41,7 +41,7 @@ TkzDateEditPicker::TkzDateEditPicker(QWidget *parent)
     if (parent)
         setParent(parent);
     else
-        CreateChildren(); // a window of its own
+        SetUpFields(); // a window of its own
 }
 
 // The pop-up goes first; the calendar button goes with the other owned children.
@@ -52,12 +52,12 @@ TkzDateEditPicker::~TkzDateEditPicker()
 }
 
 // The larger font comes first, so that the fields are laid out once, in it.
-void TkzDateEditPicker::CreateChildren()
+void TkzDateEditPicker::SetUpFields()
 {
     FollowSurroundingFont();
     if (d->FButtonInside)
         setContentsMargins(0, 0, calendarButtonWidth, 0); // the fields leave the button its room
-    TkzDateEdit::CreateChildren();
+    TkzDateEdit::SetUpFields();
 
     // A button outside the picker is no part of what the picker paints: it is made at once.
     if (!d->FButtonInside)

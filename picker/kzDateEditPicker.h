@@ -89,7 +89,7 @@ Q_SIGNALS:
     void dayChosen(const QDate &date);
 
 protected:
-    void CreateChildren() override;
+    void SetUpFields() override;
     void CreateFieldWidgets() override;
     // F4 and Alt+Down in a numeric field drop the calendar down, as they drop a combo box's
     // list; the era and AM/PM boxes keep them for their own lists.

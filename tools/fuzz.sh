@@ -14,7 +14,7 @@ mkdir -p "$findings"
 export QT_QPA_PLATFORM=offscreen LC_TIME=ja_JP.UTF-8
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 unset LC_ALL
-declare -A corpus=([Convert]=convert [FormatDateTime]=format [HolidayAge]=holiday_age [InputCheck]=inputcheck [NationalHolidays]=national_holidays
+declare -A corpus=([Conversion]=conversion [Convert]=convert [FormatDateTime]=format [HolidayAge]=holiday_age [InputCheck]=inputcheck [NationalHolidays]=national_holidays
     [PastedDateTime]=pasted [PaymentTerms]=payment_terms [LoadEras]=load_eras)
 pids=()
 for target in "${!corpus[@]}"; do

@@ -4,7 +4,6 @@
 #include <kzDateEdit/calendar/kzEraList.h>
 
 #include <QDate>
-#include <QSignalBlocker>
 
 using namespace kz;
 
@@ -370,9 +369,8 @@ TEST_F(DateEditCheckTest, AShortYearInABlankEraBoxIsInTodaysEra)
 
     // The silent read takes the year the same way while the box is blank.
     edit->SetEditEmpty();
-    edit->GengoCombo()->setCurrentIndex(-1);
-    const QSignalBlocker quiet(edit->YearEdit());
     setFields({u"8", u"4", u"1"});
+    edit->GengoCombo()->setCurrentIndex(-1);
     ASSERT_EQ(edit->GengoCombo()->currentIndex(), -1);
     EXPECT_EQ(edit->dateTime().date(), QDate(GregorianYearOf(*today, 8), 4, 1));
 }

@@ -49,7 +49,7 @@ QPoint centreOf(QLineEdit *(TkzDateEdit::*input)() const)
 // and another button.
 class DateEditTouchTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         m_previousHandler = TApplication::SetMessageBoxHandler([this](const QString &text, const QString &, int) {
@@ -98,56 +98,80 @@ private:
     TMessageBoxHandler m_previousHandler;
 };
 
-TEST_F(DateEditTouchTest, TabAndShiftTabEnterAtTheEndsWithTheSelection)
+// A touch that gives the focus: it enters at an input, and the control then works on.
+struct FocusingTouch
 {
-    before->setFocus();
-    QTest::keyClick(before, Qt::Key_Tab);
+    const char *name;
+    std::function<void(DateEditTouchTest &)> touch;
+    std::function<QWidget *(const TkzDateEdit &)> input; // where it enters
+    std::function<void(DateEditTouchTest &)> then;       // what works on from there
+};
+
+class DateEditFocusingTouchTest : public DateEditTouchTest, public ::testing::WithParamInterface<FocusingTouch>
+{
+};
+
+TEST_P(DateEditFocusingTouchTest, EntersAtItsInput)
+{
+    const FocusingTouch &c = GetParam();
+    c.touch(*this);
     ASSERT_FALSE(untouched());
-    expectEnteredAt(edit->GengoCombo());
-
-    // Typing goes in, and Tab goes on through the fields.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), edit->YearEdit());
-    EXPECT_EQ(edit->YearEdit()->selectedText(), u"2024");
-    QTest::keyClicks(edit->YearEdit(), QStringLiteral("2025"));
-    EXPECT_EQ(edit->date(), QDate(2025, 5, 3));
+    expectEnteredAt(c.input(*edit));
+    c.then(*this);
 }
 
-TEST_F(DateEditTouchTest, ShiftTabEntersAtTheLastField)
-{
-    after->setFocus();
-    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
-    expectEnteredAt(edit->DayEdit());
-    EXPECT_EQ(edit->DayEdit()->selectedText(), u"3");
-}
-
-TEST_F(DateEditTouchTest, APressOnAPaintedFieldGoesToItsField)
-{
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, centreOf(&TkzDateEdit::YearEdit));
-    ASSERT_FALSE(untouched());
-    expectEnteredAt(edit->YearEdit());
-    QTest::keyClick(edit->YearEdit(), Qt::Key_End);
-    QTest::keyClick(edit->YearEdit(), Qt::Key_Backspace);
-    QTest::keyClick(edit->YearEdit(), Qt::Key_7);
-    EXPECT_EQ(edit->date(), QDate(2027, 5, 3));
-}
-
-TEST_F(DateEditTouchTest, FocusGivenByTheProgramGoesToTheFirstField)
-{
-    edit->setFocus();
-    expectEnteredAt(edit->GengoCombo());
-    EXPECT_TRUE(edit->hasFocus());
-}
-
-TEST_F(DateEditTouchTest, AnInputErrorFocusesItsField)
-{
-    edit->SetCanEmpty(false);
-    edit->SetEditEmpty();
-    before->setFocus();
-    EXPECT_THROW(edit->DateTime(), EAbort);
-    ASSERT_EQ(messages.size(), 1u);
-    expectEnteredAt(edit->GengoCombo()); // the first empty input
-}
+INSTANTIATE_TEST_SUITE_P(
+    Touches, DateEditFocusingTouchTest,
+    ::testing::Values(
+        // Tab enters at the first input, typing goes in, and Tab goes on through the fields.
+        FocusingTouch{"Tab",
+                      [](DateEditTouchTest &t) {
+                          t.before->setFocus();
+                          QTest::keyClick(t.before, Qt::Key_Tab);
+                      },
+                      [](const TkzDateEdit &e) { return e.GengoCombo(); },
+                      [](DateEditTouchTest &t) {
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                          EXPECT_EQ(QApplication::focusWidget(), t.edit->YearEdit());
+                          EXPECT_EQ(t.edit->YearEdit()->selectedText(), u"2024");
+                          QTest::keyClicks(t.edit->YearEdit(), QStringLiteral("2025"));
+                          EXPECT_EQ(t.edit->date(), QDate(2025, 5, 3));
+                      }},
+        // Shift+Tab enters at the last field, with the selection.
+        FocusingTouch{"ShiftTab",
+                      [](DateEditTouchTest &t) {
+                          t.after->setFocus();
+                          QTest::keyClick(t.after, Qt::Key_Backtab, Qt::ShiftModifier);
+                      },
+                      [](const TkzDateEdit &e) { return e.DayEdit(); },
+                      [](DateEditTouchTest &t) { EXPECT_EQ(t.edit->DayEdit()->selectedText(), u"3"); }},
+        // A press on a painted field goes to its field.
+        FocusingTouch{"APressOnAPaintedField",
+                      [](DateEditTouchTest &t) {
+                          QTest::mouseClick(t.edit, Qt::LeftButton, Qt::NoModifier, centreOf(&TkzDateEdit::YearEdit));
+                      },
+                      [](const TkzDateEdit &e) { return e.YearEdit(); },
+                      [](DateEditTouchTest &t) {
+                          QTest::keyClick(t.edit->YearEdit(), Qt::Key_End);
+                          QTest::keyClick(t.edit->YearEdit(), Qt::Key_Backspace);
+                          QTest::keyClick(t.edit->YearEdit(), Qt::Key_7);
+                          EXPECT_EQ(t.edit->date(), QDate(2027, 5, 3));
+                      }},
+        // The focus given by the program goes to the first field.
+        FocusingTouch{"FocusGivenByTheProgram", [](DateEditTouchTest &t) { t.edit->setFocus(); },
+                      [](const TkzDateEdit &e) { return e.GengoCombo(); },
+                      [](DateEditTouchTest &t) { EXPECT_TRUE(t.edit->hasFocus()); }},
+        // An input error focuses its field, the first empty input.
+        FocusingTouch{"AnInputError",
+                      [](DateEditTouchTest &t) {
+                          t.edit->SetCanEmpty(false);
+                          t.edit->SetEditEmpty();
+                          t.before->setFocus();
+                          EXPECT_THROW(t.edit->DateTime(), EAbort);
+                      },
+                      [](const TkzDateEdit &e) { return e.GengoCombo(); },
+                      [](DateEditTouchTest &t) { EXPECT_EQ(t.messages.size(), 1u); }}),
+    [](const ::testing::TestParamInfo<FocusingTouch> &info) { return std::string(info.param.name); });
 
 TEST_F(DateEditTouchTest, AKeySentToTheControlGoesToItsFirstField)
 {
