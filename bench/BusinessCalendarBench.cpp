@@ -2,17 +2,17 @@
 // without it: one IsHoliday call and one weekday test per day.
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
+#include <kzDateEdit/calendar/kzDateRules.h>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr qint64 julianDayOfDayZero = 2'415'019;
 
 bool plainIsBusinessDay(QDate date)
 {
     QString name;
-    return date.dayOfWeek() < Qt::Saturday && !kz::IsHoliday(double(date.toJulianDay() - julianDayOfDayZero), name);
+    return date.dayOfWeek() < Qt::Saturday && !kz::IsHoliday(double(kz::DayNumberOf(date)), name);
 }
 
 QDate plainAdvance(QDate date, int n)

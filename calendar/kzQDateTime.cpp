@@ -1,6 +1,7 @@
 #include "kzQDateTime.h"
 
 #include "kzCivil_p.h"
+#include "kzDateRules.h"
 #include "kzDateTimeDecode_p.h"
 
 #include <QTimeZone>
@@ -11,9 +12,6 @@ namespace kz {
 
 namespace {
 
-// The Julian day of 30 December 1899, day 0.
-constexpr qint64 julianDayOfDayZero = 2'415'019;
-
 constexpr double msPerDay = 86'400'000;
 
 } // namespace
@@ -21,7 +19,7 @@ constexpr double msPerDay = 86'400'000;
 QDate ToQDate(TDateTime DateTime)
 {
     const auto decoded = tryDecodeDateTime(DateTime);
-    return decoded ? QDate::fromJulianDay(decoded->day + julianDayOfDayZero) : QDate();
+    return decoded ? DateOfDayNumber(decoded->day) : QDate();
 }
 
 QTime ToQTime(TDateTime DateTime)
@@ -55,7 +53,7 @@ TDateTime FromQDateTime(QDate Date, QTime Time)
 {
     if (!Date.isValid())
         return std::numeric_limits<double>::quiet_NaN();
-    const qint64 day = Date.toJulianDay() - julianDayOfDayZero;
+    const qint64 day = DayNumberOf(Date);
     if (day < civil::firstDayNumber || day > civil::lastDayNumber)
         return std::numeric_limits<double>::quiet_NaN();
     // Before day 0 the time of day counts back from the day, as the decoding reads it.

@@ -101,6 +101,8 @@ public:
     // The cell under a point of the grid; false outside the cells. A grid line belongs to
     // the cell on its left or above it.
     bool MouseToCell(const QPoint &APoint, int &ACol, int &ARow) const;
+    // Where a cell lies in the grid, as a screen reader asks.
+    QRect CellRect(int ACol, int ARow) const;
 
     // The current cell, always one that shows a day.
     int Col() const { return FCol; }
@@ -135,15 +137,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    friend class TCalendarCellAccessible;
-
     void ShowDate(TDateTime Value);
     void MoveToMonth(int AYear, int AMonth);
     void MoveCurrent(int ACol, int ARow);
     bool KeyTarget(quint16 Key, int &ACol, int &ARow) const;
     int ColWidth() const;
     int RowHeight() const;
-    QRect CellRect(int ACol, int ARow) const;
     void PaintCells();
     void NotifyCurrentCell();
     void KeepTargetInRange(int &ACol, int &ARow) const;
