@@ -61,6 +61,13 @@ YearSheet TkzCompanyCalendarEditPrivate::sheet() const
     return sheet;
 }
 
+QRect TkzCompanyCalendarEditPrivate::currentCell() const
+{
+    const QDate first = firstMonth();
+    const int month = (current.year() - first.year()) * 12 + current.month() - first.month();
+    return layout().dayRect(month, QDate(current.year(), current.month(), 1), current);
+}
+
 const YearLayout &TkzCompanyCalendarEditPrivate::layout() const
 {
     Q_Q(const TkzCompanyCalendarEdit);
@@ -523,6 +530,8 @@ void TkzCompanyCalendarEdit::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter:
         emit dayActivated(current);
         return;
+    case Qt::Key_Menu:
+        return d->showSpanMenu(current, mapToGlobal(d->currentCell().bottomLeft()));
     default:
         QWidget::keyPressEvent(e);
     }
@@ -538,11 +547,7 @@ void TkzCompanyCalendarEdit::contextMenuEvent(QContextMenuEvent *e)
         setCurrentDate(*date);
         d->showSpanMenu(*date, e->globalPos());
     } else {
-        const QRect cell = d->layout().dayRect(d->current.month() - d->startMonth < 0
-                                                   ? d->current.month() - d->startMonth + 12
-                                                   : d->current.month() - d->startMonth,
-                                               QDate(d->current.year(), d->current.month(), 1), d->current);
-        d->showSpanMenu(d->current, mapToGlobal(cell.bottomLeft()));
+        d->showSpanMenu(d->current, mapToGlobal(d->currentCell().bottomLeft()));
     }
 }
 

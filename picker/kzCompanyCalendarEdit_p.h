@@ -22,6 +22,8 @@ public:
     QString automaticTitle() const;
     YearSheet sheet() const;
     const YearLayout &layout() const;
+    // The current day's cell.
+    QRect currentCell() const;
     void dropLayout() { m_layout.reset(); }
 
     // Runs an edit on a copy of the calendar; one that changes it is kept for undo, tells

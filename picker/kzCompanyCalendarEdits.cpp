@@ -6,15 +6,19 @@ namespace kz {
 
 namespace {
 
+// A named closed day that is opened keeps its name under a working day, so that closing it
+// again brings the name back.
 void setDayClosed(BusinessCalendar &calendar, QDate date, bool closed)
 {
-    calendar.removeWorkingDay(date);
-    calendar.removeClosedDay(date);
-    if (calendar.isBusinessDay(date) != closed)
+    if (closed) {
+        calendar.removeWorkingDay(date);
+        if (calendar.isBusinessDay(date))
+            calendar.addClosedDay(date, QString());
         return;
-    if (closed)
-        calendar.addClosedDay(date, QString());
-    else
+    }
+    if (const QMap<QDate, QString> days = calendar.closedDays(); days.contains(date) && days.value(date).isEmpty())
+        calendar.removeClosedDay(date);
+    if (!calendar.isBusinessDay(date))
         calendar.addWorkingDay(date);
 }
 

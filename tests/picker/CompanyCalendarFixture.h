@@ -28,7 +28,7 @@ inline kz::BusinessCalendar companyCalendar()
 
 class CompanyCalendarTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         QCursor::setPos(3000, 3000);
@@ -43,7 +43,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        window.reset();
+        edit = nullptr;
+    }
 
     // The cell of a day of the year shown, in the widget's coordinates.
     QRect cellOf(QDate date) const
@@ -53,6 +57,8 @@ protected:
         const int month = int((date.year() - first.year()) * 12 + date.month() - first.month());
         return layout.dayRect(month, QDate(date.year(), date.month(), 1), date);
     }
+
+    QPoint cellCentre(QDate date) const { return cellOf(date).center(); }
 
     QRect weekdayHeaderOf(int column) const
     {
