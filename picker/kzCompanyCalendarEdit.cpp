@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -372,7 +373,8 @@ QString TkzCompanyCalendarEdit::errorString() const
     return d_func()->errorString;
 }
 
-// The page's palette: black on white, whatever the screen's.
+// The page's palette: black on white, whatever the screen's. The year fills the page's width
+// with four or six months in a row.
 void TkzCompanyCalendarEdit::print(QPagedPaintDevice *device) const
 {
     Q_D(const TkzCompanyCalendarEdit);
@@ -388,7 +390,11 @@ void TkzCompanyCalendarEdit::print(QPagedPaintDevice *device) const
     QPalette palette(Qt::black, Qt::white, Qt::white, Qt::darkGray, Qt::gray, Qt::black, Qt::white, Qt::white, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xee, 0xee, 0xee));
     palette.setColor(QPalette::Text, Qt::black);
-    const YearLayout layout(font(), d->columns);
+    // A font in pixels keeps to the layout's units under the page's scale, whatever the
+    // device's resolution.
+    QFont pageFont = font();
+    pageFont.setPixelSize(QFontInfo(font()).pixelSize());
+    const YearLayout layout(pageFont, std::max(d->columns, 4)); // three in a row would leave the page's sides empty
     const QRect page = painter.viewport();
     const double scale = std::min(double(page.width()) / layout.size().width(),
                                   double(page.height()) / layout.size().height());

@@ -29,16 +29,23 @@ QColor closedGround(const QPalette &palette, const QColor &closedDayColor)
     return mixed(palette.color(QPalette::Base), closedDayColor, closedGroundTint);
 }
 
-// The ground of a closed day, hatched when asked, in the text colour faintly enough that the
-// number stays readable.
+// The ground of a closed day, hatched when asked: rising lines a third of the cell apart, in
+// the text colour faintly enough that the number stays readable. Drawn as lines, not a
+// pattern brush, so that they keep their spacing at any resolution.
 void fillClosed(QPainter &painter, const QRect &rect, const QPalette &palette, const YearSheet &sheet)
 {
     painter.fillRect(rect, closedGround(palette, sheet.closedDayColor));
-    if (sheet.hatched) {
-        QColor hatch = palette.color(QPalette::Text);
-        hatch.setAlphaF(0.45);
-        painter.fillRect(rect, QBrush(hatch, Qt::BDiagPattern));
-    }
+    if (!sheet.hatched)
+        return;
+    QColor hatch = palette.color(QPalette::Text);
+    hatch.setAlphaF(0.35);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setPen(QPen(hatch, std::max(1.0, rect.height() / 20.0)));
+    const double step = rect.height() / 3.0;
+    for (double x = rect.left() - rect.height(); x < rect.right(); x += step)
+        painter.drawLine(QPointF(x, rect.bottom() + 1), QPointF(x + rect.height() + 1, rect.top()));
+    painter.restore();
 }
 
 QString monthCaption(QDate month, int index)
