@@ -1,5 +1,6 @@
 #include "kzCompanyCalendarEdit.h"
 
+#include "kzCompanyCalendarAccessible_p.h"
 #include "kzCompanyCalendarEdit_p.h"
 #include "kzCompanyCalendarEdits_p.h"
 
@@ -7,6 +8,7 @@
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzFiscalYear.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -60,6 +62,18 @@ YearSheet TkzCompanyCalendarEditPrivate::sheet() const
         sheet.selectionLast = selectionLast;
     }
     return sheet;
+}
+
+// The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
+void TkzCompanyCalendarEditPrivate::notifyCurrentDay()
+{
+    Q_Q(TkzCompanyCalendarEdit);
+    if (!q->hasFocus() || !QAccessible::isActive())
+        return;
+    const QDate first = firstMonth();
+    QAccessibleEvent event(q, QAccessible::Focus);
+    event.setChild(7 + int(first.addDays(-weekdayColumn(first)).daysTo(current)));
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect TkzCompanyCalendarEditPrivate::currentCell() const
@@ -162,6 +176,7 @@ TkzCompanyCalendarEdit::TkzCompanyCalendarEdit(QWidget *parent)
     : QWidget(parent)
     , d_ptr(new TkzCompanyCalendarEditPrivate(this))
 {
+    QAccessible::installFactory(companyCalendarAccessibleFactory); // once: it is ignored when installed
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -197,6 +212,8 @@ void TkzCompanyCalendarEdit::setYear(int year)
     const QDate current = d->current;
     d->year = year;
     d->clearSelection();
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
     setCurrentDate(current);
     update();
     emit yearChanged(year);
@@ -290,6 +307,7 @@ void TkzCompanyCalendarEdit::setCurrentDate(QDate date)
         return;
     d->current = date;
     update();
+    d->notifyCurrentDay();
     emit currentDateChanged(date);
 }
 
@@ -555,6 +573,19 @@ void TkzCompanyCalendarEdit::contextMenuEvent(QContextMenuEvent *e)
     } else {
         d->showSpanMenu(d->current, mapToGlobal(d->currentCell().bottomLeft()));
     }
+}
+
+void TkzCompanyCalendarEdit::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    update();
+    d_func()->notifyCurrentDay();
+}
+
+void TkzCompanyCalendarEdit::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void TkzCompanyCalendarEdit::changeEvent(QEvent *e)

@@ -22,6 +22,7 @@ public:
     QString automaticTitle() const;
     YearSheet sheet() const;
     const YearLayout &layout() const;
+    void notifyCurrentDay();
     // The current day's cell.
     QRect currentCell() const;
     void dropLayout() { m_layout.reset(); }
