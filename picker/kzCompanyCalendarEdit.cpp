@@ -3,6 +3,7 @@
 #include "kzCompanyCalendarAccessible_p.h"
 #include "kzCompanyCalendarEdit_p.h"
 #include "kzCompanyCalendarEdits_p.h"
+#include "kzDayColours_p.h"
 
 #include <kzDateEdit/calendar/kzBusinessCalendarFile.h>
 #include <kzDateEdit/calendar/kzDateRules.h>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -76,12 +78,6 @@ void TkzCompanyCalendarEditPrivate::notifyCurrentDay()
     QAccessible::updateAccessibility(&event);
 }
 
-QRect TkzCompanyCalendarEditPrivate::currentCell() const
-{
-    const QDate first = firstMonth();
-    const int month = (current.year() - first.year()) * 12 + current.month() - first.month();
-    return layout().dayRect(month, QDate(current.year(), current.month(), 1), current);
-}
 
 const YearLayout &TkzCompanyCalendarEditPrivate::layout() const
 {
@@ -91,12 +87,55 @@ const YearLayout &TkzCompanyCalendarEditPrivate::layout() const
     return *m_layout;
 }
 
+// Repaints what the new calendar changes: every day whose state or colour changed, the
+// counts of their months and of the year; everything after another weekday or holiday rule.
 void TkzCompanyCalendarEditPrivate::replaceCalendar(const BusinessCalendar &replacement)
 {
     Q_Q(TkzCompanyCalendarEdit);
-    calendar = replacement;
-    q->update();
+    const BusinessCalendar before = std::exchange(calendar, replacement);
+    if (before.closedWeekdays() != calendar.closedWeekdays()
+        || before.nationalHolidaysClosed() != calendar.nationalHolidaysClosed()) {
+        q->update();
+    } else {
+        const BusinessCalendar ownBefore = CompanyClosedDaysOf(before), ownAfter = CompanyClosedDaysOf(calendar);
+        for (QDate date = firstMonth(); date <= lastDay(); date = date.addDays(1)) {
+            if (before.isBusinessDay(date) != calendar.isBusinessDay(date)
+                || ownBefore.isBusinessDay(date) != ownAfter.isBusinessDay(date)) {
+                q->update(dayRect(date));
+                q->update(layout().monthCountRect(monthIndex(date)));
+                q->update(layout().summaryRect());
+            }
+        }
+    }
     emit q->calendarChanged();
+}
+
+int TkzCompanyCalendarEditPrivate::monthIndex(QDate date) const
+{
+    const QDate first = firstMonth();
+    return (date.year() - first.year()) * 12 + date.month() - first.month();
+}
+
+QRect TkzCompanyCalendarEditPrivate::dayRect(QDate date) const
+{
+    if (date < firstMonth() || date > lastDay())
+        return {};
+    return layout().dayRect(monthIndex(date), QDate(date.year(), date.month(), 1), date);
+}
+
+void TkzCompanyCalendarEditPrivate::updateDays(QDate from, QDate to)
+{
+    Q_Q(TkzCompanyCalendarEdit);
+    if (!from.isValid() || !to.isValid())
+        return;
+    if (to < from)
+        std::swap(from, to);
+    from = std::max(from, firstMonth());
+    to = std::min(to, lastDay());
+    QRegion region;
+    for (QDate date = from; date <= to; date = date.addDays(1))
+        region += dayRect(date);
+    q->update(region);
 }
 
 void TkzCompanyCalendarEditPrivate::setSelection(bool keepFirst)
@@ -110,10 +149,14 @@ void TkzCompanyCalendarEditPrivate::setSelection(bool keepFirst)
 
 void TkzCompanyCalendarEditPrivate::clearSelection()
 {
-    Q_Q(TkzCompanyCalendarEdit);
-    if (anchor.isValid())
-        q->update();
+    updateDays(anchor, selectionLast);
     anchor = selectionLast = QDate();
+}
+
+void TkzCompanyCalendarEditPrivate::extendSelection(QDate last)
+{
+    updateDays(selectionLast, last);
+    selectionLast = last;
 }
 
 void TkzCompanyCalendarEditPrivate::moveCurrent(QDate date, bool extend)
@@ -121,13 +164,12 @@ void TkzCompanyCalendarEditPrivate::moveCurrent(QDate date, bool extend)
     Q_Q(TkzCompanyCalendarEdit);
     date = std::clamp(date, firstMonth(), lastDay());
     if (extend && !anchor.isValid())
-        anchor = current;
+        anchor = selectionLast = current;
     if (extend)
-        selectionLast = date;
+        extendSelection(date);
     else
         clearSelection();
     q->setCurrentDate(date);
-    q->update();
 }
 
 void TkzCompanyCalendarEditPrivate::showSpanMenu(QDate date, QPoint globalPos)
@@ -305,8 +347,9 @@ void TkzCompanyCalendarEdit::setCurrentDate(QDate date)
     date = std::clamp(date, d->firstMonth(), d->lastDay());
     if (date == d->current)
         return;
+    update(d->dayRect(d->current));
     d->current = date;
-    update();
+    update(d->dayRect(date));
     d->notifyCurrentDay();
     emit currentDateChanged(date);
 }
@@ -418,7 +461,8 @@ void TkzCompanyCalendarEdit::print(QPagedPaintDevice *device) const
                                   double(page.height()) / layout.size().height());
     painter.translate((page.width() - scale * layout.size().width()) / 2, 0);
     painter.scale(scale, scale);
-    paintYear(painter, layout, sheet, palette);
+    painter.fillRect(QRect(QPoint(), layout.size()), palette.color(QPalette::Base));
+    paintYear(painter, layout, sheet, palette, QRect(QPoint(), layout.size()));
 }
 
 bool TkzCompanyCalendarEdit::exportPdf(const QString &path)
@@ -464,12 +508,12 @@ bool TkzCompanyCalendarEdit::event(QEvent *e)
     return QWidget::event(e);
 }
 
-void TkzCompanyCalendarEdit::paintEvent(QPaintEvent *)
+void TkzCompanyCalendarEdit::paintEvent(QPaintEvent *e)
 {
     Q_D(TkzCompanyCalendarEdit);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    paintYear(painter, d->layout(), d->sheet(), palette());
+    painter.fillRect(e->rect(), palette().color(QPalette::Base));
+    paintYear(painter, d->layout(), d->sheet(), palette(), e->rect());
 }
 
 void TkzCompanyCalendarEdit::mousePressEvent(QMouseEvent *e)
@@ -489,6 +533,7 @@ void TkzCompanyCalendarEdit::mousePressEvent(QMouseEvent *e)
         } else {
             setCurrentDate(*date);
             d->anchor = d->selectionLast = d->readOnly ? QDate() : *date;
+            d->updateDays(d->anchor, d->anchor);
             d->dragging = !d->readOnly;
         }
         emit dayActivated(*date);
@@ -505,9 +550,8 @@ void TkzCompanyCalendarEdit::mouseMoveEvent(QMouseEvent *e)
         return;
     if (const std::optional<QDate> date = d->layout().dateAt(e->position().toPoint(), d->firstMonth());
         date && *date != d->selectionLast) {
-        d->selectionLast = *date;
+        d->extendSelection(*date);
         setCurrentDate(*date);
-        update();
     }
 }
 
@@ -555,7 +599,7 @@ void TkzCompanyCalendarEdit::keyPressEvent(QKeyEvent *e)
         emit dayActivated(current);
         return;
     case Qt::Key_Menu:
-        return d->showSpanMenu(current, mapToGlobal(d->currentCell().bottomLeft()));
+        return d->showSpanMenu(current, mapToGlobal(d->dayRect(d->current).bottomLeft()));
     default:
         QWidget::keyPressEvent(e);
     }
@@ -571,7 +615,7 @@ void TkzCompanyCalendarEdit::contextMenuEvent(QContextMenuEvent *e)
         setCurrentDate(*date);
         d->showSpanMenu(*date, e->globalPos());
     } else {
-        d->showSpanMenu(d->current, mapToGlobal(d->currentCell().bottomLeft()));
+        d->showSpanMenu(d->current, mapToGlobal(d->dayRect(d->current).bottomLeft()));
     }
 }
 

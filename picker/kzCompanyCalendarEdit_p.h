@@ -23,8 +23,12 @@ public:
     YearSheet sheet() const;
     const YearLayout &layout() const;
     void notifyCurrentDay();
-    // The current day's cell.
-    QRect currentCell() const;
+    // The month of the twelve (0 ... 11) of a date of the year, and the cell of a day of it
+    // (empty for another day).
+    int monthIndex(QDate date) const;
+    QRect dayRect(QDate date) const;
+    // Repaints the days from one date to the other.
+    void updateDays(QDate from, QDate to);
     void dropLayout() { m_layout.reset(); }
 
     // Runs an edit on a copy of the calendar; one that changes it is kept for undo, tells
@@ -48,6 +52,7 @@ public:
     // them takes: the other state than it has, or its own with keepFirst.
     void setSelection(bool keepFirst);
     void clearSelection();
+    void extendSelection(QDate last);
     void moveCurrent(QDate date, bool extend);
 
     // The menu of a closed day's run: name it, clear it or make it yearly.

@@ -172,22 +172,26 @@ std::optional<int> YearLayout::weekdayAt(QPoint point) const
     return std::nullopt;
 }
 
-void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &sheet, const QPalette &palette)
+void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &sheet, const QPalette &palette,
+               const QRect &exposed)
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
     const BusinessCalendar ownClosedDays = CompanyClosedDaysOf(sheet.calendar);
-    painter.fillRect(QRect(QPoint(), layout.size()), base);
 
-    painter.setFont(layout.titleFont());
-    painter.setPen(text);
-    painter.drawText(layout.titleRect(), Qt::AlignCenter, sheet.title);
+    if (exposed.intersects(layout.titleRect())) {
+        painter.setFont(layout.titleFont());
+        painter.setPen(text);
+        painter.drawText(layout.titleRect(), Qt::AlignCenter, sheet.title);
+    }
 
     painter.setFont(layout.font());
     const QColor headerGround = palette.color(QPalette::AlternateBase);
     const QList<Qt::DayOfWeek> closedWeekdays = sheet.calendar.closedWeekdays();
     for (int month = 0; month < monthsShown; ++month) {
         const QDate first = sheet.firstMonth.addMonths(month);
+        if (!exposed.intersects(layout.monthCaptionRect(month).united(layout.monthCountRect(month))))
+            continue;
         painter.setPen(text);
         painter.drawText(layout.monthCaptionRect(month), Qt::AlignCenter, monthCaption(first, month));
         for (int column = 0; column < 7; ++column) {
@@ -205,6 +209,8 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
         }
         for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
             const QRect rect = layout.dayRect(month, first, date);
+            if (!exposed.intersects(rect))
+                continue;
             QColor ground = base;
             if (!sheet.calendar.isBusinessDay(date)) {
                 fillClosed(painter, rect, palette, sheet);
@@ -233,6 +239,8 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
         painter.drawText(layout.monthCountRect(month), Qt::AlignCenter, QStringLiteral("営業日 %1日").arg(business));
     }
 
+    if (!exposed.intersects(layout.summaryRect().united(layout.legendRect())))
+        return;
     const QDate end = sheet.firstMonth.addMonths(monthsShown);
     const int business = sheet.calendar.businessDaysBetween(sheet.firstMonth, end);
     painter.setPen(text);

@@ -75,7 +75,9 @@ inline int weekdayColumn(QDate date)
 // "日" ... "土" for a column.
 QString weekdayLetter(int column);
 
-// Paints the year at the layout's places, in the palette's colours.
-KZPICKER_EXPORT void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &sheet, const QPalette &palette);
+// Paints the parts of the year that meet the exposed rectangle, at the layout's places, in
+// the palette's colours, on a ground already filled with the palette's base.
+KZPICKER_EXPORT void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &sheet,
+                               const QPalette &palette, const QRect &exposed);
 
 } // namespace kz
