@@ -105,6 +105,19 @@ QString itemOf(const QString &list, qsizetype index)
     return QStringLiteral("「%1」の%2番目").arg(list).arg(index + 1);
 }
 
+// Reads each object of a list with exactly the members named.
+template <class Read>
+void readObjects(const QJsonObject &root, const QString &list, const QStringList &members, Read read)
+{
+    const QJsonArray items = arrayOf(root, list);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString where = itemOf(list, i);
+        const QJsonObject item = objectOf(items[i], where);
+        expectMembers(item, members, where);
+        read(item, where);
+    }
+}
+
 BusinessCalendar calendarOf(const QByteArray &json)
 {
     QJsonParseError error;
@@ -140,40 +153,25 @@ BusinessCalendar calendarOf(const QByteArray &json)
         refuse(QStringLiteral("「nationalHolidaysClosed」が true か false ではありません"));
     calendar.setNationalHolidaysClosed(holidaysClosed.toBool());
 
-    const QString ranges = QStringLiteral("yearlyClosedRanges");
-    const QJsonArray rangeList = arrayOf(root, ranges);
-    for (qsizetype i = 0; i < rangeList.size(); ++i) {
-        const QString where = itemOf(ranges, i);
-        const QJsonObject range = objectOf(rangeList[i], where);
-        expectMembers(range, {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("name")}, where);
+    const QStringList spanMembers{QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("name")};
+    readObjects(root, QStringLiteral("yearlyClosedRanges"), spanMembers, [&](const QJsonObject &range, const QString &where) {
         const auto [firstMonth, firstDay] = monthDayOf(range.value(QStringLiteral("first")), where);
         const auto [lastMonth, lastDay] = monthDayOf(range.value(QStringLiteral("last")), where);
         calendar.addYearlyClosedDays(firstMonth, firstDay, lastMonth, lastDay,
                                      nameOf(range.value(QStringLiteral("name")), where));
-    }
-
-    const QString days = QStringLiteral("closedDays");
-    const QJsonArray dayList = arrayOf(root, days);
-    for (qsizetype i = 0; i < dayList.size(); ++i) {
-        const QString where = itemOf(days, i);
-        const QJsonObject day = objectOf(dayList[i], where);
-        expectMembers(day, {QStringLiteral("date"), QStringLiteral("name")}, where);
-        calendar.addClosedDay(dateOf(day.value(QStringLiteral("date")), where),
-                              nameOf(day.value(QStringLiteral("name")), where));
-    }
-
-    const QString spans = QStringLiteral("closedSpans");
-    const QJsonArray spanList = arrayOf(root, spans);
-    for (qsizetype i = 0; i < spanList.size(); ++i) {
-        const QString where = itemOf(spans, i);
-        const QJsonObject span = objectOf(spanList[i], where);
-        expectMembers(span, {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("name")}, where);
+    });
+    readObjects(root, QStringLiteral("closedDays"), {QStringLiteral("date"), QStringLiteral("name")},
+                [&](const QJsonObject &day, const QString &where) {
+                    calendar.addClosedDay(dateOf(day.value(QStringLiteral("date")), where),
+                                          nameOf(day.value(QStringLiteral("name")), where));
+                });
+    readObjects(root, QStringLiteral("closedSpans"), spanMembers, [&](const QJsonObject &span, const QString &where) {
         const QDate first = dateOf(span.value(QStringLiteral("first")), where);
         const QDate last = dateOf(span.value(QStringLiteral("last")), where);
         if (last < first)
             refuse(QStringLiteral("%1の終わりが始まりより前です").arg(where));
         calendar.addClosedSpan(first, last, nameOf(span.value(QStringLiteral("name")), where));
-    }
+    });
 
     const QString working = QStringLiteral("workingDays");
     const QJsonArray workingList = arrayOf(root, working);

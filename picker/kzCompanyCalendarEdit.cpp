@@ -382,16 +382,22 @@ void TkzCompanyCalendarEdit::redo()
     d->replaceCalendar(d->redoStack.takeLast());
 }
 
+// Writes the whole file or, on failure, leaves the one there was.
+bool TkzCompanyCalendarEditPrivate::writeFile(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit()) {
+        errorString = file.errorString();
+        return false;
+    }
+    errorString.clear();
+    return true;
+}
+
 bool TkzCompanyCalendarEdit::saveTo(const QString &path)
 {
     Q_D(TkzCompanyCalendarEdit);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(BusinessCalendarToJson(d->calendar)) < 0 || !file.commit()) {
-        d->errorString = file.errorString();
-        return false;
-    }
-    d->errorString.clear();
-    return true;
+    return d->writeFile(path, BusinessCalendarToJson(d->calendar));
 }
 
 bool TkzCompanyCalendarEdit::loadFrom(const QString &path)
@@ -419,14 +425,7 @@ bool TkzCompanyCalendarEdit::loadFrom(const QString &path)
 bool TkzCompanyCalendarEdit::exportCsv(const QString &path)
 {
     Q_D(TkzCompanyCalendarEdit);
-    QSaveFile file(path);
-    const QByteArray csv = BusinessCalendarClosedDaysCsv(d->calendar, d->firstMonth(), d->lastDay());
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) < 0 || !file.commit()) {
-        d->errorString = file.errorString();
-        return false;
-    }
-    d->errorString.clear();
-    return true;
+    return d->writeFile(path, BusinessCalendarClosedDaysCsv(d->calendar, d->firstMonth(), d->lastDay()));
 }
 
 QString TkzCompanyCalendarEdit::errorString() const

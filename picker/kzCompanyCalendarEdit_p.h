@@ -58,6 +58,7 @@ public:
     // The menu of a closed day's run: name it, clear it or make it yearly.
     void showSpanMenu(QDate date, QPoint globalPos);
     void askName(QDate first, QDate last, bool yearly);
+    bool writeFile(const QString &path, const QByteArray &contents);
 
     TkzCompanyCalendarEdit *q_ptr;
     BusinessCalendar calendar;
