@@ -25,18 +25,6 @@ TkzCompanyCalendarAccessible::TkzCompanyCalendarAccessible(TkzCompanyCalendarEdi
 {
 }
 
-TkzCompanyCalendarAccessible::~TkzCompanyCalendarAccessible()
-{
-    forgetCells();
-}
-
-void TkzCompanyCalendarAccessible::forgetCells()
-{
-    for (QAccessible::Id id : std::as_const(m_cells))
-        QAccessible::deleteAccessibleInterface(id);
-    m_cells.clear();
-}
-
 TkzCompanyCalendarEdit *TkzCompanyCalendarAccessible::edit() const
 {
     return static_cast<TkzCompanyCalendarEdit *>(widget());
@@ -76,20 +64,12 @@ QAccessibleInterface *TkzCompanyCalendarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (const QAccessible::Id id = m_cells.value(index))
-        return QAccessible::accessibleInterface(id);
-    auto *cell = new TkzCompanyCalendarDayAccessible(edit(), index);
-    m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
-    return cell;
+    return m_cells.cell(index, [&] { return new TkzCompanyCalendarDayAccessible(edit(), index); });
 }
 
 int TkzCompanyCalendarAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
-        if (QAccessible::accessibleInterface(cell.value()) == child)
-            return cell.key();
-    }
-    return -1;
+    return m_cells.indexOf(child);
 }
 
 QAccessibleInterface *TkzCompanyCalendarAccessible::childAt(int x, int y) const
@@ -129,7 +109,7 @@ int TkzCompanyCalendarAccessible::rowCount() const
 
 void TkzCompanyCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *)
 {
-    forgetCells();
+    m_cells.forget();
 }
 
 TkzCompanyCalendarDayAccessible::TkzCompanyCalendarDayAccessible(TkzCompanyCalendarEdit *edit, int index)

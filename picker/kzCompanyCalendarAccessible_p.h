@@ -1,8 +1,9 @@
 #pragma once
 
+#include <kzDateEdit/platform/kzAccessibleCells.h>
+
 #include <QAccessibleWidget>
 #include <QDate>
-#include <QHash>
 #include <QPointer>
 
 namespace kz {
@@ -18,7 +19,6 @@ class TkzCompanyCalendarAccessible : public QAccessibleWidget, public QAccessibl
 {
 public:
     explicit TkzCompanyCalendarAccessible(TkzCompanyCalendarEdit *edit);
-    ~TkzCompanyCalendarAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QString text(QAccessible::Text t) const override;
@@ -56,9 +56,7 @@ public:
     int indexOf(QDate date) const;
 
 private:
-    void forgetCells();
-
-    mutable QHash<int, QAccessible::Id> m_cells; // by child index, made when first asked for
+    mutable TAccessibleCells m_cells;
 };
 
 // A cell: a weekday's header in row 0, a day or an empty cell below.
