@@ -464,18 +464,26 @@ void TkzCompanyCalendarEdit::print(QPagedPaintDevice *device) const
     paintYear(painter, layout, sheet, palette, QRect(QPoint(), layout.size()));
 }
 
+// Written whole through a save file, so that a failed export leaves the file there was.
 bool TkzCompanyCalendarEdit::exportPdf(const QString &path)
 {
     Q_D(TkzCompanyCalendarEdit);
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    writer.setTitle(title());
-    writer.setCreator(QStringLiteral("kzDateEdit"));
-    print(&writer);
-    if (!QFile::exists(path)) {
-        d->errorString = QStringLiteral("PDF を書けませんでした: %1").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        d->errorString = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        writer.setTitle(title());
+        writer.setCreator(QStringLiteral("kzDateEdit"));
+        print(&writer);
+    }
+    if (!file.commit()) {
+        d->errorString = file.errorString();
         return false;
     }
     d->errorString.clear();

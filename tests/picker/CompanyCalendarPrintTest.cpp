@@ -60,6 +60,9 @@ TEST_F(CompanyCalendarTest, PrintsTheYearOnOneLandscapePage)
     const QString pdf = dir.filePath(QStringLiteral("calendar.pdf"));
     ASSERT_TRUE(edit->exportPdf(pdf)) << edit->errorString().toStdString();
 
+    EXPECT_FALSE(edit->exportPdf(dir.filePath(QStringLiteral("no/such/folder.pdf"))));
+    EXPECT_FALSE(edit->errorString().isEmpty());
+
     QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("令和7年度会社カレンダー"))) << text.left(200).toStdString();
