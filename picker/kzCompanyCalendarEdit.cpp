@@ -240,6 +240,19 @@ void TkzCompanyCalendarEdit::setCalendar(const BusinessCalendar &calendar)
     d->replaceCalendar(calendar);
 }
 
+QList<Qt::DayOfWeek> TkzCompanyCalendarEdit::closedWeekdays() const
+{
+    return d_func()->calendar.closedWeekdays();
+}
+
+void TkzCompanyCalendarEdit::setClosedWeekdays(const QList<Qt::DayOfWeek> &days)
+{
+    Q_D(TkzCompanyCalendarEdit);
+    const bool readOnly = std::exchange(d->readOnly, false);
+    d->edit([&](BusinessCalendar &edited) { edited.setClosedWeekdays(days); });
+    d->readOnly = readOnly;
+}
+
 int TkzCompanyCalendarEdit::year() const
 {
     return d_func()->year;

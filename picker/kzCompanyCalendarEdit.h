@@ -45,6 +45,11 @@ public:
     // Shows the calendar and forgets the edits before it: undo does not reach behind it.
     void setCalendar(const BusinessCalendar &calendar);
 
+    // The calendar's closed weekdays, set as an edit that undo takes back (in read-only mode
+    // too, since a program sets them).
+    QList<Qt::DayOfWeek> closedWeekdays() const;
+    void setClosedWeekdays(const QList<Qt::DayOfWeek> &days);
+
     // The fiscal year shown, named by the year in which it starts (1873 ... 9998; 9999 for a
     // calendar year); the current year of the fiscal years unless set.
     int year() const;

@@ -82,6 +82,14 @@ const EditCase editCases[] = {
          QTest::mouseClick(t.edit, Qt::LeftButton, {}, t.weekdayHeaderOf(3).center());
      },
      [](BusinessCalendar &c) { c.setClosedWeekdays({Qt::Wednesday, Qt::Saturday, Qt::Sunday}); }},
+    {"setClosedWeekdays is an edit that undo takes back",
+     [](CompanyCalendarTest &t) {
+         t.edit->setClosedWeekdays({Qt::Sunday});
+         EXPECT_EQ(t.edit->closedWeekdays(), QList<Qt::DayOfWeek>{Qt::Sunday});
+         t.edit->setClosedWeekdays({Qt::Monday, Qt::Sunday});
+         t.edit->undo();
+     },
+     [](BusinessCalendar &c) { c.setClosedWeekdays({Qt::Sunday}); }},
     {"arrows move and Space toggles",
      [](CompanyCalendarTest &t) {
          keys(t, {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Space, none}, {Qt::Key_Down, none},
