@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QKeyEvent>
