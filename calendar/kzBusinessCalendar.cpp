@@ -97,6 +97,50 @@ void BusinessCalendar::removeClosedDay(QDate date)
         d->closedDays.remove(*day);
 }
 
+QMap<QDate, QString> BusinessCalendar::closedDays() const
+{
+    QMap<QDate, QString> days;
+    for (auto it = d->closedDays.cbegin(); it != d->closedDays.cend(); ++it)
+        days.insert(DateOfDayNumber(it.key()), it.value());
+    return days;
+}
+
+void BusinessCalendar::addClosedSpan(QDate first, QDate last, const QString &name)
+{
+    const auto firstDay = dayNumberOf(first);
+    const auto lastDay = dayNumberOf(last);
+    if (!firstDay || !lastDay || *lastDay < *firstDay)
+        return;
+    QList<ClosedSpanDays> &spans = d->closedSpans;
+    const auto byDays = [](const ClosedSpanDays &a, const ClosedSpanDays &b) {
+        return std::pair(a.first, a.last) < std::pair(b.first, b.last);
+    };
+    const ClosedSpanDays span{*firstDay, *lastDay, name};
+    const auto at = std::lower_bound(spans.begin(), spans.end(), span, byDays);
+    if (at != spans.end() && at->first == span.first && at->last == span.last)
+        at->name = name;
+    else
+        spans.insert(at, span);
+}
+
+void BusinessCalendar::removeClosedSpan(QDate first, QDate last)
+{
+    const auto firstDay = dayNumberOf(first);
+    const auto lastDay = dayNumberOf(last);
+    if (firstDay && lastDay) {
+        d->closedSpans.removeIf(
+            [&](const ClosedSpanDays &span) { return span.first == *firstDay && span.last == *lastDay; });
+    }
+}
+
+QList<BusinessCalendar::ClosedSpan> BusinessCalendar::closedSpans() const
+{
+    QList<ClosedSpan> spans;
+    for (const ClosedSpanDays &span : d->closedSpans)
+        spans.append({DateOfDayNumber(span.first), DateOfDayNumber(span.last), span.name});
+    return spans;
+}
+
 void BusinessCalendar::addYearlyClosedDays(int firstMonth, int firstDay, int lastMonth, int lastDay,
                                            const QString &name)
 {
@@ -120,6 +164,14 @@ void BusinessCalendar::removeYearlyClosedDays(int firstMonth, int firstDay, int 
     });
 }
 
+QList<BusinessCalendar::YearlyClosedRange> BusinessCalendar::yearlyClosedRanges() const
+{
+    QList<YearlyClosedRange> ranges;
+    for (const YearlyClosedDays &range : d->yearlyClosedDays)
+        ranges.append({range.firstMonth, range.firstDay, range.lastMonth, range.lastDay, range.name});
+    return ranges;
+}
+
 void BusinessCalendar::addWorkingDay(QDate date)
 {
     if (const auto day = dayNumberOf(date)) {
@@ -136,6 +188,14 @@ void BusinessCalendar::removeWorkingDay(QDate date)
         d->workingDays.removeOne(*day);
 }
 
+QList<QDate> BusinessCalendar::workingDays() const
+{
+    QList<QDate> days;
+    for (const int day : d->workingDays)
+        days.append(DateOfDayNumber(day));
+    return days;
+}
+
 bool BusinessCalendar::isBusinessDay(QDate date) const
 {
     const auto day = dayNumberOf(date);
@@ -149,6 +209,10 @@ QString BusinessCalendar::closedDayName(QDate date) const
         return {};
     if (const QString name = d->closedDays.value(*day); !name.isEmpty())
         return name;
+    for (const ClosedSpanDays &span : d->closedSpans) {
+        if (span.contains(*day) && !span.name.isEmpty())
+            return span.name;
+    }
     const civil::Date civilDate = civil::fromDayNumber(*day);
     for (const YearlyClosedDays &range : d->yearlyClosedDays) {
         if (range.contains(civilDate.month, civilDate.day) && !range.name.isEmpty())
@@ -228,6 +292,15 @@ QDate BusinessCalendar::lastBusinessDayOfMonth(QDate date) const
     const int lastOfMonth = *day - static_cast<int>(dayOfMonth) + static_cast<int>(civil::lastDayOfMonth(year, month));
     const auto last = nthBusinessDay(*d, lastOfMonth, 1, -1);
     return sameMonth(last, *day) ? dateOf(last) : QDate();
+}
+
+bool operator==(const BusinessCalendar &a, const BusinessCalendar &b)
+{
+    const BusinessCalendarData &x = *a.d;
+    const BusinessCalendarData &y = *b.d;
+    return x.closedWeekdays() == y.closedWeekdays() && x.nationalHolidaysClosed == y.nationalHolidaysClosed
+        && x.closedDays == y.closedDays && x.closedSpans == y.closedSpans && x.yearlyClosedDays == y.yearlyClosedDays
+        && x.workingDays == y.workingDays;
 }
 
 } // namespace kz

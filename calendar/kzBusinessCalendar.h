@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSharedDataPointer>
 #include <QString>
 
@@ -19,7 +20,8 @@ class BusinessCalendarData;
 //
 // A day is closed when its weekday is closed, when it is a holiday by IsHoliday (while
 // national holidays are closed), when it is a closed day of the company or lies in one of
-// its yearly closed ranges; a working day is open whatever else would close it.
+// its closed spans or yearly closed ranges; a working day is open whatever else would close
+// it.
 //
 // Every function answers for the dates 1873-01-01 ... 9999-12-31. An invalid date or one
 // outside gives an invalid QDate, false, an empty name or 0, and so does a search that would
@@ -30,6 +32,30 @@ public:
     // How adjust moves a closed day to a business day. The modified rolls keep the month:
     // where the roll would leave it, they roll the other way.
     enum Roll { Following, Preceding, ModifiedFollowing, ModifiedPreceding, Unadjusted };
+
+    // The days from first to last, both included, of one stretch of dates (お盆 of 2025).
+    struct ClosedSpan
+    {
+        QDate first;
+        QDate last;
+        QString name;
+        friend bool operator==(const ClosedSpan &a, const ClosedSpan &b)
+        {
+            return a.first == b.first && a.last == b.last && a.name == b.name;
+        }
+    };
+
+    // The days from firstMonth/firstDay to lastMonth/lastDay of every year.
+    struct YearlyClosedRange
+    {
+        int firstMonth = 0, firstDay = 0, lastMonth = 0, lastDay = 0;
+        QString name;
+        friend bool operator==(const YearlyClosedRange &a, const YearlyClosedRange &b)
+        {
+            return a.firstMonth == b.firstMonth && a.firstDay == b.firstDay && a.lastMonth == b.lastMonth
+                && a.lastDay == b.lastDay && a.name == b.name;
+        }
+    };
 
     BusinessCalendar();
     BusinessCalendar(const BusinessCalendar &other);
@@ -49,6 +75,17 @@ public:
     // A day the company is closed, with its name (which replaces the name given before).
     void addClosedDay(QDate date, const QString &name);
     void removeClosedDay(QDate date);
+    // The closed days with their names, in order of date.
+    QMap<QDate, QString> closedDays() const;
+
+    // The days from first to last closed, with a name for all of them; a span added again with
+    // the same two dates takes the new name. A span whose last day comes before its first, or
+    // with a day outside the dates answered for, adds nothing. Remove takes the span added with
+    // the same two dates.
+    void addClosedSpan(QDate first, QDate last, const QString &name);
+    void removeClosedSpan(QDate first, QDate last);
+    // In order of first day, then of last day.
+    QList<ClosedSpan> closedSpans() const;
 
     // The days from firstMonth/firstDay to lastMonth/lastDay of every year; a range whose
     // last day comes before its first crosses the new year, so 12/29 ... 1/3 closes the last
@@ -58,16 +95,20 @@ public:
     // the ranges added with the same four numbers.
     void addYearlyClosedDays(int firstMonth, int firstDay, int lastMonth, int lastDay, const QString &name);
     void removeYearlyClosedDays(int firstMonth, int firstDay, int lastMonth, int lastDay);
+    // In the order they were added.
+    QList<YearlyClosedRange> yearlyClosedRanges() const;
 
     // A day the company works although it would be closed.
     void addWorkingDay(QDate date);
     void removeWorkingDay(QDate date);
+    // In order of date.
+    QList<QDate> workingDays() const;
 
     bool isBusinessDay(QDate date) const;
 
-    // The name of a closed day: the company's (a closed day's before a yearly range's), else
-    // the holiday's while national holidays are closed; a closed day or range without a name
-    // leaves the name to the next. Empty for a business day and for a day closed only by its
+    // The name of a closed day: the company's (a closed day's before a span's, a span's before
+    // a yearly range's), else the holiday's while national holidays are closed; a closed day,
+    // span or range without a name leaves the name to the next. Empty for a business day and for a day closed only by its
     // weekday.
     QString closedDayName(QDate date) const;
 
@@ -87,6 +128,10 @@ public:
     // The first and the last business day of the date's month; invalid for a month without one.
     QDate firstBusinessDayOfMonth(QDate date) const;
     QDate lastBusinessDayOfMonth(QDate date) const;
+
+    // The same closed weekdays, holiday rule, days, spans, ranges and working days.
+    friend KZCALENDAR_EXPORT bool operator==(const BusinessCalendar &a, const BusinessCalendar &b);
+    friend bool operator!=(const BusinessCalendar &a, const BusinessCalendar &b) { return !(a == b); }
 
 private:
     QSharedDataPointer<BusinessCalendarData> d;

@@ -85,6 +85,10 @@ bool BusinessCalendarData::isBusinessDay(int day) const
         return true;
     if (!isOpenWeekday(day) || closedDays.contains(day))
         return false;
+    for (const ClosedSpanDays &span : closedSpans) {
+        if (span.contains(day))
+            return false;
+    }
     if (!yearlyClosedDays.isEmpty()) {
         const civil::Date date = civil::fromDayNumber(day);
         for (const YearlyClosedDays &range : yearlyClosedDays) {
@@ -107,6 +111,8 @@ YearDays BusinessCalendarData::businessDaysOfYear(int year) const
     }
     for (const YearlyClosedDays &range : yearlyClosedDays)
         range.insertInto(year, closed);
+    for (const ClosedSpanDays &span : closedSpans)
+        closed.insertRange(std::max(span.first - newYear, 0), std::min(span.last - newYear, lastIndex));
     for (auto it = closedDays.lowerBound(newYear); it != closedDays.end() && it.key() - newYear <= lastIndex; ++it)
         closed.insert(it.key() - newYear);
     YearDays working;

@@ -17,10 +17,21 @@ struct YearlyClosedDays
     int firstMonth, firstDay, lastMonth, lastDay;
     QString name;
 
+    friend bool operator==(const YearlyClosedDays &, const YearlyClosedDays &) = default;
     // Whether the month and day fall in the range.
     bool contains(unsigned month, unsigned day) const;
     // Inserts the range's days of the year.
     void insertInto(int year, YearDays &days) const;
+};
+
+// The days first ... last, by day number.
+struct ClosedSpanDays
+{
+    int first, last;
+    QString name;
+
+    bool contains(int day) const { return day >= first && day <= last; }
+    friend bool operator==(const ClosedSpanDays &, const ClosedSpanDays &) = default;
 };
 
 class BusinessCalendarData : public QSharedData
@@ -34,6 +45,7 @@ public:
 
     bool nationalHolidaysClosed = true;
     QMap<int, QString> closedDays; // day number: name
+    QList<ClosedSpanDays> closedSpans; // in order of first, then last
     QList<YearlyClosedDays> yearlyClosedDays;
     QList<int> workingDays; // ascending
 

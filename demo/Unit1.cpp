@@ -3,11 +3,14 @@
 #include "ui_Unit1.h"
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/calendar/kzFiscalYear.h>
+#include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 
 TForm1 *Form1 = nullptr;
@@ -70,6 +73,33 @@ void TForm1::FormCreate()
     m_businessDaysLabel->setGeometry(20, 68, 256, 36);
     connect(kzDatePicker, &kz::TkzDateEditPicker::dateTimeChanged, this, &TForm1::ShowBusinessDays);
     ShowBusinessDays(kzDatePicker->dateTime());
+
+    // Made last, so that Tab goes from Button1 to the picker as before.
+    m_companyCalendarButton = new QPushButton(QStringLiteral("会社カレンダー…"), this);
+    m_companyCalendarButton->setObjectName(QStringLiteral("companyCalendarButton"));
+    m_companyCalendarButton->setGeometry(90, 8, 110, 25);
+    connect(m_companyCalendarButton, &QPushButton::clicked, this, &TForm1::OpenCompanyCalendar);
+}
+
+// The company's calendar in a window of its own, on the fiscal year of the chosen date; each
+// edit goes into the picker and the dates under it.
+void TForm1::OpenCompanyCalendar()
+{
+    if (!m_companyCalendar) {
+        m_companyCalendar = new kz::TkzCompanyCalendarEdit(this);
+        m_companyCalendar->setWindowFlag(Qt::Window);
+        m_companyCalendar->setWindowTitle(QStringLiteral("会社カレンダー"));
+        m_companyCalendar->setCalendar(*kzDatePicker->businessCalendar());
+        const QDate chosen = kzDatePicker->dateTime().date();
+        m_companyCalendar->setYear(kz::FiscalYear().yearOf(chosen.isValid() ? chosen : QDate::currentDate()));
+        connect(m_companyCalendar, &kz::TkzCompanyCalendarEdit::calendarChanged, this, [this] {
+            kzDatePicker->setBusinessCalendar(m_companyCalendar->calendar());
+            ShowBusinessDays(kzDatePicker->dateTime());
+        });
+    }
+    m_companyCalendar->show();
+    m_companyCalendar->raise();
+    m_companyCalendar->activateWindow();
 }
 
 // 納期: five business days after the chosen date; 支払期日: the last business day of the

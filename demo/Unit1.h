@@ -13,11 +13,14 @@ class TForm1;
 }
 
 namespace kz {
+class TkzCompanyCalendarEdit;
 class TkzDateEditPicker;
 }
 
 // The demonstration form: a button and, created when the form is, one picker that shows a
-// company's calendar, with the delivery and payment dates of the chosen date under it.
+// company's calendar, with the delivery and payment dates of the chosen date under it, and a
+// button that opens the company's calendar in a window of its own to be edited; the picker
+// and the dates follow each edit.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     QPushButton *button1() const;
     kz::TkzDateEditPicker *datePicker() const { return kzDatePicker; }
     QLabel *businessDaysLabel() const { return m_businessDaysLabel; }
+    QPushButton *companyCalendarButton() const { return m_companyCalendarButton; }
+    // The calendar's window, made at the button's first click.
+    kz::TkzCompanyCalendarEdit *companyCalendarWindow() const { return m_companyCalendar; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,10 +43,13 @@ private:
     // Runs once the form and its contents are built.
     void FormCreate();
     void ShowBusinessDays(const QDateTime &chosen);
+    void OpenCompanyCalendar();
 
     std::unique_ptr<Ui::TForm1> ui;
     kz::TkzDateEditPicker *kzDatePicker = nullptr;
     QLabel *m_businessDaysLabel = nullptr;
+    QPushButton *m_companyCalendarButton = nullptr;
+    kz::TkzCompanyCalendarEdit *m_companyCalendar = nullptr;
     bool m_shown = false;
 };
 

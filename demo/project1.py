@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The demonstration program in Python: the form of Project1 (demo/Unit1.ui, loaded with
 PyQt6's uic) with its picker, which shows a company's calendar, and under it the delivery
-and payment dates of the chosen date."""
+and payment dates of the chosen date; a button opens the company's calendar in a window of its
+own, and the picker and the dates follow each edit made there."""
 
 import os
 import sys
@@ -9,7 +10,7 @@ import sys
 from PyQt6 import uic
 from PyQt6.QtCore import QDate, QLocale, Qt
 from PyQt6.QtGui import QFont, QPalette
-from PyQt6.QtWidgets import QApplication, QLabel
+from PyQt6.QtWidgets import QApplication, QLabel, QPushButton
 
 import kzdateedit
 
@@ -66,6 +67,34 @@ def main():
 
     picker.dateTimeChanged.connect(show_business_days)
     show_business_days(picker.dateTime())
+
+    # Made last, so that Tab goes from Button1 to the picker.
+    calendar_button = QPushButton("会社カレンダー…", form)
+    calendar_button.setObjectName("companyCalendarButton")
+    calendar_button.setGeometry(90, 8, 110, 25)
+    windows = []
+
+    def open_company_calendar():
+        if not windows:
+            calendar = kzdateedit.TkzCompanyCalendarEdit(form)
+            calendar.setWindowFlag(Qt.WindowType.Window)
+            calendar.setWindowTitle("会社カレンダー")
+            calendar.setCalendar(picker.businessCalendar())
+            chosen = picker.dateTime().date()
+            day = chosen if chosen.isValid() else QDate.currentDate()
+            calendar.setYear(day.year() if day.month() >= 4 else day.year() - 1)  # 年度 from April
+
+            def follow():
+                picker.setBusinessCalendar(calendar.calendar())
+                show_business_days(picker.dateTime())
+
+            calendar.calendarChanged.connect(follow)
+            windows.append(calendar)
+        windows[0].show()
+        windows[0].raise_()
+        windows[0].activateWindow()
+
+    calendar_button.clicked.connect(open_company_calendar)
 
     area = form.screen().geometry()
     form.move(area.x() + (area.width() - form.width()) // 2, area.y() + (area.height() - form.height()) // 2)

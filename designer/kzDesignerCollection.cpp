@@ -3,6 +3,7 @@
 #include "kzDesignerIcons.h"
 #include "kzDesignerWidget.h"
 
+#include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 namespace kz {
@@ -20,7 +21,7 @@ TkzDesignerCollection::TkzDesignerCollection(QObject *parent)
                        "with the time, an optional 午前/午後 box and hour, minute and second fields "
                        "(時 分 秒). What was typed is checked when the value is read."),
         DateEditIcon(),
-        [](QWidget *parent) -> TkzDateEdit * { return new TkzDateEdit(parent); },
+        [](QWidget *parent) -> QWidget * { return new TkzDateEdit(parent); },
     }));
     FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
         QStringLiteral("kz::TkzDateEditPicker"),
@@ -31,7 +32,19 @@ TkzDesignerCollection::TkzDesignerCollection(QObject *parent)
                        "calendar with Sundays and national holidays in red and Saturdays in blue; "
                        "the day chosen there is written into the fields."),
         PickerIcon(),
-        [](QWidget *parent) -> TkzDateEdit * { return new TkzDateEditPicker(parent); },
+        [](QWidget *parent) -> QWidget * { return new TkzDateEditPicker(parent); },
+    }));
+    FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
+        QStringLiteral("kz::TkzCompanyCalendarEdit"),
+        QStringLiteral("companyCalendarEdit"),
+        QStringLiteral("<kzDateEdit/picker/kzCompanyCalendarEdit.h>"),
+        QStringLiteral("A company's year calendar (会社カレンダー) that edits its closed days"),
+        QStringLiteral("Twelve month grids of the fiscal year, with the business days of each month "
+                       "and of the year. A click closes or opens a day, a drag or Shift+click a span, "
+                       "a weekday's header the weekday; the calendar is saved as JSON, exported as CSV "
+                       "and printed on one A4 page."),
+        CompanyCalendarIcon(),
+        [](QWidget *parent) -> QWidget * { return new TkzCompanyCalendarEdit(parent); },
     }));
 }
 

@@ -70,4 +70,12 @@ QIcon PickerIcon()
     });
 }
 
+QIcon CompanyCalendarIcon()
+{
+    return Draw([](QPainter &painter) {
+        for (int month = 0; month < 6; ++month)
+            DrawCalendar(painter, QRect(month % 3 * 11, 4 + month / 3 * 13, 9, 11));
+    });
+}
+
 } // namespace kz

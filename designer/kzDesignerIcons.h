@@ -8,5 +8,7 @@ namespace kz {
 // calendar page.
 QIcon DateEditIcon();
 QIcon PickerIcon();
+// The company calendar's: a year of small month pages.
+QIcon CompanyCalendarIcon();
 
 } // namespace kz

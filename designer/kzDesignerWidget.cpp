@@ -63,9 +63,9 @@ void TkzDesignerWidget::initialize(QDesignerFormEditorInterface *)
 // made as a Qt widget, such a control has them too.
 QWidget *TkzDesignerWidget::createWidget(QWidget *parent)
 {
-    TkzDateEdit *control = FInfo.Create(parent);
-    if (FInitialized)
-        control->SetComponentState(control->ComponentState() | csDesigning);
+    QWidget *control = FInfo.Create(parent);
+    if (auto *edit = qobject_cast<TkzDateEdit *>(control); edit && FInitialized)
+        edit->SetComponentState(edit->ComponentState() | csDesigning);
     return control;
 }
 

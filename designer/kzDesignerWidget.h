@@ -16,7 +16,7 @@ struct TkzDesignerWidgetInfo {
     QString ToolTip;
     QString WhatsThis;
     QIcon Icon;
-    TkzDateEdit *(*Create)(QWidget *parent);
+    QWidget *(*Create)(QWidget *parent);
 };
 
 // One control in Designer's widget box, in the group of this library's controls. Designer

@@ -1,5 +1,7 @@
 #include "kzDateEditCalendar.h"
 
+#include "kzDayColours_p.h"
+
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -16,19 +18,15 @@ namespace kz {
 
 namespace {
 
-constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
 // The selected day's background, red 217, green 237, blue 255: pale enough that red, blue and
 // black text on it keep a contrast of at least 3:1.
 constexpr TColor selectedDayBackground = 0xFFEDD9;
-// The contrast that red and blue day numbers keep with their background: 3:1, and a tenth
-// more, since the thin strokes of small text draw few pixels in the full colour.
-constexpr double dayInkContrast = 3.3;
 
 } // namespace
 
 TkzDateEditCalendar::TkzDateEditCalendar(QWidget *parent)
     : TCalendar(parent)
-    , FClosedDayColor(ToQColor(clRed))
+    , FClosedDayColor(SundayRed())
 {
 }
 
@@ -110,14 +108,14 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
-    const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
+    const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, DayInkContrast)); };
     const int start = StartOfWeek(); // the grid's own, which its columns follow
     const int sundayColumn = start == 0 ? 0 : 7 - start;
     const int saturdayColumn = 6 - start;
     if (ACol == sundayColumn)
-        ink(ToQColor(clRed));
+        ink(SundayRed());
     if (ACol == saturdayColumn)
-        ink(ToQColor(saturdayBlue));
+        ink(SaturdayBlue());
     if (!AState.testFlag(gdFixed)) {
         if (const DayMark mark = MarkOf(CellDay(ACol, ARow)); mark.ink)
             ink(*mark.ink);
@@ -128,9 +126,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
 {
     FBusinessCalendar = Calendar;
-    FCompanyClosedDays = Calendar.value_or(BusinessCalendar());
-    FCompanyClosedDays.setClosedWeekdays({});
-    FCompanyClosedDays.setNationalHolidaysClosed(false);
+    FCompanyClosedDays = CompanyClosedDaysOf(Calendar.value_or(BusinessCalendar()));
     update();
 }
 
@@ -148,36 +144,9 @@ void TkzDateEditCalendar::SetEraStyle(bool Gengo, bool Gannen)
     FGannen = Gannen;
 }
 
-// Without a company's calendar, a holiday is red and named. With one, a company's closed day
-// takes the closed-day colour and a holiday the company works keeps no colour of its own;
-// a closed day is named by the company's calendar, any other holiday by its own name. A
-// year whose holidays cannot be computed marks no holiday.
-TkzDateEditCalendar::DayMark TkzDateEditCalendar::MarkOf(int day) const
+DayMark TkzDateEditCalendar::MarkOf(int day) const
 {
-    DayMark mark;
-    if (day == 0)
-        return mark;
-    bool holiday = false;
-    try {
-        QString name;
-        holiday = IsHoliday(EncodeDate(Year(), Month(), day), name);
-        if (holiday)
-            mark.name = name;
-    } catch (const EConvertError &) {
-    }
-    if (!FBusinessCalendar) {
-        if (holiday)
-            mark.ink = ToQColor(clRed);
-        return mark;
-    }
-    const QDate date(Year(), Month(), day);
-    if (!FCompanyClosedDays.isBusinessDay(date))
-        mark.ink = FClosedDayColor;
-    else if (holiday && !FBusinessCalendar->isBusinessDay(date))
-        mark.ink = ToQColor(clRed);
-    if (const QString name = FBusinessCalendar->closedDayName(date); !name.isEmpty())
-        mark.name = name;
-    return mark;
+    return day == 0 ? DayMark() : DayMarkOf(QDate(Year(), Month(), day), FBusinessCalendar, FCompanyClosedDays, FClosedDayColor);
 }
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const

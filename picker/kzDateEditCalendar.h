@@ -10,6 +10,8 @@
 
 namespace kz {
 
+struct DayMark;
+
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
 // date it shows within the years below goes into the picker at once; a click on a day, Enter and
 // Esc close the pop-up, the arrow keys leave it open. Sundays and national holidays are drawn
@@ -65,13 +67,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    // What the grid tells of a day besides its weekday: the name for its tool tip and for a
-    // screen reader, and the ink of its number, where it has one of its own.
-    struct DayMark
-    {
-        QString name;
-        std::optional<QColor> ink;
-    };
+    // What the grid tells of a day of its month besides its weekday (kzDayColours_p.h).
     DayMark MarkOf(int day) const;
 
     std::optional<BusinessCalendar> FBusinessCalendar;

@@ -15,18 +15,6 @@ TCalendarAccessible::TCalendarAccessible(TCalendar *grid)
 {
 }
 
-TCalendarAccessible::~TCalendarAccessible()
-{
-    forgetCells();
-}
-
-void TCalendarAccessible::forgetCells()
-{
-    for (QAccessible::Id id : std::as_const(m_cells))
-        QAccessible::deleteAccessibleInterface(id);
-    m_cells.clear();
-}
-
 TCalendar *TCalendarAccessible::grid() const
 {
     return static_cast<TCalendar *>(widget());
@@ -48,20 +36,12 @@ QAccessibleInterface *TCalendarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (const QAccessible::Id id = m_cells.value(index))
-        return QAccessible::accessibleInterface(id);
-    auto *cell = new TCalendarCellAccessible(grid(), index % gridSize, index / gridSize);
-    m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
-    return cell;
+    return m_cells.cell(index, [&] { return new TCalendarCellAccessible(grid(), index % gridSize, index / gridSize); });
 }
 
 int TCalendarAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
-        if (QAccessible::accessibleInterface(cell.value()) == child)
-            return cell.key();
-    }
-    return -1;
+    return m_cells.indexOf(child);
 }
 
 QAccessibleInterface *TCalendarAccessible::childAt(int x, int y) const
@@ -106,7 +86,7 @@ int TCalendarAccessible::rowCount() const
 
 void TCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *)
 {
-    forgetCells();
+    m_cells.forget();
 }
 
 TCalendarCellAccessible::TCalendarCellAccessible(TCalendar *grid, int col, int row)

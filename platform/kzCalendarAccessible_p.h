@@ -1,7 +1,8 @@
 #pragma once
 
+#include <kzDateEdit/platform/kzAccessibleCells.h>
+
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 
 namespace kz {
@@ -15,7 +16,6 @@ class TCalendarAccessible : public QAccessibleWidget, public QAccessibleTableInt
 {
 public:
     explicit TCalendarAccessible(TCalendar *grid);
-    ~TCalendarAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     int childCount() const override;
@@ -50,9 +50,7 @@ public:
     TCalendar *grid() const;
 
 private:
-    void forgetCells();
-
-    mutable QHash<int, QAccessible::Id> m_cells; // by child index, made when first asked for
+    mutable TAccessibleCells m_cells;
 };
 
 // A cell of the grid: a column header in row 0, a day or an empty cell below.

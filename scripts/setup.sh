@@ -8,7 +8,8 @@
 # drive it with, and the accessibility bus and its Python client through which a test reads
 # the program as a screen reader does, and numpy, against whose business-day functions the
 # business calendar is tested, and PyQt6 with sip and PyQt-builder, from which the Python
-# bindings are built (with Python's headers), its uic and pytest for their tests. Installs only
+# bindings are built (with Python's headers), its uic and pytest for their tests, and poppler's
+# tools, with which the tests read a printed PDF as text and as pixels. Installs only
 # what is missing, counting a package as there when an installed one provides it, and says
 # what it installs; running it again changes nothing.
 set -euo pipefail
@@ -28,6 +29,7 @@ packages=(
     python3-numpy python3-dev
     python3-pyqt6 python3-pyqt6.sip pyqt6-dev pyqt6-dev-tools sip-tools python3-sipbuild python3-pyqtbuild
     python3-pytest
+    poppler-utils
 )
 
 as_root() {

@@ -162,6 +162,78 @@ TEST(BusinessCalendar, CopiesAreIndependent)
     EXPECT_TRUE(assigned.isBusinessDay(day("2024-05-11")));
 }
 
+// A span closes its days of one stretch, and names them after a closed day's own name and
+// before a yearly range's; a working day opens a day within it.
+TEST(BusinessCalendar, ClosedSpans)
+{
+    BusinessCalendar calendar = companyCalendar();
+    calendar.addClosedSpan(day("2024-08-08"), day("2024-08-20"), QStringLiteral("お盆休み"));
+    calendar.addClosedSpan(day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会"));
+    calendar.addClosedSpan(day("2024-12-27"), day("2025-01-06"), QString());
+    calendar.addClosedSpan(day("2024-05-09"), day("2024-05-08"), QStringLiteral("逆")); // adds nothing
+    calendar.addClosedSpan(day("1872-12-20"), day("1873-01-08"), QStringLiteral("外")); // adds nothing
+    expectDays(calendar, {
+        {"2024-08-07", true, u""},
+        {"2024-08-08", false, u"お盆休み"},
+        {"2024-08-13", true, u""},            // still a working day
+        {"2024-08-14", false, u"お盆休み"},   // the span's name before the yearly range's
+        {"2024-08-20", false, u"お盆休み"},
+        {"2024-08-21", true, u""},
+        {"2024-10-11", false, u"社員旅行"},   // the closed day's own name first
+        {"2024-10-12", false, u"展示会"},
+        {"2024-12-27", false, u""},           // a span without a name leaves it to the next
+        {"2024-12-30", false, u"年末年始"},
+        {"2025-01-06", false, u""},
+        {"2025-01-07", true, u""},
+        {"2024-05-08", true, u""},
+        {"1873-01-07", true, u""},
+    });
+    // August 2024 has 22 weekdays; 振替休日 8/12 and seven more of the span are closed.
+    EXPECT_EQ(calendar.businessDaysBetween(day("2024-08-01"), day("2024-09-01")), 14);
+
+    calendar.addClosedSpan(day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会準備"));
+    calendar.removeClosedSpan(day("2024-08-08"), day("2024-08-19")); // not a span that was added
+    calendar.removeClosedSpan(day("2024-12-27"), day("2025-01-06"));
+    expectDays(calendar, {
+        {"2024-08-09", false, u"お盆休み"},
+        {"2024-10-12", false, u"展示会準備"},
+        {"2024-12-27", true, u""},
+    });
+}
+
+// What a calendar holds reads back as it was added, in a stable order, and two calendars
+// holding the same compare equal.
+TEST(BusinessCalendar, ReadsBackWhatItHolds)
+{
+    BusinessCalendar calendar = companyCalendar();
+    calendar.addClosedSpan(day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会"));
+    calendar.addClosedSpan(day("2024-08-08"), day("2024-08-20"), QStringLiteral("お盆休み"));
+    calendar.addClosedSpan(day("2024-08-08"), day("2024-08-09"), QString());
+
+    EXPECT_EQ(calendar.closedDays(), (QMap<QDate, QString>{{day("2024-07-15"), QString()},
+                                                           {day("2024-10-11"), QStringLiteral("社員旅行")}}));
+    EXPECT_EQ(calendar.closedSpans(),
+              (QList<BusinessCalendar::ClosedSpan>{{day("2024-08-08"), day("2024-08-09"), QString()},
+                                                   {day("2024-08-08"), day("2024-08-20"), QStringLiteral("お盆休み")},
+                                                   {day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会")}}));
+    EXPECT_EQ(calendar.yearlyClosedRanges(),
+              (QList<BusinessCalendar::YearlyClosedRange>{{12, 29, 1, 3, QStringLiteral("年末年始")},
+                                                          {8, 13, 8, 16, QStringLiteral("夏季休業")},
+                                                          {6, 3, 6, 3, QStringLiteral("創立記念日")}}));
+    EXPECT_EQ(calendar.workingDays(), (QList<QDate>{day("2024-03-30"), day("2024-08-13"), day("2024-11-04")}));
+
+    BusinessCalendar same = calendar;
+    EXPECT_EQ(same, calendar);
+    same.addClosedSpan(day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会 "));
+    EXPECT_NE(same, calendar);
+    same.addClosedSpan(day("2024-10-10"), day("2024-10-12"), QStringLiteral("展示会"));
+    EXPECT_EQ(same, calendar);
+    same.setNationalHolidaysClosed(false);
+    EXPECT_NE(same, calendar);
+    EXPECT_NE(BusinessCalendar(), calendar);
+    EXPECT_EQ(BusinessCalendar(), BusinessCalendar());
+}
+
 // 29 February counts in leap years only; a range keeps its other days in common years.
 TEST(BusinessCalendar, YearlyRangesWithTheLeapDay)
 {

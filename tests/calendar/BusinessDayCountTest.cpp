@@ -28,6 +28,9 @@ std::vector<NamedCalendar> calendars()
     company.addWorkingDay(QDate(2024, 3, 30));
     company.addWorkingDay(QDate(2023, 12, 29));
     company.addWorkingDay(QDate(2022, 1, 1));
+    company.addClosedSpan(QDate(2019, 12, 20), QDate(2020, 1, 10), QStringLiteral("改装"));
+    company.addClosedSpan(QDate(2025, 8, 8), QDate(2025, 8, 18), QStringLiteral("夏季休業"));
+    company.addWorkingDay(QDate(2025, 8, 12));
 
     BusinessCalendar sixDays;
     sixDays.setClosedWeekdays({Qt::Sunday});

@@ -5,6 +5,7 @@
 #include <kzDateEdit/calendar/kzPastedDateTime.h>
 
 #include <kzDateEdit/calendar/kzAge.h>
+#include <kzDateEdit/calendar/kzBusinessCalendarFile.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/calendar/kzEraList.h>
@@ -14,6 +15,7 @@
 
 #include "kzHolidaysOfYear_p.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QStringList>
 
@@ -243,6 +245,58 @@ TEST(ThreadSafety, ReadersSeeOneEraListWholeWhileErasAreAdded)
     for (std::thread &reader : readers)
         reader.join();
     EXPECT_EQ(EraList().size(), 7);
+    for (const QString &failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+namespace {
+
+// What a calendar gives for every day of a fiscal year: its state, name and count so far, and
+// the calendar written as its file.
+QString calendarAnswers(const BusinessCalendar &calendar)
+{
+    QString answers = QString::fromUtf8(BusinessCalendarToJson(calendar));
+    for (QDate date(2025, 4, 1); date <= QDate(2026, 3, 31); date = date.addDays(1)) {
+        answers += QStringLiteral("%1 %2 %3\n")
+                       .arg(calendar.isBusinessDay(date))
+                       .arg(calendar.closedDayName(date))
+                       .arg(calendar.businessDaysBetween(QDate(2025, 4, 1), date));
+    }
+    return answers;
+}
+
+} // namespace
+
+// One business calendar read by eight threads at once, and copies of it edited on each: every
+// reader gets the answers of one thread alone, and no edit of a copy reaches another.
+TEST(ThreadSafety, OneBusinessCalendarReadAndCopiedAcrossThreads)
+{
+    BusinessCalendar shared;
+    shared.addYearlyClosedDays(12, 29, 1, 3, QStringLiteral("年末年始"));
+    shared.addClosedSpan(QDate(2025, 8, 13), QDate(2025, 8, 15), QStringLiteral("夏季休業"));
+    shared.addClosedDay(QDate(2025, 6, 3), QStringLiteral("創立記念日"));
+    shared.addWorkingDay(QDate(2025, 11, 3));
+    const QString expected = calendarAnswers(shared);
+    std::vector<QString> failures(threadCount);
+    std::latch start(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 5 && failures[i].isEmpty(); ++round) {
+                BusinessCalendar copy = shared;
+                copy.addClosedSpan(QDate(2025, 5, 7), QDate(2025, 5, 9), QString::number(i));
+                if (calendarAnswers(shared) != expected)
+                    failures[i] = QStringLiteral("the shared calendar answered otherwise");
+                else if (copy.closedDayName(QDate(2025, 5, 8)) != QString::number(i))
+                    failures[i] = QStringLiteral("a copy lost its own span");
+                else if (BusinessCalendarFromJson(BusinessCalendarToJson(copy)).calendar != copy)
+                    failures[i] = QStringLiteral("a copy's file read back otherwise");
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
     for (const QString &failure : failures)
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }

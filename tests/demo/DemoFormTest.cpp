@@ -1,8 +1,11 @@
 #include "Unit1.h"
 
+#include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +46,38 @@ TEST(DemoFormTest, TheLabelFitsUnderThePicker)
     EXPECT_TRUE(form.rect().contains(label->geometry()));
     EXPECT_LE(label->sizeHint().width(), label->width());
     EXPECT_LE(label->sizeHint().height(), label->height());
+}
+
+// The button opens the company's calendar in a window of its own; an edit there reaches the
+// picker and the dates under it.
+TEST(DemoFormTest, TheCompanyCalendarButtonEditsThePickersCalendar)
+{
+    TForm1 form;
+    form.show();
+    form.datePicker()->setDate(QDate(2025, 11, 20));
+    ASSERT_NE(form.companyCalendarButton(), nullptr);
+    EXPECT_EQ(form.companyCalendarButton()->text(), QStringLiteral("会社カレンダー…"));
+    EXPECT_TRUE(form.rect().contains(form.companyCalendarButton()->geometry()));
+    EXPECT_FALSE(form.companyCalendarButton()->geometry().intersects(form.button1()->geometry()));
+    QTest::mouseClick(form.companyCalendarButton(), Qt::LeftButton);
+
+    kz::TkzCompanyCalendarEdit *calendar = form.companyCalendarWindow();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isWindow());
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->year(), 2025);
+    EXPECT_EQ(calendar->calendar(), *form.datePicker()->businessCalendar());
+
+    calendar->setCurrentDate(QDate(2025, 11, 21)); // closed: the delivery moves a day
+    QTest::keyClick(calendar, Qt::Key_Space);
+    EXPECT_FALSE(form.datePicker()->businessCalendar()->isBusinessDay(QDate(2025, 11, 21)));
+    EXPECT_EQ(form.businessDaysLabel()->text(), QStringLiteral("納期 2025年11月28日(金)\n支払期日 2025年12月26日(金)"));
+    QTest::keyClick(calendar, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.businessDaysLabel()->text(), QStringLiteral("納期 2025年11月27日(木)\n支払期日 2025年12月26日(金)"));
+
+    // A second click shows the same window again.
+    calendar->close();
+    QTest::mouseClick(form.companyCalendarButton(), Qt::LeftButton);
+    EXPECT_EQ(form.companyCalendarWindow(), calendar);
+    EXPECT_TRUE(calendar->isVisible());
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -125,9 +126,11 @@ protected:
             return IDOK;
         });
         ASSERT_TRUE(designer.copied());
-        ASSERT_EQ(builder.customWidgets().size(), 2);
+        ASSERT_EQ(builder.customWidgets().size(), 3);
         form.setObjectName(QStringLiteral("Form"));
         for (QDesignerCustomWidgetInterface *widget : builder.customWidgets()) {
+            if (!widget->name().startsWith(QStringLiteral("kz::TkzDateEdit")))
+                continue; // the date edits' form
             QWidget *control = widget->createWidget(&form);
             control->setObjectName(widget->name().section(u':', -1));
         }
@@ -144,7 +147,11 @@ protected:
     {
         QWidget scratch;
         for (TkzDateEdit *control : form.findChildren<TkzDateEdit *>()) {
-            const std::unique_ptr<QWidget> fresh(builder.customWidgets()[control->inherits("kz::TkzDateEditPicker")]->createWidget(&scratch));
+            const auto widgets = builder.customWidgets();
+            const auto widget = std::find_if(widgets.begin(), widgets.end(), [&](QDesignerCustomWidgetInterface *w) {
+                return w->name() == QLatin1String(control->metaObject()->className());
+            });
+            const std::unique_ptr<QWidget> fresh((*widget)->createWidget(&scratch));
             for (const QMetaProperty &property : PublishedProperties(control)) {
                 const auto changed = ChangedValues().find(property.name());
                 ASSERT_NE(changed, ChangedValues().end()) << "no changed value for " << property.name();

@@ -1,12 +1,16 @@
 #include "DesignerPlugin.h"
 #include "kzQStringPrinter.h"
 
+#include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QToolButton>
+#include <QUiLoader>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -72,13 +76,14 @@ protected:
 
 } // namespace
 
-TEST(DesignerPlugin, LoadsWithBothControlsInAGroupOfTheirOwn)
+TEST(DesignerPlugin, LoadsWithItsControlsInAGroupOfTheirOwn)
 {
     ASSERT_TRUE(DesignerPluginLoader().load()) << DesignerPluginLoader().errorString().toStdString();
     const QList<QDesignerCustomWidgetInterface *> widgets = DesignerPluginWidgets();
-    ASSERT_EQ(widgets.size(), 2);
+    ASSERT_EQ(widgets.size(), 3);
     EXPECT_EQ(widgets[0]->name(), QStringLiteral("kz::TkzDateEdit"));
     EXPECT_EQ(widgets[1]->name(), QStringLiteral("kz::TkzDateEditPicker"));
+    EXPECT_EQ(widgets[2]->name(), QStringLiteral("kz::TkzCompanyCalendarEdit"));
     for (QDesignerCustomWidgetInterface *widget : widgets) {
         EXPECT_EQ(widget->group(), QStringLiteral("Japanese Date Entry")) << widget->name().toStdString();
         EXPECT_FALSE(widget->isContainer()) << widget->name().toStdString();
@@ -89,6 +94,42 @@ TEST(DesignerPlugin, LoadsWithBothControlsInAGroupOfTheirOwn)
     EXPECT_NE(widgets[0]->toolTip(), widgets[1]->toolTip());
     EXPECT_NE(widgets[0]->whatsThis(), widgets[1]->whatsThis());
     EXPECT_NE(widgets[0]->icon().pixmap(32).toImage(), widgets[1]->icon().pixmap(32).toImage());
+    EXPECT_NE(widgets[1]->icon().pixmap(32).toImage(), widgets[2]->icon().pixmap(32).toImage());
+    EXPECT_NE(widgets[1]->whatsThis(), widgets[2]->whatsThis());
+}
+
+// The company calendar on a form, and read from a form with the properties Designer writes.
+TEST(DesignerPlugin, CompanyCalendarOnAForm)
+{
+    QDesignerCustomWidgetInterface *widget = PluginWidget(QStringLiteral("kz::TkzCompanyCalendarEdit"));
+    ASSERT_NE(widget, nullptr) << DesignerPluginLoader().errorString().toStdString();
+    EXPECT_EQ(widget->includeFile(), QStringLiteral("<kzDateEdit/picker/kzCompanyCalendarEdit.h>"));
+    QWidget form;
+    auto *created = qobject_cast<TkzCompanyCalendarEdit *>(widget->createWidget(&form));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->parentWidget(), &form);
+    EXPECT_TRUE(widget->domXml().contains(QStringLiteral("companyCalendarEdit")));
+
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(QStringLiteral(KZ_DESIGNER_PLUGIN)).absolutePath());
+    QByteArray ui = R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+        <widget class="kz::TkzCompanyCalendarEdit" name="companyCalendarEdit">
+         <property name="year"><number>2026</number></property>
+         <property name="fiscalYearStartMonth"><number>1</number></property>
+         <property name="columns"><number>4</number></property>
+         <property name="readOnly"><bool>true</bool></property>
+        </widget></widget></ui>)";
+    QBuffer buffer(&ui);
+    const std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+    auto *calendar = loaded->findChild<TkzCompanyCalendarEdit *>(QStringLiteral("companyCalendarEdit"));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->year(), 2026);
+    EXPECT_EQ(calendar->fiscalYearStartMonth(), 1);
+    EXPECT_EQ(calendar->columns(), 4);
+    EXPECT_TRUE(calendar->isReadOnly());
+    EXPECT_EQ(calendar->title(), QStringLiteral("2026年 会社カレンダー"));
 }
 
 TEST_P(DesignerControlTest, NamesTheInstalledHeader)

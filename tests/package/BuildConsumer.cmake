@@ -15,6 +15,7 @@ if(README)
         "${WORK_DIR}/readme/DeliveryDateWithOwner.cpp"
         "${WORK_DIR}/readme/DeliveryList.cpp"
         "${WORK_DIR}/readme/CompanyCalendar.cpp"
+        "${WORK_DIR}/readme/YearCalendar.cpp"
         "${WORK_DIR}/readme/FiscalYearAndPayment.cpp"
         "${WORK_DIR}/readme/ConfiguredEras.cpp"
         "${WORK_DIR}/readme/OrderInquiry.cpp"

@@ -6,4 +6,4 @@ pluginType = MODULE
 
 
 def moduleInformation():
-    return "kzdateedit", ("kz.TkzDateEdit", "kz.TkzDateEditPicker", "kz")
+    return "kzdateedit", ("kz.TkzDateEdit", "kz.TkzDateEditPicker", "kz.TkzCompanyCalendarEdit", "kz")

@@ -4,6 +4,7 @@
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/calendar/kzPastedDateTime.h>
+#include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
@@ -27,13 +28,14 @@
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
-// table, a company's calendar, fiscal years and payment terms, a new era, a form made read-only and a date range.
+// table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form made read-only and a date range.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
 kz::BusinessCalendar CompanyCalendar();
 QDate DeliveryDate(const kz::BusinessCalendar &company, QDate ordered);
 QDate PaymentDate(const kz::BusinessCalendar &company, QDate closing);
+kz::TkzCompanyCalendarEdit *AddYearCalendar(QWidget *form, const kz::BusinessCalendar &company, const QString &file);
 QString FiscalYearCaption(QDate day);
 QDate InvoicePaymentDate(const kz::BusinessCalendar &bank, QDate invoiced);
 void LoadConfiguredEras(const QString &path);
@@ -274,6 +276,22 @@ TEST(CompanyCalendarSnippetTest, DeliveryAndPaymentDatesKeepToTheCompanysDays)
     EXPECT_EQ(company.closedDayName(QDate(2025, 6, 2)), QStringLiteral("創立記念日"));
     EXPECT_EQ(company.closedDayName(QDate(2026, 1, 2)), QStringLiteral("年末年始休業"));
     EXPECT_TRUE(company.isBusinessDay(QDate(2025, 11, 24)));
+}
+
+// The year calendar saves each edit to its file, which loads back as the edited calendar.
+TEST(YearCalendarSnippetTest, EachEditIsSaved)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("calendar.json"));
+    QWidget form;
+    kz::TkzCompanyCalendarEdit *year = AddYearCalendar(&form, CompanyCalendar(), file);
+    EXPECT_EQ(year->title(), QStringLiteral("令和7年度 会社カレンダー"));
+    year->setCurrentDate(QDate(2025, 7, 1));
+    QTest::keyClick(year, Qt::Key_Space);
+    kz::TkzCompanyCalendarEdit saved;
+    ASSERT_TRUE(saved.loadFrom(file)) << saved.errorString().toStdString();
+    EXPECT_FALSE(saved.calendar().isBusinessDay(QDate(2025, 7, 1)));
+    EXPECT_EQ(saved.calendar(), year->calendar());
 }
 
 // Fiscal years from April, in the era of their start; payments moved before a closed 10th.
