@@ -55,8 +55,12 @@ QString TkzCompanyCalendarEditPrivate::automaticTitle() const
 YearSheet TkzCompanyCalendarEditPrivate::sheet() const
 {
     Q_Q(const TkzCompanyCalendarEdit);
-    YearSheet sheet{calendar, firstMonth(), title.isEmpty() ? automaticTitle() : title, closedDayColor,
-                    QDate::currentDate()};
+    YearSheet sheet;
+    sheet.calendar = calendar;
+    sheet.firstMonth = firstMonth();
+    sheet.title = title.isEmpty() ? automaticTitle() : title;
+    sheet.closedDayColor = closedDayColor;
+    sheet.today = QDate::currentDate();
     if (q->hasFocus())
         sheet.current = current;
     if (anchor.isValid()) {

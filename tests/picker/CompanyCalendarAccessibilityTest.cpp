@@ -54,8 +54,9 @@ TEST_F(CompanyCalendarTest, ReadAsATableOfWeeks)
         ASSERT_NE(place, nullptr);
         ASSERT_EQ(place->columnHeaderCells().size(), 1);
         EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
-        if (day.name[0])
+        if (day.name[0]) {
             EXPECT_TRUE(QString::fromUtf16(day.name).endsWith(place->columnHeaderCells()[0]->text(QAccessible::Name)));
+        }
         EXPECT_EQ(year->indexOfChild(cell), (place->rowIndex() + 1) * 7 + place->columnIndex());
     }
     // The cells are where the days are painted.

@@ -134,7 +134,7 @@ const EditCase editCases[] = {
          QTest::mouseClick(t.edit, Qt::LeftButton, {}, t.weekdayHeaderOf(6).center());
          keys(t, {{Qt::Key_Space, none}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Space, none}});
          t.edit->undo();
-         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
          QApplication::sendEvent(t.edit, &menu);
          EXPECT_EQ(t.edit->findChild<QMenu *>(), nullptr);
          EXPECT_TRUE(changed.isEmpty());
@@ -156,8 +156,9 @@ TEST_F(CompanyCalendarTest, TableOfEdits)
         const BusinessCalendar result = this->edit->calendar();
         for (QDate date(2025, 4, 1); date <= QDate(2026, 3, 31); date = date.addDays(1))
             EXPECT_EQ(result.isBusinessDay(date), expected.isBusinessDay(date)) << date.toString(Qt::ISODate).toStdString();
-        if (result != companyCalendar())
+        if (result != companyCalendar()) {
             EXPECT_FALSE(changed.isEmpty());
+        }
         TearDown();
     }
 }
@@ -196,7 +197,7 @@ TEST_F(CompanyCalendarTest, ClosedRunsAreNamedFromTheirMenu)
     };
 
     // お盆 8/13 ... 8/15 with the weekend after it.
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 8, 14)));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 8, 14)), QPoint());
     QApplication::sendEvent(edit, &rightClick);
     choose("nameAction", QStringLiteral("夏季休業"));
     for (QDate date(2025, 8, 13); date <= QDate(2025, 8, 17); date = date.addDays(1))
@@ -211,7 +212,7 @@ TEST_F(CompanyCalendarTest, ClosedRunsAreNamedFromTheirMenu)
               (BusinessCalendar::YearlyClosedRange{5, 3, 5, 6, QStringLiteral("ゴールデンウィーク")}));
     EXPECT_FALSE(edit->calendar().isBusinessDay(QDate(2027, 5, 6)));
 
-    QContextMenuEvent onFoundingDay(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 6, 3)));
+    QContextMenuEvent onFoundingDay(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 6, 3)), QPoint());
     QApplication::sendEvent(edit, &onFoundingDay);
     choose("clearAction");
     EXPECT_TRUE(edit->calendar().isBusinessDay(QDate(2025, 6, 3)));
@@ -225,7 +226,7 @@ TEST_F(CompanyCalendarTest, ClosedRunsAreNamedFromTheirMenu)
     EXPECT_FALSE(edit->canUndo());
 
     // A working day has no menu.
-    QContextMenuEvent onWorkingDay(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 8, 18)));
+    QContextMenuEvent onWorkingDay(QContextMenuEvent::Mouse, cellCentre(QDate(2025, 8, 18)), QPoint());
     QApplication::sendEvent(edit, &onWorkingDay);
     EXPECT_EQ(edit->findChild<QMenu *>(), nullptr);
 }

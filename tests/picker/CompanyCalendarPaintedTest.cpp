@@ -72,8 +72,9 @@ TEST_P(CompanyCalendarPaintedTest, DaysShowTheirStateAndWeekdayReadably)
         const QColor ground = backgroundIn(picture, cell);
         if (day.closed) {
             EXPECT_NE(ground, base);
-            if (closedGround.isValid())
+            if (closedGround.isValid()) {
                 EXPECT_EQ(ground, closedGround); // one ground for every closed day
+            }
             closedGround = ground;
         } else {
             EXPECT_EQ(ground, base);
