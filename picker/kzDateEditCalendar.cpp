@@ -1,5 +1,7 @@
 #include "kzDateEditCalendar.h"
 
+#include "kzDateEditCellLook_p.h"
+
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -17,9 +19,6 @@ namespace kz {
 namespace {
 
 constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
-// The selected day's background, red 217, green 237, blue 255: pale enough that red, blue and
-// black text on it keep a contrast of at least 3:1.
-constexpr TColor selectedDayBackground = 0xFFEDD9;
 // The contrast that red and blue day numbers keep with their background: 3:1, and a tenth
 // more, since the thin strokes of small text draw few pixels in the full colour.
 constexpr double dayInkContrast = 3.3;
@@ -104,10 +103,8 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
     }
     QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
     if (AState.testFlag(gdSelected)) {
-        background = ToQColor(selectedDayBackground);
-        Canvas().fillRect(ARect, background);
-        Canvas().setPen(palette().color(QPalette::Highlight));
-        Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
+        background = PaintValueCell(Canvas(), ARect);
+        PaintCurrentFrame(Canvas(), ARect, palette());
         Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     }
     const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
