@@ -268,9 +268,14 @@ void TkzDateEditPicker::DropDownCalendar()
 // makes a new one.
 void TkzDateEditPicker::CreatePopup()
 {
+    const auto cells = EditStyle() == desYearMonth ? TkzDateEditPopup::Cells::Months
+                       : EditStyle() == desYear    ? TkzDateEditPopup::Cells::Years
+                                                   : TkzDateEditPopup::Cells::Days;
+    if (d->FPopup && d->FPopup->Shows() != cells)
+        delete d->FPopup; // the layout changed: the next pop-up shows what it needs
     if (d->FPopup)
         return;
-    auto *popup = new TkzDateEditPopup(this);
+    auto *popup = new TkzDateEditPopup(this, cells);
     d->FPopup = popup;
     connect(popup, &QObject::destroyed, this, [this] { d->FPopup = nullptr; });
     popup->SetScale(ScaleOf(font()));
@@ -279,6 +284,7 @@ void TkzDateEditPicker::CreatePopup()
     popup->SetDateRange(minimumDate(), maximumDate());
     popup->SetBusinessCalendar(d->FBusinessCalendar);
     popup->SetClosedDayColor(closedDayColor());
+    popup->SetFiscalYearStartMonth(d->FFiscalYearStartMonth);
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
     connect(popup, &TkzDateEditPopup::dateShown, this, &TkzDateEditPicker::ShowPopupDate);
@@ -359,6 +365,18 @@ void TkzDateEditPicker::SetClosedDayColor(TColor Value)
     if (d->FPopup)
         d->FPopup->SetClosedDayColor(closedDayColor());
 }
+int TkzDateEditPicker::fiscalYearStartMonth() const { return d->FFiscalYearStartMonth; }
+void TkzDateEditPicker::setFiscalYearStartMonth(int month)
+{
+    if (month < 1 || month > 12) {
+        qWarning("kz::TkzDateEditPicker::setFiscalYearStartMonth: %d is no month 1-12; it stays %d", month,
+                 d->FFiscalYearStartMonth);
+        return;
+    }
+    d->FFiscalYearStartMonth = month;
+    if (d->FPopup)
+        d->FPopup->SetFiscalYearStartMonth(month);
+}
 QColor TkzDateEditPicker::closedDayColor() const { return ToQColor(ClosedDayColor()); }
 void TkzDateEditPicker::setClosedDayColor(const QColor &Value) { SetClosedDayColor(FromQColor(Value)); }
 
@@ -391,7 +409,7 @@ void TkzDateEditPicker::ChooseDay(const QDate &Date)
 void TkzDateEditPicker::DoCloseUpCalendar()
 {
     if (OnCloseUpCalendar)
-        OnCloseUpCalendar(d->FPopup ? d->FPopup->Grid() : nullptr);
+        OnCloseUpCalendar(!d->FPopup ? nullptr : d->FPopup->ShownGrid());
 }
 
 } // namespace kz

@@ -15,7 +15,10 @@ class TkzDateEditPickerPrivate;
 // A date edit with a calendar button beside it that drops down a month calendar: a month
 // caption, a day grid with Sundays and holidays in red and Saturdays in blue, and buttons for
 // the previous and next year and month and for today. Every date the grid shows is written
-// into the edit at once, so the pop-up needs no OK or Cancel.
+// into the edit at once, so the pop-up needs no OK or Cancel. A layout of years and months
+// drops down the twelve months of a year instead, and a layout of years twelve years: there a
+// click or Enter writes the month or year (its first day) and closes the pop-up, and Esc
+// closes it with the value as it was.
 //
 // The pop-up is built at the first press of the button and only shown and hidden after. A
 // click on its month caption (or Enter on it) opens a list of the years by era, "昭和51年
@@ -32,6 +35,7 @@ class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
     Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE setFormatMonthStr)
     Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE setStartOfWeek)
     Q_PROPERTY(QColor ClosedDayColor READ closedDayColor WRITE setClosedDayColor)
+    Q_PROPERTY(int fiscalYearStartMonth READ fiscalYearStartMonth WRITE setFiscalYearStartMonth)
 
 public:
     explicit TkzDateEditPicker(QObject *AOwner = nullptr);
@@ -58,6 +62,12 @@ public:
     // Kept readable on the grid's background as the holidays' red is.
     TColor ClosedDayColor() const;
     void SetClosedDayColor(TColor Value);
+    // The first month of the year that the month pop-up of a year-month layout shows, 1 ... 12;
+    // default 1, the calendar year. From another month the pop-up shows a fiscal year, 4月 ...
+    // 3月 for 4, named 令和6年度 (2024年度 without Gengo). Any other value is refused with a
+    // warning, and the property keeps its value.
+    int fiscalYearStartMonth() const;
+    void setFiscalYearStartMonth(int month);
     // The writers as uic writes them.
     void setFormatMonthStr(const QString &Value);
     void setStartOfWeek(int Value);
