@@ -1,10 +1,9 @@
 #include "kzDateEditCalendar.h"
 
 #include "kzDateEditCellLook_p.h"
+#include "kzDateEditDayMarks_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
-#include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
-#include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
@@ -16,20 +15,14 @@
 
 namespace kz {
 
-namespace {
-
-constexpr TColor saturdayBlue = 0xC86615; // red 21, green 102, blue 200
-// The contrast that red and blue day numbers keep with their background: 3:1, and a tenth
-// more, since the thin strokes of small text draw few pixels in the full colour.
-constexpr double dayInkContrast = 3.3;
-
-} // namespace
-
 TkzDateEditCalendar::TkzDateEditCalendar(QWidget *parent)
     : TCalendar(parent)
     , FClosedDayColor(ToQColor(clRed))
+    , FMarks(std::make_unique<DayMarks>())
 {
 }
+
+TkzDateEditCalendar::~TkzDateEditCalendar() = default;
 
 // A date outside the years is not told on, and runs no OnChange. A slot of any signal
 // here may delete the pop-up, the picker or its window: the grid then does nothing more.
@@ -95,28 +88,27 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 // palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
+    QPainter &canvas = Canvas();
     if (IsDayOutOfRange(ACol, ARow)) {
-        Canvas().fillRect(ARect, palette().color(QPalette::Base));
-        Canvas().setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        canvas.fillRect(ARect, palette().color(QPalette::Base));
+        canvas.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         TCalendar::DrawCell(ACol, ARow, ARect, AState);
         return;
     }
+    const QDate date = DateOf(ACol, ARow);
     QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
     if (AState.testFlag(gdSelected)) {
-        background = PaintValueCell(Canvas(), ARect);
-        PaintCurrentFrame(Canvas(), ARect, palette());
-        Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
+        background = PaintValueCell(canvas, ARect);
+        PaintCurrentFrame(canvas, ARect, palette());
     }
-    const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, dayInkContrast)); };
-    const int start = StartOfWeek(); // the grid's own, which its columns follow
-    const int sundayColumn = start == 0 ? 0 : 7 - start;
-    const int saturdayColumn = 6 - start;
-    if (ACol == sundayColumn)
-        ink(ToQColor(clRed));
-    if (ACol == saturdayColumn)
-        ink(ToQColor(saturdayBlue));
-    if (!AState.testFlag(gdFixed)) {
-        if (const DayMark mark = MarkOf(CellDay(ACol, ARow)); mark.ink)
+    canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
+    const auto ink = [&](const QColor &color) { canvas.setPen(ReadableDayInk(background, color)); };
+    if (AState.testFlag(gdFixed)) {
+        if (const std::optional<QColor> weekday = WeekdayInk((StartOfWeek() + ACol) % 7))
+            ink(*weekday);
+    } else if (date.isValid()) {
+        const DayMark mark = FMarks->Of(date);
+        if (mark.ink)
             ink(*mark.ink);
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
@@ -125,9 +117,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
 {
     FBusinessCalendar = Calendar;
-    FCompanyClosedDays = Calendar.value_or(BusinessCalendar());
-    FCompanyClosedDays.setClosedWeekdays({});
-    FCompanyClosedDays.setNationalHolidaysClosed(false);
+    FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
 }
 
@@ -136,6 +126,7 @@ void TkzDateEditCalendar::SetClosedDayColor(const QColor &Color)
     if (Color == FClosedDayColor)
         return;
     FClosedDayColor = Color;
+    FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
 }
 
@@ -145,36 +136,10 @@ void TkzDateEditCalendar::SetEraStyle(bool Gengo, bool Gannen)
     FGannen = Gannen;
 }
 
-// Without a company's calendar, a holiday is red and named. With one, a company's closed day
-// takes the closed-day colour and a holiday the company works keeps no colour of its own;
-// a closed day is named by the company's calendar, any other holiday by its own name. A
-// year whose holidays cannot be computed marks no holiday.
-TkzDateEditCalendar::DayMark TkzDateEditCalendar::MarkOf(int day) const
+QDate TkzDateEditCalendar::DateOf(int ACol, int ARow) const
 {
-    DayMark mark;
-    if (day == 0)
-        return mark;
-    bool holiday = false;
-    try {
-        QString name;
-        holiday = IsHoliday(EncodeDate(Year(), Month(), day), name);
-        if (holiday)
-            mark.name = name;
-    } catch (const EConvertError &) {
-    }
-    if (!FBusinessCalendar) {
-        if (holiday)
-            mark.ink = ToQColor(clRed);
-        return mark;
-    }
-    const QDate date(Year(), Month(), day);
-    if (!FCompanyClosedDays.isBusinessDay(date))
-        mark.ink = FClosedDayColor;
-    else if (holiday && !FBusinessCalendar->isBusinessDay(date))
-        mark.ink = ToQColor(clRed);
-    if (const QString name = FBusinessCalendar->closedDayName(date); !name.isEmpty())
-        mark.name = name;
-    return mark;
+    const int day = CellDay(ACol, ARow);
+    return day == 0 ? QDate() : QDate(Year(), Month(), day);
 }
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
@@ -189,7 +154,8 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
 
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    return MarkOf(CellDay(ACol, ARow)).name;
+    const QDate date = DateOf(ACol, ARow);
+    return date.isValid() ? FMarks->Of(date).name : QString();
 }
 
 // Hovering a holiday or a closed day shows its name.
@@ -199,8 +165,8 @@ bool TkzDateEditCalendar::event(QEvent *e)
         return TCalendar::event(e);
     const auto *help = static_cast<QHelpEvent *>(e);
     int col = 0, row = 0;
-    const int day = MouseToCell(help->pos(), col, row) ? CellDay(col, row) : 0;
-    if (const QString name = MarkOf(day).name; !name.isEmpty())
+    const QString name = MouseToCell(help->pos(), col, row) ? CellDescription(col, row) : QString();
+    if (!name.isEmpty())
         QToolTip::showText(help->globalPos(), name, this);
     else
         QToolTip::hideText();

@@ -6,9 +6,12 @@
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
+#include <memory>
 #include <optional>
 
 namespace kz {
+
+class DayMarks;
 
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
 // date it shows within the years below goes into the picker at once; a click on a day, Enter and
@@ -24,6 +27,7 @@ class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 
 public:
     explicit TkzDateEditCalendar(QWidget *parent);
+    ~TkzDateEditCalendar() override;
 
     // A day is read as "2019年5月1日 水曜日", its year as the picker shows years (era years
     // with Gengo, where the locale has eras, 元年 with Gannen), and described by its holiday's name or, with a
@@ -65,21 +69,13 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    // What the grid tells of a day besides its weekday: the name for its tool tip and for a
-    // screen reader, and the ink of its number, where it has one of its own.
-    struct DayMark
-    {
-        QString name;
-        std::optional<QColor> ink;
-    };
-    DayMark MarkOf(int day) const;
+    QDate DateOf(int ACol, int ARow) const;
 
     std::optional<BusinessCalendar> FBusinessCalendar;
     QColor FClosedDayColor;
+    std::unique_ptr<DayMarks> FMarks;
     bool FGengo = true;
     bool FGannen = false;
-    // The company's own closed days alone: its calendar with every weekday and holiday open.
-    BusinessCalendar FCompanyClosedDays;
     bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change
 };
 
