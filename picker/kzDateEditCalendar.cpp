@@ -59,8 +59,8 @@ void TkzDateEditCalendar::Click()
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
-    if (Key == VK_RETURN && IsDayOutOfRange(Col(), Row())) {
-        Key = 0; // a day outside the range is not chosen
+    if (Key == VK_RETURN && !CanSelectDay(Col(), Row())) {
+        Key = 0; // a day outside the range, or a closed day refused, is not chosen
         return;
     }
     const QPointer<TkzDateEditCalendar> alive(this);
@@ -81,11 +81,12 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 }
 
 // Colours, in order of priority: a day outside the range in the disabled text colour on the
-// base, whatever else it is; a company's closed day in the picker's ClosedDayColor; a holiday
-// red (not one the company works); then Sunday red and Saturday blue (the header row too),
-// then the grid's text colour. The selected day is drawn pale, framed in the highlight
-// colour, so that it keeps its colour readably. On a background too dark for them (a dark
-// palette's base) the colours are lightened.
+// base, whatever else it is; a closed day refused struck out, in the closed-day colour
+// towards the disabled text colour; a company's closed day in the picker's ClosedDayColor; a
+// holiday red (not one the company works); then Sunday red and Saturday blue (the header row
+// too), then the grid's text colour. The selected day is drawn pale, framed in the highlight
+// colour, so that it keeps its colour readably. A day's own format goes over all of these.
+// On a background too dark for them (a dark palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
     QPainter &canvas = Canvas();
@@ -96,11 +97,16 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         return;
     }
     const QDate date = DateOf(ACol, ARow);
+    const QTextCharFormat format = FDateTextFormats.value(date);
     QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
-    if (AState.testFlag(gdSelected)) {
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) {
+        background = format.background().color();
+        canvas.fillRect(ARect, background);
+    } else if (AState.testFlag(gdSelected)) {
         background = PaintValueCell(canvas, ARect);
-        PaintCurrentFrame(canvas, ARect, palette());
     }
+    if (AState.testFlag(gdSelected))
+        PaintCurrentFrame(canvas, ARect, palette());
     canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     const auto ink = [&](const QColor &color) { canvas.setPen(ReadableDayInk(background, color)); };
     if (AState.testFlag(gdFixed)) {
@@ -110,6 +116,25 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         const DayMark mark = FMarks->Of(date);
         if (mark.ink)
             ink(*mark.ink);
+        if (IsClosedAndRefused(ACol, ARow)) {
+            const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
+            const QColor &hue = FClosedDayColor;
+            ink(QColor::fromRgbF((hue.redF() + disabled.redF()) / 2, (hue.greenF() + disabled.greenF()) / 2,
+                                 (hue.blueF() + disabled.blueF()) / 2));
+            QFont struck = canvas.font();
+            struck.setStrikeOut(true);
+            canvas.setFont(struck);
+        }
+    }
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        ink(format.foreground().color());
+    if (format.hasProperty(QTextFormat::FontWeight) || format.hasProperty(QTextFormat::TextUnderlineStyle)) {
+        QFont font = canvas.font();
+        if (format.hasProperty(QTextFormat::FontWeight))
+            font.setBold(format.fontWeight() >= QFont::Bold);
+        if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+            font.setUnderline(format.fontUnderline());
+        canvas.setFont(font);
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
 }
@@ -136,10 +161,46 @@ void TkzDateEditCalendar::SetEraStyle(bool Gengo, bool Gannen)
     FGannen = Gannen;
 }
 
+void TkzDateEditCalendar::SetAllowClosedDays(bool Allow)
+{
+    FAllowClosedDays = Allow;
+    update();
+}
+
+void TkzDateEditCalendar::SetDateTextFormats(const QMap<QDate, QTextCharFormat> &Formats)
+{
+    FDateTextFormats = Formats;
+    update();
+}
+
 QDate TkzDateEditCalendar::DateOf(int ACol, int ARow) const
 {
     const int day = CellDay(ACol, ARow);
     return day == 0 ? QDate() : QDate(Year(), Month(), day);
+}
+
+bool TkzDateEditCalendar::IsClosedAndRefused(int ACol, int ARow) const
+{
+    const QDate date = DateOf(ACol, ARow);
+    return !FAllowClosedDays && date.isValid() && FMarks->Of(date).closed;
+}
+
+bool TkzDateEditCalendar::CanSelectDay(int ACol, int ARow) const
+{
+    return TCalendar::CanSelectDay(ACol, ARow) && !IsClosedAndRefused(ACol, ARow);
+}
+
+QString TkzDateEditCalendar::DayText(int ACol, int ARow) const
+{
+    const QDate date = DateOf(ACol, ARow);
+    if (!date.isValid())
+        return {};
+    QStringList lines;
+    if (const QString name = FMarks->Of(date).name; !name.isEmpty())
+        lines << name;
+    if (const QString own = FDateTextFormats.value(date).toolTip(); !own.isEmpty())
+        lines << own;
+    return lines.join(u'\n');
 }
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
@@ -154,18 +215,17 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
 
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    const QDate date = DateOf(ACol, ARow);
-    return date.isValid() ? FMarks->Of(date).name : QString();
+    return DayText(ACol, ARow);
 }
 
-// Hovering a holiday or a closed day shows its name.
+// Hovering a holiday or a closed day shows its name, and a day's own tool tip.
 bool TkzDateEditCalendar::event(QEvent *e)
 {
     if (e->type() != QEvent::ToolTip)
         return TCalendar::event(e);
     const auto *help = static_cast<QHelpEvent *>(e);
     int col = 0, row = 0;
-    const QString name = MouseToCell(help->pos(), col, row) ? CellDescription(col, row) : QString();
+    const QString name = MouseToCell(help->pos(), col, row) ? DayText(col, row) : QString();
     if (!name.isEmpty())
         QToolTip::showText(help->globalPos(), name, this);
     else

@@ -6,6 +6,9 @@
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
+#include <QMap>
+#include <QTextCharFormat>
+
 #include <memory>
 #include <optional>
 
@@ -19,8 +22,11 @@ class DayMarks;
 // red, Saturdays blue; a holiday's name shows as the tool tip of its day. Days outside the
 // grid's range are drawn in the disabled text colour, and neither a click nor Enter chooses one.
 // With a company's calendar, its closed days are drawn in the closed-day colour and named by
-// it; a national holiday the company works is drawn as a working day. The grid shows what it
-// is given: the picker sets the range, the first weekday, the era style and the day marks.
+// it; a national holiday the company works is drawn as a working day. Without AllowClosedDays
+// the closed days are drawn as unavailable and cannot be chosen, as days outside the range.
+// A day's own text format (foreground, background, bold, underline, tool tip) is drawn over
+// these colours, and its tool tip is told with the day's name. The grid shows what it is
+// given: the picker sets the range, the first weekday, the era style and the day marks.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
@@ -34,6 +40,9 @@ public:
     // company's calendar, by its closed day's.
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
+    // A day in the range, and with a company's calendar and without AllowClosedDays, one the
+    // company works.
+    bool CanSelectDay(int ACol, int ARow) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
     static constexpr int FirstYear = FirstWindowYear;
@@ -46,6 +55,10 @@ public:
     void SetClosedDayColor(const QColor &Color);
     // How the days' years are read: era years with Gengo (default), 元年 with Gannen.
     void SetEraStyle(bool Gengo, bool Gannen);
+    // Whether a company's closed days can be chosen; default true.
+    void SetAllowClosedDays(bool Allow);
+    // The days' own formats, as QCalendarWidget's date text formats.
+    void SetDateTextFormats(const QMap<QDate, QTextCharFormat> &Formats);
 
 Q_SIGNALS:
     // The grid shows a date of the years above, time of day included, or the same again.
@@ -70,12 +83,17 @@ protected:
 
 private:
     QDate DateOf(int ACol, int ARow) const;
+    bool IsClosedAndRefused(int ACol, int ARow) const;
+    // The day's name and its own tool tip, one line each.
+    QString DayText(int ACol, int ARow) const;
 
     std::optional<BusinessCalendar> FBusinessCalendar;
     QColor FClosedDayColor;
     std::unique_ptr<DayMarks> FMarks;
+    QMap<QDate, QTextCharFormat> FDateTextFormats;
     bool FGengo = true;
     bool FGannen = false;
+    bool FAllowClosedDays = true;
     bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change
 };
 

@@ -285,6 +285,8 @@ void TkzDateEditPicker::CreatePopup()
     popup->SetBusinessCalendar(d->FBusinessCalendar);
     popup->SetClosedDayColor(closedDayColor());
     popup->SetFiscalYearStartMonth(d->FFiscalYearStartMonth);
+    popup->SetAllowClosedDays(d->FAllowClosedDays);
+    popup->SetDateTextFormats(d->FDateTextFormats);
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
     connect(popup, &TkzDateEditPopup::dateShown, this, &TkzDateEditPicker::ShowPopupDate);
@@ -395,6 +397,30 @@ void TkzDateEditPicker::clearBusinessCalendar()
 }
 
 std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
+
+bool TkzDateEditPicker::AllowClosedDays() const { return d->FAllowClosedDays; }
+void TkzDateEditPicker::SetAllowClosedDays(bool Value)
+{
+    d->FAllowClosedDays = Value;
+    if (d->FPopup)
+        d->FPopup->SetAllowClosedDays(Value);
+}
+void TkzDateEditPicker::setAllowClosedDays(bool Value) { SetAllowClosedDays(Value); }
+
+QMap<QDate, QTextCharFormat> TkzDateEditPicker::dateTextFormat() const { return d->FDateTextFormats; }
+QTextCharFormat TkzDateEditPicker::dateTextFormat(QDate date) const { return d->FDateTextFormats.value(date); }
+
+void TkzDateEditPicker::setDateTextFormat(const QDate &date, const QTextCharFormat &format)
+{
+    if (date.isNull())
+        d->FDateTextFormats.clear();
+    else
+        d->FDateTextFormats.insert(date, format);
+    if (d->FPopup)
+        d->FPopup->SetDateTextFormats(d->FDateTextFormats);
+}
+
+void TkzDateEditPicker::clearDateTextFormats() { setDateTextFormat(QDate(), {}); }
 
 // The pop-up closed on the day it shows. A slot that deletes the pop-up or the picker
 // leaves no close-up to tell.

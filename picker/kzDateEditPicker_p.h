@@ -22,6 +22,8 @@ public:
     int FFiscalYearStartMonth = 1;
     TColor FClosedDayColor = clRed;
     std::optional<BusinessCalendar> FBusinessCalendar;
+    bool FAllowClosedDays = true;
+    QMap<QDate, QTextCharFormat> FDateTextFormats;
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
 };
 

@@ -232,6 +232,18 @@ void TkzDateEditPopup::SetClosedDayColor(const QColor &color)
         m_grid->SetClosedDayColor(color);
 }
 
+void TkzDateEditPopup::SetAllowClosedDays(bool allow)
+{
+    if (m_grid)
+        m_grid->SetAllowClosedDays(allow);
+}
+
+void TkzDateEditPopup::SetDateTextFormats(const QMap<QDate, QTextCharFormat> &formats)
+{
+    if (m_grid)
+        m_grid->SetDateTextFormats(formats);
+}
+
 void TkzDateEditPopup::SetMonthFormat(const QString &format)
 {
     m_monthFormat = format;

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QFrame>
+#include <QMap>
+#include <QTextCharFormat>
 
 #include <optional>
 
@@ -56,6 +58,10 @@ public:
     // The company's closed days, in their colour; national holidays come with the grid.
     void SetBusinessCalendar(const std::optional<BusinessCalendar> &calendar);
     void SetClosedDayColor(const QColor &color);
+    // Whether the closed days can be chosen in the day grid.
+    void SetAllowClosedDays(bool allow);
+    // The days' own formats in the day grid.
+    void SetDateTextFormats(const QMap<QDate, QTextCharFormat> &formats);
     // The first month of the month grid's year, 1 (a calendar year) ... 12.
     void SetFiscalYearStartMonth(int month);
     // The month caption's FormatDateTime pattern, from the next date shown.

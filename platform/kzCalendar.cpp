@@ -109,6 +109,11 @@ bool TCalendar::IsDayOutOfRange(int ACol, int ARow) const
     return date < FMinDate || date > FMaxDate;
 }
 
+bool TCalendar::CanSelectDay(int ACol, int ARow) const
+{
+    return CellDay(ACol, ARow) != 0 && !IsDayOutOfRange(ACol, ARow);
+}
+
 bool TCalendar::MonthInRange(int AYear, int AMonth) const
 {
     const QDate first(AYear, AMonth, 1);
@@ -237,7 +242,7 @@ void TCalendar::mousePressEvent(QMouseEvent *event)
 {
     int col, row;
     if (event->button() != Qt::LeftButton || !MouseToCell(event->position().toPoint(), col, row) || row == 0
-        || IsDayOutOfRange(col, row))
+        || (CellDay(col, row) != 0 && !CanSelectDay(col, row)))
         return;
     MoveCurrent(col, row);
     FClicking = true;
@@ -363,22 +368,43 @@ bool TCalendar::KeyTarget(quint16 Key, int &ACol, int &ARow) const
 }
 
 // A day outside the range gives way to the limit, where this month has it, else to the
-// current cell.
+// current cell. A day that cannot be selected gives way to the nearest one that can between
+// it and the current cell, else to the next one beyond it (a day apart for the columns, a
+// week for the rows), within the month, else to the current cell.
 void TCalendar::KeepTargetInRange(int &ACol, int &ARow) const
 {
-    if (!IsDayOutOfRange(ACol, ARow))
-        return;
-    const TDateTime limit = std::clamp(EncodeDate(Year(), Month(), CellDay(ACol, ARow)), FMinDate, FMaxDate);
-    quint16 year, month, day;
-    DecodeDate(limit, year, month, day);
-    if (year != Year() || month != Month()) {
+    const auto keepCurrent = [&] {
         ACol = FCol;
         ARow = FRow;
-        return;
+    };
+    const auto cellOfDay = [&](int day) {
+        const int index = FMonthOffset + day - 1;
+        ACol = index % 7;
+        ARow = index / 7 + 1;
+    };
+    if (IsDayOutOfRange(ACol, ARow)) {
+        const TDateTime limit = std::clamp(EncodeDate(Year(), Month(), CellDay(ACol, ARow)), FMinDate, FMaxDate);
+        quint16 year, month, day;
+        DecodeDate(limit, year, month, day);
+        if (year != Year() || month != Month())
+            return keepCurrent();
+        cellOfDay(day);
     }
-    const int index = FMonthOffset + day - 1;
-    ACol = index % 7;
-    ARow = index / 7 + 1;
+    if (CellDay(ACol, ARow) == 0 || CanSelectDay(ACol, ARow))
+        return;
+    const int from = CellDay(FCol, FRow), target = CellDay(ACol, ARow);
+    const int step = (ARow == FRow ? 1 : 7) * (target < from ? -1 : 1);
+    for (int day = target - step; step > 0 ? day > from : day < from; day -= step) {
+        cellOfDay(day);
+        if (CanSelectDay(ACol, ARow))
+            return;
+    }
+    for (int day = target + step; day >= 1 && day <= FDaysInMonth; day += step) {
+        cellOfDay(day);
+        if (CanSelectDay(ACol, ARow))
+            return;
+    }
+    keepCurrent();
 }
 
 int TCalendar::ColWidth() const

@@ -77,6 +77,11 @@ public:
     void SetDateRange(TDateTime AMinDate, TDateTime AMaxDate);
     // The cell shows a day outside the range.
     bool IsDayOutOfRange(int ACol, int ARow) const;
+    // The cell shows a day that can become the current cell: one in the range, here; a
+    // subclass may refuse more. A press on another day does nothing, and a key that aims at
+    // one goes to the nearest day that can between it and the current cell, else on to the
+    // next one beyond it, within the month, or stays.
+    virtual bool CanSelectDay(int ACol, int ARow) const;
     // Some day of the month lies in the range; false for a month QDate has not.
     bool MonthInRange(int AYear, int AMonth) const;
 

@@ -173,7 +173,8 @@ bool TCalendarCellAccessible::isCurrent() const
 }
 
 // A day can be chosen and is selected while it is the grid's current cell; it has the focus
-// too while the grid has it. A day outside the grid's range is disabled.
+// too while the grid has it. A day that cannot be selected (outside the grid's range) is
+// disabled.
 QAccessible::State TCalendarCellAccessible::state() const
 {
     QAccessible::State state;
@@ -181,7 +182,7 @@ QAccessible::State TCalendarCellAccessible::state() const
         return state;
     state.invisible = !m_grid->isVisible();
     if (m_grid->CellDay(m_col, m_row) != 0) {
-        state.disabled = m_grid->IsDayOutOfRange(m_col, m_row);
+        state.disabled = !m_grid->CanSelectDay(m_col, m_row);
         state.selectable = !state.disabled;
         state.focusable = !state.disabled;
         state.selected = isCurrent();
