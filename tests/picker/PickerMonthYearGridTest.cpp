@@ -1,6 +1,9 @@
 // The month and year pop-ups of the year-month and year layouts: what the cells say at the era
 // changes, which of them the range takes, and what a click or a key writes.
+#include "DayCells.h"
 #include "PickerFixture.h"
+
+#include "kzLookTest.h"
 
 #include "kzDateEditCellGrid_p.h"
 #include "kzDateEditPopup_p.h"
@@ -266,4 +269,52 @@ TEST_F(MonthYearGridTest, TheYearPagesMoveByTwelveCells)
     EXPECT_FALSE(navButton("nextYearButton")->isEnabled()); // 2087 is the last year by era
     EXPECT_FALSE(cells->IsCellEnabled(indexOf(QStringLiteral("令和70"))));
     EXPECT_TRUE(cells->IsCellEnabled(indexOf(QStringLiteral("令和69"))));
+}
+
+namespace {
+
+using MonthYearGridLookTest = UnderLook<MonthYearGridTest>;
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Looks, MonthYearGridLookTest, ::testing::Bool(), lookName);
+
+// Every month the range takes is readable on its background, the value's month on the day
+// grid's pale cell, framed in the highlight colour; months outside the range are drawn in the
+// disabled text colour. This month is drawn bolder than the same month of another year.
+TEST_P(MonthYearGridLookTest, MonthsAreReadableAndTheValueIsFramed)
+{
+    const QDate today = QDate::currentDate();
+    picker->setDateRange(QDate(today.year() - 1, 3, 1), QDate(today.year() + 1, 12, 31));
+    open(desYearMonth, QDate(today.year() - 1, 3, 1));
+    const QImage lastYear = cells->grab().toImage();
+    const auto inside = [&](const QImage &picture, int index) {
+        return inPicture(picture, cells->CellRect(index).adjusted(2, 2, -2, -2));
+    };
+    EXPECT_EQ(inkIn(lastYear, inside(lastYear, 0)), cells->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(backgroundIn(lastYear, inside(lastYear, 2)), QColor(217, 237, 255));
+    const QRect framed = inPicture(lastYear, cells->CellRect(2));
+    EXPECT_EQ(lastYear.pixelColor(framed.topLeft()), cells->palette().color(QPalette::Highlight));
+    for (int index = 3; index < 12; ++index)
+        EXPECT_GE(textContrast(lastYear, inside(lastYear, index)), 4.5) << index;
+
+    QTest::keyClick(cells, Qt::Key_PageDown);
+    const QImage thisYear = cells->grab().toImage();
+    const int month = today.month() - 1;
+    if (month != 2) // the value's cell is drawn pale in both years
+        EXPECT_NE(thisYear.copy(inside(thisYear, month)), lastYear.copy(inside(lastYear, month)));
+    EXPECT_GE(textContrast(thisYear, inside(thisYear, month)), 4.5);
+}
+
+// The years of the year grid likewise, the split era year included.
+TEST_P(MonthYearGridLookTest, YearsAreReadable)
+{
+    picker->SetGannen(true);
+    open(desYear, QDate(2019, 5, 1));
+    const QImage picture = cells->grab().toImage();
+    for (int index = 0; index < 12; ++index) {
+        const QRect inside = inPicture(picture, cells->CellRect(index).adjusted(2, 2, -2, -2));
+        EXPECT_GE(textContrast(picture, inside), 4.5) << cells->Page()[index].text.toStdString();
+    }
+    EXPECT_EQ(cells->Page()[cells->Current()].text, u"令和元");
 }
