@@ -234,7 +234,9 @@ void TkzDateEditCellGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette &colours = palette();
-    painter.fillRect(rect(), colours.mid());
+    painter.fillRect(rect(), colours.base());
+    // The lines are what shows of this between the cells.
+    painter.fillRect(CellRect(0).united(CellRect(CellCount - 1)), colours.mid());
     const int today = IndexOf(QDate::currentDate());
     const int valueIndex = IndexOf(m_value);
     for (int i = 0; i < CellCount; ++i) {
