@@ -1,7 +1,6 @@
 #include "kzCalendar.h"
 
 #include "kzAbort.h"
-#include "kzCalendarAccessible_p.h"
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -31,7 +30,7 @@ TCalendar::TCalendar(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    QAccessible::installFactory(calendarAccessibleFactory); // once: it is ignored when installed
+    InstallCellTableAccessibility();
     ShowDate(static_cast<TDateTime>(Trunc(Now())));
 }
 
@@ -154,6 +153,16 @@ QString TCalendar::CellName(int ACol, int ARow) const
 QString TCalendar::CellDescription(int, int) const
 {
     return {};
+}
+
+int TCalendar::TableColumns() const
+{
+    return gridSize;
+}
+
+int TCalendar::TableRows() const
+{
+    return gridSize;
 }
 
 void TCalendar::PrevMonth()
@@ -284,10 +293,8 @@ void TCalendar::ShowDate(TDateTime Value)
     FCol = index % 7;
     FRow = index / 7 + 1;
     update();
-    if (otherCells) {
-        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-    }
+    if (otherCells)
+        TellCellsRenewed(this);
     NotifyCurrentCell();
 }
 
@@ -314,11 +321,7 @@ void TCalendar::MoveCurrent(int ACol, int ARow)
 // The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
 void TCalendar::NotifyCurrentCell()
 {
-    if (!hasFocus())
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(FRow * gridSize + FCol);
-    QAccessible::updateAccessibility(&event);
+    TellCurrentCell(this);
 }
 
 // Qt tells of the grid taking the focus once this returns; the current day follows it.
