@@ -25,6 +25,7 @@ TkzDateEditCellGrid::TkzDateEditCellGrid(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    InstallCellTableAccessibility();
 }
 
 void TkzDateEditCellGrid::SetDateRange(QDate minimum, QDate maximum)
@@ -80,6 +81,8 @@ void TkzDateEditCellGrid::ShowPage(QList<Cell> page, int current)
         current = valueIndex >= 0 ? valueIndex : 0;
     m_current = NearestEnabled(std::clamp(current, 0, int(m_page.size()) - 1));
     update();
+    TellCellsRenewed(this);
+    TellCurrentCell(this);
     emit pageShown();
 }
 
@@ -136,6 +139,7 @@ void TkzDateEditCellGrid::MoveTo(int index)
         if (IsCellEnabled(index) && index != m_current) {
             m_current = index;
             update();
+            TellCurrentCell(this);
             emit pageShown();
         }
         return;
@@ -208,6 +212,27 @@ void TkzDateEditCellGrid::mouseReleaseEvent(QMouseEvent *event)
     const int index = std::exchange(m_pressed, -1);
     if (CellAt(event->position().toPoint()) == index)
         RunAbortable([&] { emit chosen(ChosenDate(index), false); });
+}
+
+QString TkzDateEditCellGrid::CellName(int ACol, int ARow) const
+{
+    const int index = ARow * Columns + ACol;
+    return index >= 0 && index < m_page.size() ? m_page[index].name : QString();
+}
+
+bool TkzDateEditCellGrid::TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const
+{
+    const int index = CellAt(APoint);
+    ACol = index % Columns;
+    ARow = index / Columns;
+    return index >= 0;
+}
+
+// Qt tells of the grid taking the focus once this returns; the current cell follows it.
+void TkzDateEditCellGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] { TellCurrentCell(this); }, Qt::QueuedConnection);
 }
 
 QRect TkzDateEditCellGrid::CellRect(int index) const

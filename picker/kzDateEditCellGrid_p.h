@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kzDateEdit/picker/kzpicker_export.h>
+#include <kzDateEdit/platform/kzCellTable.h>
 
 #include <QDate>
 #include <QList>
@@ -15,8 +16,9 @@ namespace kz {
 // page's edge onto the page before or after), Page Up and Page Down move a page, Home and End
 // go to the page's first and last cell, Esc closes. A cell wholly outside the range is drawn
 // in the disabled text colour and never becomes current; the value's cell is framed, as the
-// day grid frames its day, and the cell that holds today is drawn bold.
-class KZPICKER_EXPORT TkzDateEditCellGrid : public QWidget
+// day grid frames its day, and the cell that holds today is drawn bold. A screen reader reads
+// it as a table of the cells ("令和6年5月"), the disabled ones as disabled.
+class KZPICKER_EXPORT TkzDateEditCellGrid : public QWidget, public TCellTable
 {
     Q_OBJECT
 
@@ -55,6 +57,18 @@ public:
     QRect CellRect(int index) const;
     int CellAt(const QPoint &point) const;
 
+    int TableColumns() const override { return Columns; }
+    int TableRows() const override { return Rows; }
+    bool TableHasHeaderRow() const override { return false; }
+    QString CellName(int ACol, int ARow) const override;
+    QString CellDescription(int, int) const override { return {}; }
+    QRect TableCellRect(int ACol, int ARow) const override { return CellRect(ARow * Columns + ACol); }
+    bool TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const override;
+    int TableCurrentCol() const override { return m_current % Columns; }
+    int TableCurrentRow() const override { return m_current / Columns; }
+    bool TableCellFilled(int ACol, int ARow) const override { return ARow * Columns + ACol < m_page.size(); }
+    bool TableCellEnabled(int ACol, int ARow) const override { return IsCellEnabled(ARow * Columns + ACol); }
+
 Q_SIGNALS:
     // The page or the current cell changed.
     void pageShown();
@@ -75,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QList<Cell> PageFrom(QDate start) const;

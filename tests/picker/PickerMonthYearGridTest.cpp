@@ -10,6 +10,7 @@
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QSignalSpy>
 
@@ -317,4 +318,44 @@ TEST_P(MonthYearGridLookTest, YearsAreReadable)
         EXPECT_GE(textContrast(picture, inside), 4.5) << cells->Page()[index].text.toStdString();
     }
     EXPECT_EQ(cells->Page()[cells->Current()].text, u"令和元");
+}
+
+// A screen reader reads the months as a table of four columns and three rows, each month by
+// its year as the fields write it, the months outside the range as disabled, the current one
+// as focused; another page gives new cells.
+TEST_F(MonthYearGridTest, AScreenReaderReadsTheMonthsAsATable)
+{
+    picker->setDateRange(QDate(2019, 3, 10), QDate(2030, 12, 31));
+    open(desYearMonth, QDate(2019, 4, 1));
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(cells);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface *table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->rowCount(), 3);
+    const struct
+    {
+        int row, column;
+        const char16_t *name;
+        bool disabled, focused;
+    } rows[] = {
+        {0, 0, u"平成31年1月", true, false},
+        {0, 2, u"平成31年3月", false, false},
+        {0, 3, u"平成31年4月", false, true},
+        {1, 0, u"令和1年5月", false, false},
+        {2, 3, u"令和1年12月", false, false},
+    };
+    QTest::qWait(0); // the focus is told once the grid has it
+    for (const auto &row : rows) {
+        QAccessibleInterface *cell = table->cellAt(row.row, row.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf16(row.name));
+        EXPECT_EQ(cell->state().disabled, row.disabled) << row.column;
+        EXPECT_EQ(cell->state().focused, row.focused) << row.column;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row.row);
+    }
+    EXPECT_EQ(grid->focusChild(), table->cellAt(0, 3));
+    keys({Qt::Key_PageDown});
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), u"令和2年1月");
 }
