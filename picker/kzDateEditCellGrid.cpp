@@ -45,6 +45,13 @@ void TkzDateEditCellGrid::SetValue(QDate value)
     ShowPage(PageFrom(PageStart(value)), -1);
 }
 
+void TkzDateEditCellGrid::SetEraStyle(bool gengo, bool gannen)
+{
+    m_gengo = gengo;
+    m_gannen = gannen;
+    Rebuild();
+}
+
 void TkzDateEditCellGrid::Rebuild()
 {
     if (!m_page.isEmpty())

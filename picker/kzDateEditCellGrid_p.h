@@ -40,6 +40,8 @@ public:
     void SetDateRange(QDate minimum, QDate maximum);
     // Shows the page that holds the value, with its cell current and framed.
     void SetValue(QDate value);
+    // How the cells write years: by era with Gengo (default), 元年 with Gannen.
+    void SetEraStyle(bool gengo, bool gannen);
 
     const QList<Cell> &Page() const { return m_page; }
     int Current() const { return m_current; }
@@ -82,8 +84,10 @@ protected:
     virtual Cell CellOf(QDate day) const = 0;
     // The first day of the page that shows a value.
     virtual QDate PageStart(QDate value) const = 0;
-    // Builds the page again, e.g. after a change of how the cells are written.
+    // Builds the page again, after a change of how the cells are written.
     void Rebuild();
+    bool Gengo() const { return m_gengo; }
+    bool Gannen() const { return m_gannen; }
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,6 +107,8 @@ private:
     int m_current = 0;
     int m_pressed = -1;
     QDate m_value;
+    bool m_gengo = true;
+    bool m_gannen = false;
     QDate m_minimum = QDate(1873, 1, 1);
     QDate m_maximum = QDate(9999, 12, 31);
 };

@@ -12,13 +12,6 @@ TkzDateEditMonthGrid::TkzDateEditMonthGrid(QWidget *parent)
     setObjectName(QStringLiteral("monthGrid"));
 }
 
-void TkzDateEditMonthGrid::SetEraStyle(bool gengo, bool gannen)
-{
-    m_gengo = gengo;
-    m_gannen = gannen;
-    Rebuild();
-}
-
 void TkzDateEditMonthGrid::SetFiscalYearStartMonth(int month)
 {
     if (month < 1 || month > 12 || month == m_startMonth)
@@ -32,8 +25,8 @@ void TkzDateEditMonthGrid::SetFiscalYearStartMonth(int month)
 // A month's year is the year of its first day, the day the fields keep in a year-month layout.
 QString TkzDateEditMonthGrid::YearText(QDate day) const
 {
-    if (m_gengo)
-        return EraYearText(static_cast<TDateTime>(DayNumberOf(day)), m_gannen);
+    if (Gengo())
+        return EraYearText(static_cast<TDateTime>(DayNumberOf(day)), Gannen());
     return QString::number(day.year()) + u'年';
 }
 
@@ -57,7 +50,7 @@ QString TkzDateEditMonthGrid::PageCaption() const
     if (m_startMonth == 1)
         return YearText(Page()[Current()].first);
     const FiscalYear year(m_startMonth);
-    return year.name(year.yearOf(Page().first().first), m_gengo ? EraList() : QList<TEra>(), m_gannen);
+    return year.name(year.yearOf(Page().first().first), Gengo() ? EraList() : QList<TEra>(), Gannen());
 }
 
 } // namespace kz

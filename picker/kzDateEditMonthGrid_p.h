@@ -15,7 +15,6 @@ class KZPICKER_EXPORT TkzDateEditMonthGrid : public TkzDateEditCellGrid
 public:
     explicit TkzDateEditMonthGrid(QWidget *parent);
 
-    void SetEraStyle(bool gengo, bool gannen);
     // The first month of the grid's year, 1 (a calendar year, the default) ... 12.
     void SetFiscalYearStartMonth(int month);
 
@@ -28,8 +27,6 @@ protected:
 private:
     QString YearText(QDate day) const;
 
-    bool m_gengo = true;
-    bool m_gannen = false;
     int m_startMonth = 1;
 };
 

@@ -206,10 +206,7 @@ void TkzDateEditPopup::SetEraStyle(bool gengo, bool gannen)
         m_grid->SetEraStyle(gengo, gannen);
         m_yearList->SetEraStyle(gengo, gannen);
     } else if (changed) {
-        if (auto *months = qobject_cast<TkzDateEditMonthGrid *>(m_cellGrid))
-            months->SetEraStyle(gengo, gannen);
-        else
-            static_cast<TkzDateEditYearGrid *>(m_cellGrid)->SetEraStyle(gengo, gannen);
+        m_cellGrid->SetEraStyle(gengo, gannen);
         LimitCellRange();
     }
 }

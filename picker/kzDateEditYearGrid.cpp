@@ -19,18 +19,11 @@ TkzDateEditYearGrid::TkzDateEditYearGrid(QWidget *parent)
     setObjectName(QStringLiteral("yearGrid"));
 }
 
-void TkzDateEditYearGrid::SetEraStyle(bool gengo, bool gannen)
-{
-    m_gengo = gengo;
-    m_gannen = gannen;
-    Rebuild();
-}
-
 // With Gengo, the part of the year that the day's era holds.
 TkzDateEditCellGrid::Cell TkzDateEditYearGrid::CellOf(QDate day) const
 {
     QDate first(day.year(), 1, 1), last(day.year(), 12, 31);
-    const TEra *era = m_gengo ? EraOfDate(static_cast<TDateTime>(DayNumberOf(day))) : nullptr;
+    const TEra *era = Gengo() ? EraOfDate(static_cast<TDateTime>(DayNumberOf(day))) : nullptr;
     if (!era) {
         const QString year = QString::number(day.year());
         return {std::max(first, FirstWindowDate), last, year, year + u'年'};
@@ -41,7 +34,7 @@ TkzDateEditCellGrid::Cell TkzDateEditYearGrid::CellOf(QDate day) const
         if (nextFirst > day && nextFirst <= last)
             last = nextFirst.addDays(-1);
     }
-    const QString text = era->Name + EraYearNumber(EraYearOf(*era, day.year()), m_gannen);
+    const QString text = era->Name + EraYearNumber(EraYearOf(*era, day.year()), Gannen());
     return {std::max(first, FirstWindowDate), last, text, text + u'年'};
 }
 

@@ -15,17 +15,12 @@ class KZPICKER_EXPORT TkzDateEditYearGrid : public TkzDateEditCellGrid
 public:
     explicit TkzDateEditYearGrid(QWidget *parent);
 
-    void SetEraStyle(bool gengo, bool gannen);
 
     QString PageCaption() const override;
 
 protected:
     Cell CellOf(QDate day) const override;
     QDate PageStart(QDate value) const override;
-
-private:
-    bool m_gengo = true;
-    bool m_gannen = false;
 };
 
 } // namespace kz

@@ -3,9 +3,14 @@
 // Where a day stands in a picker's day grid, and the hue its number is drawn in.
 #include "kzContrast.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDate>
+#include <QHelpEvent>
 #include <QImage>
 #include <QRect>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 // The cell of a day in a grid that starts its weeks on Sunday and shows the day's month, in
@@ -39,4 +44,23 @@ inline Ink inkOf(const QImage &picture, QRect cell)
     if (hue > 90 && hue < 150)
         return Ink::Green;
     return hue > 190 && hue < 260 ? Ink::Blue : Ink::Other;
+}
+
+// The tool tip that hovering a day shows, empty for none.
+inline QString toolTipOf(QWidget *grid, QDate date)
+{
+    const QPoint point = cellOf(grid, date).center();
+    QHelpEvent help(QEvent::ToolTip, point, grid->mapToGlobal(point));
+    QApplication::sendEvent(grid, &help);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200))
+        return {};
+    return QToolTip::text();
+}
+
+// The cell of a day as a screen reader has it.
+inline QAccessibleInterface *accessibleCellOf(QWidget *grid, QDate date)
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    const QRect cell = cellOf(grid, date);
+    return table->cellAt(cell.y() / (cell.height() + 1) - 1, cell.x() / (cell.width() + 1));
 }

@@ -38,24 +38,8 @@ protected:
         picker->setBusinessCalendar(companyCalendar());
     }
 
-    // The tool tip that hovering a day shows, empty for none.
-    QString toolTipOf(QDate date)
-    {
-        const QPoint point = cellOf(grid(), date).center();
-        QHelpEvent help(QEvent::ToolTip, point, grid()->mapToGlobal(point));
-        QApplication::sendEvent(grid(), &help);
-        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200))
-            return {};
-        return QToolTip::text();
-    }
-
-    QString descriptionOf(QDate date)
-    {
-        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid())->tableInterface();
-        const QRect cell = cellOf(grid(), date);
-        const int w = cell.width() + 1, h = cell.height() + 1;
-        return table->cellAt(cell.y() / h - 1, cell.x() / w)->text(QAccessible::Description);
-    }
+    QString toolTipOf(QDate date) { return ::toolTipOf(grid(), date); }
+    QString descriptionOf(QDate date) { return accessibleCellOf(grid(), date)->text(QAccessible::Description); }
 };
 
 TEST_F(PickerBusinessCalendarTest, ClosedDaysAndHolidaysAreNamedInToolTipsAndToAScreenReader)

@@ -37,12 +37,7 @@ protected:
 
     void click(QDate date) { QTest::mouseClick(grid(), Qt::LeftButton, {}, cellOf(grid(), date).center()); }
 
-    QAccessibleInterface *cellInterface(QDate date) const
-    {
-        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid())->tableInterface();
-        const QRect cell = cellOf(grid(), date);
-        return table->cellAt(cell.y() / (cell.height() + 1) - 1, cell.x() / (cell.width() + 1));
-    }
+    QAccessibleInterface *cellInterface(QDate date) const { return accessibleCellOf(grid(), date); }
 };
 
 } // namespace
@@ -170,23 +165,8 @@ namespace {
 class PickerDateTextFormatTest : public PickerTest
 {
 protected:
-    QString toolTipOf(QDate date)
-    {
-        const QPoint point = cellOf(grid(), date).center();
-        QHelpEvent help(QEvent::ToolTip, point, grid()->mapToGlobal(point));
-        QApplication::sendEvent(grid(), &help);
-        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200))
-            return {};
-        return QToolTip::text();
-    }
-
-    QString descriptionOf(QDate date) const
-    {
-        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid())->tableInterface();
-        const QRect cell = cellOf(grid(), date);
-        return table->cellAt(cell.y() / (cell.height() + 1) - 1, cell.x() / (cell.width() + 1))
-            ->text(QAccessible::Description);
-    }
+    QString toolTipOf(QDate date) { return ::toolTipOf(grid(), date); }
+    QString descriptionOf(QDate date) const { return accessibleCellOf(grid(), date)->text(QAccessible::Description); }
 
     static QTextCharFormat withToolTip(const QString &text)
     {
