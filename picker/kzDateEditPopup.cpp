@@ -149,6 +149,20 @@ void TkzDateEditPopup::ChooseCell(const QDate &date, bool byKey)
         emit closedByKey();
 }
 
+// 今月 of the month grid tells this month's first day (the range's first day in the month it
+// begins in) as the date shown, and shows it; the pop-up stays open.
+void TkzDateEditPopup::ShowThisMonth()
+{
+    const QDate today = QDate::currentDate();
+    const QDate month = std::max(QDate(today.year(), today.month(), 1), m_minimum);
+    const QPointer<TkzDateEditPopup> alive(this);
+    emit dateShown(month);
+    if (!alive)
+        return;
+    m_cellGrid->SetValue(month);
+    ShowCellPage();
+}
+
 void TkzDateEditPopup::ShowCellPage()
 {
     m_caption->setText(m_cellGrid->PageCaption());
@@ -303,7 +317,9 @@ void TkzDateEditPopup::ShowDate(TDateTime value)
 
 void TkzDateEditPopup::NavButtonClick(const QToolButton *button)
 {
-    if (m_cellGrid && button != m_today)
+    if (m_cellGrid && button == m_today)
+        ShowThisMonth();
+    else if (m_cellGrid)
         m_cellGrid->Step(button == m_prevYear ? -1 : 1);
     else if (button == m_prevYear)
         m_grid->PrevYear();

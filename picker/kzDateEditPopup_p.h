@@ -28,7 +28,8 @@ class TkzDateEditYearList;
 // of the day chosen and of a click on 今日.
 // For a layout of years and months it shows the twelve months of a year instead (with 前年,
 // 今月 and 翌年), and for a layout of years twelve years (with 前 and 次); a click or Enter
-// there tells the first day of the month or year as dateShown and as dayChosen.
+// there tells the first day of the month or year as dateShown and as dayChosen, and 今月
+// tells this month's first day as dateShown.
 // It hides itself when a day is chosen, on Esc and when it loses the activation. Not
 // installed; exported for the tests.
 class KZPICKER_EXPORT TkzDateEditPopup : public QFrame
@@ -79,7 +80,7 @@ Q_SIGNALS:
     // The grid shows another date, or the same again, by a click, a key, a step button or
     // the list of years.
     void dateShown(const QDate &date);
-    // 今日 was clicked: the owner writes today and shows it.
+    // 今日 of the day grid was clicked: the owner writes today and shows it.
     void todayClicked();
     // A click or Enter chose the day shown; the pop-up has closed.
     void dayChosen(const QDate &date);
@@ -101,6 +102,7 @@ private:
     QToolButton *AddButton(const char *name, const QString &caption);
     void ChooseCell(const QDate &date, bool byKey);
     void ShowCellPage();
+    void ShowThisMonth();
     void LimitCellRange();
     void NavButtonClick(const QToolButton *button);
     void ShowGridDate(TDateTime date);
