@@ -37,12 +37,16 @@ void TkzDateEditCellGrid::SetDateRange(QDate minimum, QDate maximum)
     update();
 }
 
+// Without a value (an empty control) the page of today, in the range, with no cell framed.
 void TkzDateEditCellGrid::SetValue(QDate value)
 {
-    if (!IsInDateWindow(value))
-        return;
-    m_value = value;
-    ShowPage(PageFrom(PageStart(value)), -1);
+    m_value = IsInDateWindow(value) ? value : QDate();
+    ShowPage(PageFrom(PageStart(ShownDate())), -1);
+}
+
+QDate TkzDateEditCellGrid::ShownDate() const
+{
+    return m_value.isValid() ? m_value : std::clamp(QDate::currentDate(), m_minimum, m_maximum);
 }
 
 void TkzDateEditCellGrid::SetEraStyle(bool gengo, bool gannen)
@@ -83,9 +87,8 @@ QList<TkzDateEditCellGrid::Cell> TkzDateEditCellGrid::PageBefore(QDate start) co
 void TkzDateEditCellGrid::ShowPage(QList<Cell> page, int current)
 {
     m_page = std::move(page);
-    const int valueIndex = IndexOf(m_value);
     if (current < 0)
-        current = valueIndex >= 0 ? valueIndex : 0;
+        current = std::max(IndexOf(ShownDate()), 0);
     m_current = NearestEnabled(std::clamp(current, 0, int(m_page.size()) - 1));
     update();
     TellCellsRenewed(this);

@@ -38,7 +38,8 @@ public:
 
     // The days that can be chosen; a cell with none of them is disabled.
     void SetDateRange(QDate minimum, QDate maximum);
-    // Shows the page that holds the value, with its cell current and framed.
+    // Shows the page that holds the value, with its cell current and framed; for an invalid
+    // date (an empty control) today's page, today's cell current, none framed.
     void SetValue(QDate value);
     // How the cells write years: by era with Gengo (default), 元年 with Gannen.
     void SetEraStyle(bool gengo, bool gannen);
@@ -98,6 +99,7 @@ protected:
 private:
     QList<Cell> PageFrom(QDate start) const;
     QList<Cell> PageBefore(QDate start) const;
+    QDate ShownDate() const;
     void ShowPage(QList<Cell> page, int current);
     void MoveTo(int index);
     int IndexOf(QDate day) const;

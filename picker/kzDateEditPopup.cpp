@@ -309,8 +309,8 @@ void TkzDateEditPopup::ShowDate(TDateTime value)
     const QSignalBlocker quiet(this); // the value is the owner's already
     if (m_grid) {
         m_grid->SetCalendarDate(value);
-    } else if (const std::optional<QDate> date = DateInWindow(value)) {
-        m_cellGrid->SetValue(*date);
+    } else {
+        m_cellGrid->SetValue(DateInWindow(value).value_or(QDate()));
         ShowCellPage();
     }
 }

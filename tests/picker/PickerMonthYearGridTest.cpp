@@ -370,3 +370,22 @@ TEST_F(MonthYearGridTest, ThisMonthIsWrittenByItsButton)
     EXPECT_TRUE(popup()->isVisible());
     EXPECT_EQ(cells->Page()[cells->Current()].first, QDate(today.year(), today.month(), 1));
 }
+
+// An empty year-month picker opens on this year's months, this month current and none framed.
+TEST_F(MonthYearGridTest, AnEmptyPickerOpensOnThisMonth)
+{
+    picker->SetEditStyle(desYearMonth);
+    picker->SetEditEmpty();
+    press();
+    cells = picker->findChild<TkzDateEditCellGrid *>();
+    ASSERT_TRUE(cells && cells->isVisible());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(cells->Page()[cells->Current()].first, QDate(today.year(), today.month(), 1));
+    const QImage picture = cells->grab().toImage();
+    for (int index = 0; index < 12; ++index)
+        EXPECT_NE(backgroundIn(picture, inPicture(picture, cells->CellRect(index).adjusted(2, 2, -2, -2))),
+                  QColor(217, 237, 255))
+            << index;
+    QTest::keyClick(cells, Qt::Key_Return);
+    EXPECT_EQ(picker->date(), QDate(today.year(), today.month(), 1));
+}
