@@ -29,6 +29,8 @@ namespace {
 
 const int laterOpenings = 10;
 const int gridRounds = 40;
+// The pop-ups measured, taking turns: QDateEdit's, and the picker's of days, months and years.
+constexpr Side popupSides[] = {Side::Qt, Side::Kz, Side::KzMonths, Side::KzYears};
 
 // One figure over the repetitions, and its ratio to the yardstick's figure of the same
 // repetition.
@@ -201,9 +203,11 @@ void printGrowth(std::map<std::pair<ControlKind, int>, FormSeries> &forms)
     }
 }
 
-void printPopups(const Series<PopupFigures> &qt, const Series<PopupFigures> &kz, const Series<GridFigures> &qtGrid,
+void printPopups(const std::map<Side, Series<PopupFigures>> &popups, const Series<GridFigures> &qtGrid,
                  const Series<GridFigures> &kzGrid)
 {
+    const Series<PopupFigures> &qt = popups.at(Side::Qt), &kz = popups.at(Side::Kz);
+    const Series<PopupFigures> &months = popups.at(Side::KzMonths), &years = popups.at(Side::KzYears);
     std::printf("\nPop-up and month grid, us; x = picker over QDateEdit's pop-up and its QCalendarWidget\n");
     std::printf("%-28s %12s %12s %7s\n", "", "QDateEdit", "picker", "x");
     const auto row = [](const char *name, const auto &qtSeries, const auto &kzSeries, auto field) {
@@ -212,6 +216,10 @@ void printPopups(const Series<PopupFigures> &qt, const Series<PopupFigures> &kz,
     };
     row("pop-up, first opening", qt, kz, &PopupFigures::firstMicroseconds);
     row("pop-up, later openings", qt, kz, &PopupFigures::laterMicroseconds);
+    row("month pop-up, first opening", qt, months, &PopupFigures::firstMicroseconds);
+    row("month pop-up, later openings", qt, months, &PopupFigures::laterMicroseconds);
+    row("year pop-up, first opening", qt, years, &PopupFigures::firstMicroseconds);
+    row("year pop-up, later openings", qt, years, &PopupFigures::laterMicroseconds);
     row("grid repaint", qtGrid, kzGrid, &GridFigures::repaintMicroseconds);
     row("month step", qtGrid, kzGrid, &GridFigures::monthStepMicroseconds);
 }
@@ -226,14 +234,14 @@ void runBenchmark(const Options &options)
     // A warm-up round, not counted: first uses of fonts, styles and code pages.
     for (ControlKind kind : allControlKinds)
         measureForm(kind, 100, cells[kind]);
-    for (Side side : {Side::Qt, Side::Kz}) {
+    for (Side side : popupSides)
         measurePopup(side, 1);
+    for (Side side : {Side::Qt, Side::Kz})
         measureGrid(side, 2);
-    }
 
     std::map<std::pair<ControlKind, int>, FormSeries> forms;
     std::map<std::pair<ControlKind, int>, Series<TouchFigures>> touches;
-    Series<PopupFigures> qtPopup, kzPopup;
+    std::map<Side, Series<PopupFigures>> popups;
     Series<GridFigures> qtGrid, kzGrid;
     const std::vector<ControlKind> kinds(std::begin(allControlKinds), std::end(allControlKinds));
     for (int repetition = 0; repetition < options.repetitions; ++repetition) {
@@ -244,9 +252,10 @@ void runBenchmark(const Options &options)
             for (ControlKind kind : rotated(touched, repetition))
                 touches[{kind, size}].runs.push_back({measureFirstTouch(kind, size, cells[kind])});
         }
-        for (Side side : rotated(std::vector<Side>{Side::Qt, Side::Kz}, repetition)) {
-            (side == Side::Qt ? qtPopup : kzPopup).runs.push_back(measurePopup(side, laterOpenings));
-            (side == Side::Qt ? qtGrid : kzGrid).runs.push_back(measureGrid(side, gridRounds));
+        for (Side side : rotated(std::vector<Side>(std::begin(popupSides), std::end(popupSides)), repetition)) {
+            popups[side].runs.push_back(measurePopup(side, laterOpenings));
+            if (side == Side::Qt || side == Side::Kz)
+                (side == Side::Qt ? qtGrid : kzGrid).runs.push_back(measureGrid(side, gridRounds));
         }
         std::fprintf(stderr, "repetition %d of %d done\n", repetition + 1, options.repetitions);
     }
@@ -255,7 +264,7 @@ void runBenchmark(const Options &options)
     printFirstTouches(options, touches);
     if (std::count(options.sizes.begin(), options.sizes.end(), 300) && std::count(options.sizes.begin(), options.sizes.end(), 3000))
         printGrowth(forms);
-    printPopups(qtPopup, kzPopup, qtGrid, kzGrid);
+    printPopups(popups, qtGrid, kzGrid);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ProcessMemory.h"
 
 #include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
 #include <QAbstractItemView>
@@ -107,6 +108,11 @@ public:
     {
         m_window->resize(400, 300);
         addControl(side == Side::Qt ? ControlKind::QtDateEdit : ControlKind::Picker, m_window.get(), QPoint(20, 30));
+        if (side == Side::KzMonths || side == Side::KzYears) {
+            auto *picker = m_window->findChild<kz::TkzDateEditPicker *>();
+            picker->SetEditStyle(side == Side::KzMonths ? kz::desYearMonth : kz::desYear);
+            picker->setDate(QDate::currentDate());
+        }
         showAndPaint(m_window.get());
         m_window->activateWindow();
         QApplication::processEvents();

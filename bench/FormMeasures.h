@@ -34,8 +34,9 @@ FormFigures measureForm(ControlKind kind, int count, QSize cell);
 double measureFirstTouch(ControlKind kind, int count, QSize cell);
 
 // Qt's widget or ours: QDateEdit's calendar pop-up and its QCalendarWidget, or the picker's
-// pop-up and its month grid.
-enum class Side { Qt, Kz };
+// pop-up and its month grid; for the pop-up alone also the pop-ups of a year-month picker (the
+// twelve months) and of a year picker (twelve years).
+enum class Side { Qt, Kz, KzMonths, KzYears };
 
 struct PopupFigures
 {

@@ -1,10 +1,9 @@
 #include "kzDateEditCalendar.h"
 
-#include "kzDayColours_p.h"
+#include "kzDateEditCellLook_p.h"
+#include "kzDateEditDayMarks_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
-#include <kzDateEdit/calendar/kzDateEditIsHoliday.h>
-#include <kzDateEdit/calendar/kzException.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
@@ -16,19 +15,14 @@
 
 namespace kz {
 
-namespace {
-
-// The selected day's background, red 217, green 237, blue 255: pale enough that red, blue and
-// black text on it keep a contrast of at least 3:1.
-constexpr TColor selectedDayBackground = 0xFFEDD9;
-
-} // namespace
-
 TkzDateEditCalendar::TkzDateEditCalendar(QWidget *parent)
     : TCalendar(parent)
-    , FClosedDayColor(SundayRed())
+    , FClosedDayColor(ToQColor(clRed))
+    , FMarks(std::make_unique<DayMarks>())
 {
 }
+
+TkzDateEditCalendar::~TkzDateEditCalendar() = default;
 
 // A date outside the years is not told on, and runs no OnChange. A slot of any signal
 // here may delete the pop-up, the picker or its window: the grid then does nothing more.
@@ -65,8 +59,8 @@ void TkzDateEditCalendar::Click()
 
 void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 {
-    if (Key == VK_RETURN && IsDayOutOfRange(Col(), Row())) {
-        Key = 0; // a day outside the range is not chosen
+    if (Key == VK_RETURN && !CanSelectDay(Col(), Row())) {
+        Key = 0; // a day outside the range, or a closed day refused, is not chosen
         return;
     }
     const QPointer<TkzDateEditCalendar> alive(this);
@@ -87,38 +81,60 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 }
 
 // Colours, in order of priority: a day outside the range in the disabled text colour on the
-// base, whatever else it is; a company's closed day in the picker's ClosedDayColor; a holiday
-// red (not one the company works); then Sunday red and Saturday blue (the header row too),
-// then the grid's text colour. The selected day is drawn pale, framed in the highlight
-// colour, so that it keeps its colour readably. On a background too dark for them (a dark
-// palette's base) the colours are lightened.
+// base, whatever else it is; a closed day refused struck out, in the closed-day colour
+// towards the disabled text colour; a company's closed day in the picker's ClosedDayColor; a
+// holiday red (not one the company works); then Sunday red and Saturday blue (the header row
+// too), then the grid's text colour. The selected day is drawn pale, framed in the highlight
+// colour, so that it keeps its colour readably. A day's own format goes over all of these.
+// On a background too dark for them (a dark palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
+    QPainter &canvas = Canvas();
     if (IsDayOutOfRange(ACol, ARow)) {
-        Canvas().fillRect(ARect, palette().color(QPalette::Base));
-        Canvas().setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        canvas.fillRect(ARect, palette().color(QPalette::Base));
+        canvas.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         TCalendar::DrawCell(ACol, ARow, ARect, AState);
         return;
     }
+    const QDate date = DateOf(ACol, ARow);
+    const QTextCharFormat format = FDateTextFormats.value(date);
     QColor background = palette().color(AState.testFlag(gdFixed) ? QPalette::Button : QPalette::Base);
-    if (AState.testFlag(gdSelected)) {
-        background = ToQColor(selectedDayBackground);
-        Canvas().fillRect(ARect, background);
-        Canvas().setPen(palette().color(QPalette::Highlight));
-        Canvas().drawRect(ARect.adjusted(0, 0, -1, -1));
-        Canvas().setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) {
+        background = format.background().color();
+        canvas.fillRect(ARect, background);
+    } else if (AState.testFlag(gdSelected)) {
+        background = PaintValueCell(canvas, ARect);
     }
-    const auto ink = [&](const QColor &color) { Canvas().setPen(ReadableInk(background, color, DayInkContrast)); };
-    const int start = StartOfWeek(); // the grid's own, which its columns follow
-    const int sundayColumn = start == 0 ? 0 : 7 - start;
-    const int saturdayColumn = 6 - start;
-    if (ACol == sundayColumn)
-        ink(SundayRed());
-    if (ACol == saturdayColumn)
-        ink(SaturdayBlue());
-    if (!AState.testFlag(gdFixed)) {
-        if (const DayMark mark = MarkOf(CellDay(ACol, ARow)); mark.ink)
+    if (AState.testFlag(gdSelected))
+        PaintCurrentFrame(canvas, ARect, palette());
+    canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
+    const auto ink = [&](const QColor &color) { canvas.setPen(ReadableDayInk(background, color)); };
+    if (AState.testFlag(gdFixed)) {
+        if (const std::optional<QColor> weekday = WeekdayInk((StartOfWeek() + ACol) % 7))
+            ink(*weekday);
+    } else if (date.isValid()) {
+        const DayMark mark = FMarks->Of(date);
+        if (mark.ink)
             ink(*mark.ink);
+        if (IsClosedAndRefused(ACol, ARow)) {
+            const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
+            const QColor &hue = FClosedDayColor;
+            ink(QColor::fromRgbF((hue.redF() + disabled.redF()) / 2, (hue.greenF() + disabled.greenF()) / 2,
+                                 (hue.blueF() + disabled.blueF()) / 2));
+            QFont struck = canvas.font();
+            struck.setStrikeOut(true);
+            canvas.setFont(struck);
+        }
+    }
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        ink(format.foreground().color());
+    if (format.hasProperty(QTextFormat::FontWeight) || format.hasProperty(QTextFormat::TextUnderlineStyle)) {
+        QFont font = canvas.font();
+        if (format.hasProperty(QTextFormat::FontWeight))
+            font.setBold(format.fontWeight() >= QFont::Bold);
+        if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+            font.setUnderline(format.fontUnderline());
+        canvas.setFont(font);
     }
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
 }
@@ -126,7 +142,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
 {
     FBusinessCalendar = Calendar;
-    FCompanyClosedDays = CompanyClosedDaysOf(Calendar.value_or(BusinessCalendar()));
+    FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
 }
 
@@ -135,6 +151,7 @@ void TkzDateEditCalendar::SetClosedDayColor(const QColor &Color)
     if (Color == FClosedDayColor)
         return;
     FClosedDayColor = Color;
+    FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
 }
 
@@ -144,9 +161,46 @@ void TkzDateEditCalendar::SetEraStyle(bool Gengo, bool Gannen)
     FGannen = Gannen;
 }
 
-DayMark TkzDateEditCalendar::MarkOf(int day) const
+void TkzDateEditCalendar::SetAllowClosedDays(bool Allow)
 {
-    return day == 0 ? DayMark() : DayMarkOf(QDate(Year(), Month(), day), FBusinessCalendar, FCompanyClosedDays, FClosedDayColor);
+    FAllowClosedDays = Allow;
+    update();
+}
+
+void TkzDateEditCalendar::SetDateTextFormats(const QMap<QDate, QTextCharFormat> &Formats)
+{
+    FDateTextFormats = Formats;
+    update();
+}
+
+QDate TkzDateEditCalendar::DateOf(int ACol, int ARow) const
+{
+    const int day = CellDay(ACol, ARow);
+    return day == 0 ? QDate() : QDate(Year(), Month(), day);
+}
+
+bool TkzDateEditCalendar::IsClosedAndRefused(int ACol, int ARow) const
+{
+    const QDate date = DateOf(ACol, ARow);
+    return !FAllowClosedDays && date.isValid() && FMarks->Of(date).closed;
+}
+
+bool TkzDateEditCalendar::CanSelectDay(int ACol, int ARow) const
+{
+    return TCalendar::CanSelectDay(ACol, ARow) && !IsClosedAndRefused(ACol, ARow);
+}
+
+QString TkzDateEditCalendar::DayText(int ACol, int ARow) const
+{
+    const QDate date = DateOf(ACol, ARow);
+    if (!date.isValid())
+        return {};
+    QStringList lines;
+    if (const QString name = FMarks->Of(date).name; !name.isEmpty())
+        lines << name;
+    if (const QString own = FDateTextFormats.value(date).toolTip(); !own.isEmpty())
+        lines << own;
+    return lines.join(u'\n');
 }
 
 QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
@@ -161,18 +215,18 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
 
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    return MarkOf(CellDay(ACol, ARow)).name;
+    return DayText(ACol, ARow);
 }
 
-// Hovering a holiday or a closed day shows its name.
+// Hovering a holiday or a closed day shows its name, and a day's own tool tip.
 bool TkzDateEditCalendar::event(QEvent *e)
 {
     if (e->type() != QEvent::ToolTip)
         return TCalendar::event(e);
     const auto *help = static_cast<QHelpEvent *>(e);
     int col = 0, row = 0;
-    const int day = MouseToCell(help->pos(), col, row) ? CellDay(col, row) : 0;
-    if (const QString name = MarkOf(day).name; !name.isEmpty())
+    const QString name = MouseToCell(help->pos(), col, row) ? DayText(col, row) : QString();
+    if (!name.isEmpty())
         QToolTip::showText(help->globalPos(), name, this);
     else
         QToolTip::hideText();

@@ -6,11 +6,15 @@
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCalendar.h>
 
+#include <QMap>
+#include <QTextCharFormat>
+
+#include <memory>
 #include <optional>
 
 namespace kz {
 
-struct DayMark;
+class DayMarks;
 
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
 // date it shows within the years below goes into the picker at once; a click on a day, Enter and
@@ -18,20 +22,27 @@ struct DayMark;
 // red, Saturdays blue; a holiday's name shows as the tool tip of its day. Days outside the
 // grid's range are drawn in the disabled text colour, and neither a click nor Enter chooses one.
 // With a company's calendar, its closed days are drawn in the closed-day colour and named by
-// it; a national holiday the company works is drawn as a working day. The grid shows what it
-// is given: the picker sets the range, the first weekday, the era style and the day marks.
+// it; a national holiday the company works is drawn as a working day. Without AllowClosedDays
+// the closed days are drawn as unavailable and cannot be chosen, as days outside the range.
+// A day's own text format (foreground, background, bold, underline, tool tip) is drawn over
+// these colours, and its tool tip is told with the day's name. The grid shows what it is
+// given: the picker sets the range, the first weekday, the era style and the day marks.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
 
 public:
     explicit TkzDateEditCalendar(QWidget *parent);
+    ~TkzDateEditCalendar() override;
 
     // A day is read as "2019年5月1日 水曜日", its year as the picker shows years (era years
     // with Gengo, where the locale has eras, 元年 with Gannen), and described by its holiday's name or, with a
     // company's calendar, by its closed day's.
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
+    // A day in the range, and with a company's calendar and without AllowClosedDays, one the
+    // company works.
+    bool CanSelectDay(int ACol, int ARow) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
     static constexpr int FirstYear = FirstWindowYear;
@@ -44,6 +55,10 @@ public:
     void SetClosedDayColor(const QColor &Color);
     // How the days' years are read: era years with Gengo (default), 元年 with Gannen.
     void SetEraStyle(bool Gengo, bool Gannen);
+    // Whether a company's closed days can be chosen; default true.
+    void SetAllowClosedDays(bool Allow);
+    // The days' own formats, as QCalendarWidget's date text formats.
+    void SetDateTextFormats(const QMap<QDate, QTextCharFormat> &Formats);
 
 Q_SIGNALS:
     // The grid shows a date of the years above, time of day included, or the same again.
@@ -67,15 +82,18 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    // What the grid tells of a day of its month besides its weekday (kzDayColours_p.h).
-    DayMark MarkOf(int day) const;
+    QDate DateOf(int ACol, int ARow) const;
+    bool IsClosedAndRefused(int ACol, int ARow) const;
+    // The day's name and its own tool tip, one line each.
+    QString DayText(int ACol, int ARow) const;
 
     std::optional<BusinessCalendar> FBusinessCalendar;
     QColor FClosedDayColor;
+    std::unique_ptr<DayMarks> FMarks;
+    QMap<QDate, QTextCharFormat> FDateTextFormats;
     bool FGengo = true;
     bool FGannen = false;
-    // The company's own closed days alone: its calendar with every weekday and holiday open.
-    BusinessCalendar FCompanyClosedDays;
+    bool FAllowClosedDays = true;
     bool FFlagCanClose = false; // a click closes the pop-up: no arrow key came since the last change
 };
 

@@ -269,9 +269,14 @@ void TkzDateEditPicker::DropDownCalendar()
 // makes a new one.
 void TkzDateEditPicker::CreatePopup()
 {
+    const auto cells = EditStyle() == desYearMonth ? TkzDateEditPopup::Cells::Months
+                       : EditStyle() == desYear    ? TkzDateEditPopup::Cells::Years
+                                                   : TkzDateEditPopup::Cells::Days;
+    if (d->FPopup && d->FPopup->Shows() != cells)
+        delete d->FPopup; // the layout changed: the next pop-up shows what it needs
     if (d->FPopup)
         return;
-    auto *popup = new TkzDateEditPopup(this);
+    auto *popup = new TkzDateEditPopup(this, cells);
     d->FPopup = popup;
     connect(popup, &QObject::destroyed, this, [this] { d->FPopup = nullptr; });
     popup->SetScale(ScaleOf(font()));
@@ -280,6 +285,9 @@ void TkzDateEditPicker::CreatePopup()
     popup->SetDateRange(minimumDate(), maximumDate());
     popup->SetBusinessCalendar(d->FBusinessCalendar);
     popup->SetClosedDayColor(closedDayColor());
+    popup->SetFiscalYearStartMonth(d->FFiscalYearStartMonth);
+    popup->SetAllowClosedDays(d->FAllowClosedDays);
+    popup->SetDateTextFormats(d->FDateTextFormats);
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
     // own guard, as it ends any handler's work.
     connect(popup, &TkzDateEditPopup::dateShown, this, &TkzDateEditPicker::ShowPopupDate);
@@ -360,6 +368,18 @@ void TkzDateEditPicker::SetClosedDayColor(TColor Value)
     if (d->FPopup)
         d->FPopup->SetClosedDayColor(closedDayColor());
 }
+int TkzDateEditPicker::fiscalYearStartMonth() const { return d->FFiscalYearStartMonth; }
+void TkzDateEditPicker::setFiscalYearStartMonth(int month)
+{
+    if (month < 1 || month > 12) {
+        qWarning("kz::TkzDateEditPicker::setFiscalYearStartMonth: %d is no month 1-12; it stays %d", month,
+                 d->FFiscalYearStartMonth);
+        return;
+    }
+    d->FFiscalYearStartMonth = month;
+    if (d->FPopup)
+        d->FPopup->SetFiscalYearStartMonth(month);
+}
 QColor TkzDateEditPicker::closedDayColor() const { return ToQColor(ClosedDayColor()); }
 void TkzDateEditPicker::setClosedDayColor(const QColor &Value) { SetClosedDayColor(FromQColor(Value)); }
 
@@ -379,6 +399,30 @@ void TkzDateEditPicker::clearBusinessCalendar()
 
 std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
 
+bool TkzDateEditPicker::AllowClosedDays() const { return d->FAllowClosedDays; }
+void TkzDateEditPicker::SetAllowClosedDays(bool Value)
+{
+    d->FAllowClosedDays = Value;
+    if (d->FPopup)
+        d->FPopup->SetAllowClosedDays(Value);
+}
+void TkzDateEditPicker::setAllowClosedDays(bool Value) { SetAllowClosedDays(Value); }
+
+QMap<QDate, QTextCharFormat> TkzDateEditPicker::dateTextFormat() const { return d->FDateTextFormats; }
+QTextCharFormat TkzDateEditPicker::dateTextFormat(QDate date) const { return d->FDateTextFormats.value(date); }
+
+void TkzDateEditPicker::setDateTextFormat(const QDate &date, const QTextCharFormat &format)
+{
+    if (date.isNull())
+        d->FDateTextFormats.clear();
+    else
+        d->FDateTextFormats.insert(date, format);
+    if (d->FPopup)
+        d->FPopup->SetDateTextFormats(d->FDateTextFormats);
+}
+
+void TkzDateEditPicker::clearDateTextFormats() { setDateTextFormat(QDate(), {}); }
+
 // The pop-up closed on the day it shows. A slot that deletes the pop-up or the picker
 // leaves no close-up to tell.
 void TkzDateEditPicker::ChooseDay(const QDate &Date)
@@ -392,7 +436,7 @@ void TkzDateEditPicker::ChooseDay(const QDate &Date)
 void TkzDateEditPicker::DoCloseUpCalendar()
 {
     if (OnCloseUpCalendar)
-        OnCloseUpCalendar(d->FPopup ? d->FPopup->Grid() : nullptr);
+        OnCloseUpCalendar(!d->FPopup ? nullptr : d->FPopup->ShownGrid());
 }
 
 } // namespace kz

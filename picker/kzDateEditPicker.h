@@ -4,6 +4,9 @@
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
+#include <QMap>
+#include <QTextCharFormat>
+
 #include <optional>
 
 class QToolButton;
@@ -15,7 +18,10 @@ class TkzDateEditPickerPrivate;
 // A date edit with a calendar button beside it that drops down a month calendar: a month
 // caption, a day grid with Sundays and holidays in red and Saturdays in blue, and buttons for
 // the previous and next year and month and for today. Every date the grid shows is written
-// into the edit at once, so the pop-up needs no OK or Cancel.
+// into the edit at once, so the pop-up needs no OK or Cancel. A layout of years and months
+// drops down the twelve months of a year instead, and a layout of years twelve years: there a
+// click or Enter writes the month or year (its first day) and closes the pop-up, and Esc
+// closes it with the value as it was.
 //
 // The pop-up is built at the first press of the button and only shown and hidden after. A
 // click on its month caption (or Enter on it) opens a list of the years by era, "昭和51年
@@ -32,6 +38,8 @@ class KZPICKER_EXPORT TkzDateEditPicker : public TkzDateEdit
     Q_PROPERTY(QString FormatMonthStr READ FormatMonthStr WRITE setFormatMonthStr)
     Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE setStartOfWeek)
     Q_PROPERTY(QColor ClosedDayColor READ closedDayColor WRITE setClosedDayColor)
+    Q_PROPERTY(bool AllowClosedDays READ AllowClosedDays WRITE setAllowClosedDays)
+    Q_PROPERTY(int fiscalYearStartMonth READ fiscalYearStartMonth WRITE setFiscalYearStartMonth)
 
 public:
     explicit TkzDateEditPicker(QObject *AOwner = nullptr);
@@ -58,6 +66,19 @@ public:
     // Kept readable on the grid's background as the holidays' red is.
     TColor ClosedDayColor() const;
     void SetClosedDayColor(TColor Value);
+    // Whether the pop-up chooses a day that the business calendar closes; default true. False,
+    // with a business calendar set, the closed days are drawn as unavailable (struck out, in
+    // ClosedDayColor's hue) and neither a click nor Enter chooses one; the arrow keys go on
+    // over them to the next day the company works, within the month, or stay.
+    bool AllowClosedDays() const;
+    void SetAllowClosedDays(bool Value);
+    void setAllowClosedDays(bool Value);
+    // The first month of the year that the month pop-up of a year-month layout shows, 1 ... 12;
+    // default 1, the calendar year. From another month the pop-up shows a fiscal year, 4月 ...
+    // 3月 for 4, named 令和6年度 (2024年度 without Gengo). Any other value is refused with a
+    // warning, and the property keeps its value.
+    int fiscalYearStartMonth() const;
+    void setFiscalYearStartMonth(int month);
     // The writers as uic writes them.
     void setFormatMonthStr(const QString &Value);
     void setStartOfWeek(int Value);
@@ -72,6 +93,15 @@ public:
     void setBusinessCalendar(const BusinessCalendar &calendar);
     void clearBusinessCalendar();
     std::optional<BusinessCalendar> businessCalendar() const;
+
+    // Marks on days, as QCalendarWidget's: the foreground, background, bold and underline of a
+    // day's number in the pop-up's day grid, drawn over the holiday colours (kept readable on
+    // the background), and its tool tip, shown with the holiday's name and read with it to a
+    // screen reader. A null date clears every format. An open pop-up shows a change at once.
+    QMap<QDate, QTextCharFormat> dateTextFormat() const;
+    QTextCharFormat dateTextFormat(QDate date) const;
+    void setDateTextFormat(const QDate &date, const QTextCharFormat &format);
+    void clearDateTextFormats();
 
     // The pop-up was closed by the calendar button, Enter or Esc, or a click on a day; not
     // when it closed because it lost the activation, because the picker was disabled, hidden

@@ -19,8 +19,11 @@ public:
     TkzDateEditPopup *FPopup = nullptr; // made at the first opening
     QString FFormatMonthStr = QStringLiteral("YYYY 年 M月");
     int FStartOfWeek = 0;
+    int FFiscalYearStartMonth = 1;
     TColor FClosedDayColor = clRed;
     std::optional<BusinessCalendar> FBusinessCalendar;
+    bool FAllowClosedDays = true;
+    QMap<QDate, QTextCharFormat> FDateTextFormats;
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
 };
 

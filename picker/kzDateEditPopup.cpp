@@ -1,14 +1,17 @@
 #include "kzDateEditPopup_p.h"
 
 #include "kzDateEditCalendar.h"
+#include "kzDateEditMonthGrid_p.h"
 #include "kzDateEditPopupAnchor_p.h"
 #include "kzDateEditPopupPlace_p.h"
+#include "kzDateEditYearGrid_p.h"
 #include "kzDateEditYearList_p.h"
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
 #include <kzDateEdit/calendar/kzQDateTime.h>
+#include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
@@ -51,10 +54,10 @@ void takeBaseAsWindow(QWidget *popup)
 
 // Without caption or sizing frame. As a tool window it is transient for its parent's window,
 // which keeps it above that window and out of the task bar.
-TkzDateEditPopup::TkzDateEditPopup(QWidget *parent)
+TkzDateEditPopup::TkzDateEditPopup(QWidget *parent, Cells cells)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_cells(cells)
     , m_caption(new QLabel(this))
-    , m_grid(new TkzDateEditCalendar(this))
 {
     setObjectName(QStringLiteral("calendarForm"));
     setWindowTitle(QStringLiteral("kzCalendarForm"));
@@ -64,6 +67,19 @@ TkzDateEditPopup::TkzDateEditPopup(QWidget *parent)
 
     m_caption->setObjectName(QStringLiteral("monthCaption"));
     m_caption->setAlignment(Qt::AlignCenter);
+    if (cells == Cells::Days)
+        CreateDayGrid();
+    else
+        CreateCellGrid();
+    SetScale(1);
+    new TkzDateEditPopupAnchor(parent, this);
+    takeBaseAsWindow(this);
+    setAutoFillBackground(true);
+}
+
+void TkzDateEditPopup::CreateDayGrid()
+{
+    m_grid = new TkzDateEditCalendar(this);
     m_grid->setObjectName(QStringLiteral("calendarGrid"));
     m_caption->setBuddy(m_grid); // the caption names the grid for a screen reader
     // Direct connections: an EAbort of the edit ends what the grid was doing, at the grid's
@@ -81,19 +97,90 @@ TkzDateEditPopup::TkzDateEditPopup(QWidget *parent)
     m_nextYear = AddButton("nextYearButton", QStringLiteral("翌年"));
     m_nextMonth = AddButton("nextMonthButton", QStringLiteral("翌月"));
     m_today = AddButton("todayButton", QStringLiteral("今日"));
-    SetScale(1);
     // The caption's list of years, a child of the pop-up that it serves by itself.
     m_yearList = new TkzDateEditYearList(m_grid, m_caption);
     connect(m_yearList, &TkzDateEditYearList::aboutToOpen, this, &TkzDateEditPopup::aboutToShowYears);
-    new TkzDateEditPopupAnchor(parent, this);
     // Tab goes from the grid through the buttons left to right and the month caption (which
     // opens the year list), and back to the grid.
     QWidget *const chain[] = {m_grid, m_prevYear, m_prevMonth, m_today, m_nextMonth, m_nextYear, m_caption};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
 
-    takeBaseAsWindow(this);
-    setAutoFillBackground(true);
+// A grid of months with 前年, 今月 and 翌年 under it, or of years with 前 and 次.
+void TkzDateEditPopup::CreateCellGrid()
+{
+    const bool months = m_cells == Cells::Months;
+    if (months)
+        m_cellGrid = new TkzDateEditMonthGrid(this);
+    else
+        m_cellGrid = new TkzDateEditYearGrid(this);
+    m_caption->setBuddy(m_cellGrid);
+    connect(m_cellGrid, &TkzDateEditCellGrid::pageShown, this, &TkzDateEditPopup::ShowCellPage);
+    connect(m_cellGrid, &TkzDateEditCellGrid::chosen, this, &TkzDateEditPopup::ChooseCell);
+    connect(m_cellGrid, &TkzDateEditCellGrid::escaped, this, [this] {
+        hide();
+        const QPointer<TkzDateEditPopup> alive(this);
+        emit closedUp();
+        if (alive)
+            emit closedByKey();
+    });
+    m_prevYear = AddButton("prevYearButton", months ? QStringLiteral("前年") : QStringLiteral("前"));
+    m_nextYear = AddButton("nextYearButton", months ? QStringLiteral("翌年") : QStringLiteral("次"));
+    if (months)
+        m_today = AddButton("todayButton", QStringLiteral("今月"));
+    QWidget::setTabOrder(m_cellGrid, m_prevYear);
+    QWidget::setTabOrder(m_prevYear, m_today ? m_today : m_nextYear);
+    if (m_today)
+        QWidget::setTabOrder(m_today, m_nextYear);
+    LimitCellRange();
+}
+
+// The cell is told as the date shown, which the owner writes, then as the one chosen; a slot
+// that deletes the pop-up ends it.
+void TkzDateEditPopup::ChooseCell(const QDate &date, bool byKey)
+{
+    hide();
+    const QPointer<TkzDateEditPopup> alive(this);
+    emit dateShown(date);
+    if (alive)
+        emit dayChosen(date);
+    if (alive && byKey)
+        emit closedByKey();
+}
+
+// 今月 of the month grid tells this month's first day (the range's first day in the month it
+// begins in) as the date shown, and shows it; the pop-up stays open.
+void TkzDateEditPopup::ShowThisMonth()
+{
+    const QDate today = QDate::currentDate();
+    const QDate month = std::max(QDate(today.year(), today.month(), 1), m_minimum);
+    const QPointer<TkzDateEditPopup> alive(this);
+    emit dateShown(month);
+    if (!alive)
+        return;
+    m_cellGrid->SetValue(month);
+    ShowCellPage();
+}
+
+void TkzDateEditPopup::ShowCellPage()
+{
+    m_caption->setText(m_cellGrid->PageCaption());
+    EnableNavigation();
+}
+
+// With Gengo the cells end in 2087, the last year the date edit then takes.
+void TkzDateEditPopup::LimitCellRange()
+{
+    if (!m_cellGrid)
+        return;
+    const QDate last(FirstYearWithoutGengo - 1, 12, 31);
+    m_cellGrid->SetDateRange(m_minimum, m_gengo ? std::min(m_maximum, last) : m_maximum);
+}
+
+QWidget *TkzDateEditPopup::ShownGrid() const
+{
+    return m_grid ? static_cast<QWidget *>(m_grid) : m_cellGrid;
 }
 
 QToolButton *TkzDateEditPopup::AddButton(const char *name, const QString &caption)
@@ -109,31 +196,63 @@ QToolButton *TkzDateEditPopup::AddButton(const char *name, const QString &captio
 
 void TkzDateEditPopup::SetDateRange(QDate minimum, QDate maximum)
 {
-    m_grid->SetDateRange(DayNumberOf(minimum), DayNumberOf(maximum));
+    m_minimum = minimum;
+    m_maximum = maximum;
+    if (m_grid)
+        m_grid->SetDateRange(DayNumberOf(minimum), DayNumberOf(maximum));
+    LimitCellRange();
     EnableNavigation();
 }
 
 // An open grid lays out its columns and their colours again at once.
 void TkzDateEditPopup::SetStartOfWeek(int weekday)
 {
-    m_grid->SetStartOfWeek(weekday);
+    if (m_grid)
+        m_grid->SetStartOfWeek(weekday);
 }
 
 void TkzDateEditPopup::SetEraStyle(bool gengo, bool gannen)
 {
+    const bool changed = gengo != m_gengo || gannen != m_gannen;
     m_gengo = gengo;
-    m_grid->SetEraStyle(gengo, gannen);
-    m_yearList->SetEraStyle(gengo, gannen);
+    m_gannen = gannen;
+    if (m_grid) {
+        m_grid->SetEraStyle(gengo, gannen);
+        m_yearList->SetEraStyle(gengo, gannen);
+    } else if (changed) {
+        m_cellGrid->SetEraStyle(gengo, gannen);
+        LimitCellRange();
+    }
+}
+
+void TkzDateEditPopup::SetFiscalYearStartMonth(int month)
+{
+    if (auto *months = qobject_cast<TkzDateEditMonthGrid *>(m_cellGrid))
+        months->SetFiscalYearStartMonth(month);
 }
 
 void TkzDateEditPopup::SetBusinessCalendar(const std::optional<BusinessCalendar> &calendar)
 {
-    m_grid->SetBusinessCalendar(calendar);
+    if (m_grid)
+        m_grid->SetBusinessCalendar(calendar);
 }
 
 void TkzDateEditPopup::SetClosedDayColor(const QColor &color)
 {
-    m_grid->SetClosedDayColor(color);
+    if (m_grid)
+        m_grid->SetClosedDayColor(color);
+}
+
+void TkzDateEditPopup::SetAllowClosedDays(bool allow)
+{
+    if (m_grid)
+        m_grid->SetAllowClosedDays(allow);
+}
+
+void TkzDateEditPopup::SetDateTextFormats(const QMap<QDate, QTextCharFormat> &formats)
+{
+    if (m_grid)
+        m_grid->SetDateTextFormats(formats);
 }
 
 void TkzDateEditPopup::SetMonthFormat(const QString &format)
@@ -156,11 +275,14 @@ void TkzDateEditPopup::SetScale(qreal scale)
     m_caption->setGeometry(client(0, 0, w, scaled(monthCaptionHeight)));
     m_caption->setFont(popupFont(10 * scale));
     // The grid spans the client area, so the frame stays whole beside it.
-    m_grid->setGeometry(client(0, scaled(monthCaptionHeight), w, scaled(gridHeight)));
-    m_grid->setFont(popupFont(10 * scale));
+    QWidget *grid = ShownGrid();
+    grid->setGeometry(client(0, scaled(monthCaptionHeight), w, scaled(gridHeight)));
+    grid->setFont(popupFont(10 * scale));
 
     const int margin = scaled(3), gap = scaled(2), narrow = scaled(35), wide = scaled(45);
     const auto place = [&](QToolButton *button, int width, int left) {
+        if (!button)
+            return;
         button->setGeometry(client(left, scaled(buttonTop), width, scaled(buttonHeight)));
         button->setFont(popupFont(9 * scale));
     };
@@ -178,19 +300,28 @@ void TkzDateEditPopup::Open(const QRect &control, TDateTime value)
     ws::ShowPopup(this);
     raise();
     activateWindow();
-    m_grid->setFocus();
+    ShownGrid()->setFocus();
     ShowDate(value);
 }
 
 void TkzDateEditPopup::ShowDate(TDateTime value)
 {
     const QSignalBlocker quiet(this); // the value is the owner's already
-    m_grid->SetCalendarDate(value);
+    if (m_grid) {
+        m_grid->SetCalendarDate(value);
+    } else {
+        m_cellGrid->SetValue(DateInWindow(value).value_or(QDate()));
+        ShowCellPage();
+    }
 }
 
 void TkzDateEditPopup::NavButtonClick(const QToolButton *button)
 {
-    if (button == m_prevYear)
+    if (m_cellGrid && button == m_today)
+        ShowThisMonth();
+    else if (m_cellGrid)
+        m_cellGrid->Step(button == m_prevYear ? -1 : 1);
+    else if (button == m_prevYear)
         m_grid->PrevYear();
     else if (button == m_prevMonth)
         m_grid->PrevMonth();
@@ -218,6 +349,14 @@ void TkzDateEditPopup::ShowGridDate(TDateTime date)
 // 今日 to today while it is in the range.
 void TkzDateEditPopup::EnableNavigation()
 {
+    if (m_cellGrid) {
+        const QDate today = QDate::currentDate();
+        m_prevYear->setEnabled(m_cellGrid->CanStep(-1));
+        m_nextYear->setEnabled(m_cellGrid->CanStep(1));
+        if (m_today)
+            m_today->setEnabled(today >= m_minimum && today <= m_maximum);
+        return;
+    }
     const TkzDateEditCalendar &grid = *m_grid;
     const int year = grid.Year(), month = grid.Month();
     m_prevYear->setEnabled(grid.MonthInRange(year - 1, month));
@@ -271,7 +410,7 @@ bool TkzDateEditPopup::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (key == Qt::Key_Escape) {
-        QCoreApplication::sendEvent(m_grid, event);
+        QCoreApplication::sendEvent(ShownGrid(), event);
         return true;
     }
     return false;

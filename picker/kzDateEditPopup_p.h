@@ -1,11 +1,14 @@
 #pragma once
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
 #include <QDate>
 #include <QFrame>
+#include <QMap>
+#include <QTextCharFormat>
 
 #include <optional>
 
@@ -15,6 +18,7 @@ class QToolButton;
 namespace kz {
 
 class TkzDateEditCalendar;
+class TkzDateEditCellGrid;
 class TkzDateEditYearList;
 
 // A picker's pop-up, a window of its own with a one-pixel frame: the month caption (which
@@ -22,6 +26,10 @@ class TkzDateEditYearList;
 // month and for today. A view: the picker gives it the value, the range, the first weekday,
 // the era style and the marks of the days, and it tells of the dates the user moves it to,
 // of the day chosen and of a click on 今日.
+// For a layout of years and months it shows the twelve months of a year instead (with 前年,
+// 今月 and 翌年), and for a layout of years twelve years (with 前 and 次); a click or Enter
+// there tells the first day of the month or year as dateShown and as dayChosen, and 今月
+// tells this month's first day as dateShown.
 // It hides itself when a day is chosen, on Esc and when it loses the activation. Not
 // installed; exported for the tests.
 class KZPICKER_EXPORT TkzDateEditPopup : public QFrame
@@ -29,10 +37,18 @@ class KZPICKER_EXPORT TkzDateEditPopup : public QFrame
     Q_OBJECT
 
 public:
-    // A tool window of parent, which it stays with when parent's window moves.
-    explicit TkzDateEditPopup(QWidget *parent);
+    enum class Cells { Days, Months, Years };
 
+    // A tool window of parent, which it stays with when parent's window moves.
+    explicit TkzDateEditPopup(QWidget *parent, Cells cells = Cells::Days);
+
+    Cells Shows() const { return m_cells; }
+    // The day grid; none in a pop-up of months or years.
     TkzDateEditCalendar *Grid() const { return m_grid; }
+    // The month or year grid; none in a pop-up of days.
+    TkzDateEditCellGrid *CellGrid() const { return m_cellGrid; }
+    // The one of the two it has.
+    QWidget *ShownGrid() const;
 
     // The days that can be chosen, and that the navigation leads to.
     void SetDateRange(QDate minimum, QDate maximum);
@@ -43,6 +59,12 @@ public:
     // The company's closed days, in their colour; national holidays come with the grid.
     void SetBusinessCalendar(const std::optional<BusinessCalendar> &calendar);
     void SetClosedDayColor(const QColor &color);
+    // Whether the closed days can be chosen in the day grid.
+    void SetAllowClosedDays(bool allow);
+    // The days' own formats in the day grid.
+    void SetDateTextFormats(const QMap<QDate, QTextCharFormat> &formats);
+    // The first month of the month grid's year, 1 (a calendar year) ... 12.
+    void SetFiscalYearStartMonth(int month);
     // The month caption's FormatDateTime pattern, from the next date shown.
     void SetMonthFormat(const QString &format);
     // Sizes and fonts in proportion: 1 beside a picker in 10 pt.
@@ -58,7 +80,7 @@ Q_SIGNALS:
     // The grid shows another date, or the same again, by a click, a key, a step button or
     // the list of years.
     void dateShown(const QDate &date);
-    // 今日 was clicked: the owner writes today and shows it.
+    // 今日 of the day grid was clicked: the owner writes today and shows it.
     void todayClicked();
     // A click or Enter chose the day shown; the pop-up has closed.
     void dayChosen(const QDate &date);
@@ -75,20 +97,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void CreateDayGrid();
+    void CreateCellGrid();
     QToolButton *AddButton(const char *name, const QString &caption);
+    void ChooseCell(const QDate &date, bool byKey);
+    void ShowCellPage();
+    void ShowThisMonth();
+    void LimitCellRange();
     void NavButtonClick(const QToolButton *button);
     void ShowGridDate(TDateTime date);
     void EnableNavigation();
     void StopNavigation();
 
+    const Cells m_cells;
     QLabel *m_caption;
-    TkzDateEditCalendar *m_grid;
+    TkzDateEditCalendar *m_grid = nullptr;
+    TkzDateEditCellGrid *m_cellGrid = nullptr;
     TkzDateEditYearList *m_yearList = nullptr;
-    QToolButton *m_prevYear;
-    QToolButton *m_prevMonth;
-    QToolButton *m_today;
-    QToolButton *m_nextMonth;
-    QToolButton *m_nextYear;
+    QToolButton *m_prevYear = nullptr;
+    QToolButton *m_prevMonth = nullptr;
+    QToolButton *m_today = nullptr;
+    QToolButton *m_nextMonth = nullptr;
+    QToolButton *m_nextYear = nullptr;
+    QDate m_minimum = FirstWindowDate;
+    QDate m_maximum = LastWindowDate;
+    bool m_gannen = false;
     QString m_monthFormat;
     qreal m_scale = 0; // none before the first arrangement
     bool m_gengo = true;

@@ -1,7 +1,6 @@
 #include "kzCalendar.h"
 
 #include "kzAbort.h"
-#include "kzCalendarAccessible_p.h"
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -31,7 +30,7 @@ TCalendar::TCalendar(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    QAccessible::installFactory(calendarAccessibleFactory); // once: it is ignored when installed
+    InstallCellTableAccessibility();
     ShowDate(static_cast<TDateTime>(Trunc(Now())));
 }
 
@@ -109,6 +108,11 @@ bool TCalendar::IsDayOutOfRange(int ACol, int ARow) const
     return date < FMinDate || date > FMaxDate;
 }
 
+bool TCalendar::CanSelectDay(int ACol, int ARow) const
+{
+    return CellDay(ACol, ARow) != 0 && !IsDayOutOfRange(ACol, ARow);
+}
+
 bool TCalendar::MonthInRange(int AYear, int AMonth) const
 {
     const QDate first(AYear, AMonth, 1);
@@ -149,6 +153,16 @@ QString TCalendar::CellName(int ACol, int ARow) const
 QString TCalendar::CellDescription(int, int) const
 {
     return {};
+}
+
+int TCalendar::TableColumns() const
+{
+    return gridSize;
+}
+
+int TCalendar::TableRows() const
+{
+    return gridSize;
 }
 
 void TCalendar::PrevMonth()
@@ -237,7 +251,7 @@ void TCalendar::mousePressEvent(QMouseEvent *event)
 {
     int col, row;
     if (event->button() != Qt::LeftButton || !MouseToCell(event->position().toPoint(), col, row) || row == 0
-        || IsDayOutOfRange(col, row))
+        || (CellDay(col, row) != 0 && !CanSelectDay(col, row)))
         return;
     MoveCurrent(col, row);
     FClicking = true;
@@ -279,10 +293,8 @@ void TCalendar::ShowDate(TDateTime Value)
     FCol = index % 7;
     FRow = index / 7 + 1;
     update();
-    if (otherCells) {
-        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-    }
+    if (otherCells)
+        TellCellsRenewed(this);
     NotifyCurrentCell();
 }
 
@@ -309,11 +321,7 @@ void TCalendar::MoveCurrent(int ACol, int ARow)
 // The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
 void TCalendar::NotifyCurrentCell()
 {
-    if (!hasFocus())
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(FRow * gridSize + FCol);
-    QAccessible::updateAccessibility(&event);
+    TellCurrentCell(this);
 }
 
 // Qt tells of the grid taking the focus once this returns; the current day follows it.
@@ -363,22 +371,43 @@ bool TCalendar::KeyTarget(quint16 Key, int &ACol, int &ARow) const
 }
 
 // A day outside the range gives way to the limit, where this month has it, else to the
-// current cell.
+// current cell. A day that cannot be selected gives way to the nearest one that can between
+// it and the current cell, else to the next one beyond it (a day apart for the columns, a
+// week for the rows), within the month, else to the current cell.
 void TCalendar::KeepTargetInRange(int &ACol, int &ARow) const
 {
-    if (!IsDayOutOfRange(ACol, ARow))
-        return;
-    const TDateTime limit = std::clamp(EncodeDate(Year(), Month(), CellDay(ACol, ARow)), FMinDate, FMaxDate);
-    quint16 year, month, day;
-    DecodeDate(limit, year, month, day);
-    if (year != Year() || month != Month()) {
+    const auto keepCurrent = [&] {
         ACol = FCol;
         ARow = FRow;
-        return;
+    };
+    const auto cellOfDay = [&](int day) {
+        const int index = FMonthOffset + day - 1;
+        ACol = index % 7;
+        ARow = index / 7 + 1;
+    };
+    if (IsDayOutOfRange(ACol, ARow)) {
+        const TDateTime limit = std::clamp(EncodeDate(Year(), Month(), CellDay(ACol, ARow)), FMinDate, FMaxDate);
+        quint16 year, month, day;
+        DecodeDate(limit, year, month, day);
+        if (year != Year() || month != Month())
+            return keepCurrent();
+        cellOfDay(day);
     }
-    const int index = FMonthOffset + day - 1;
-    ACol = index % 7;
-    ARow = index / 7 + 1;
+    if (CellDay(ACol, ARow) == 0 || CanSelectDay(ACol, ARow))
+        return;
+    const int from = CellDay(FCol, FRow), target = CellDay(ACol, ARow);
+    const int step = (ARow == FRow ? 1 : 7) * (target < from ? -1 : 1);
+    for (int day = target - step; step > 0 ? day > from : day < from; day -= step) {
+        cellOfDay(day);
+        if (CanSelectDay(ACol, ARow))
+            return;
+    }
+    for (int day = target + step; day >= 1 && day <= FDaysInMonth; day += step) {
+        cellOfDay(day);
+        if (CanSelectDay(ACol, ARow))
+            return;
+    }
+    keepCurrent();
 }
 
 int TCalendar::ColWidth() const

@@ -2,6 +2,7 @@
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/platform/kzCellTable.h>
 #include <kzDateEdit/platform/kzEvents.h>
 #include <kzDateEdit/platform/kzKeys.h>
 #include <kzDateEdit/platform/kzplatform_export.h>
@@ -31,7 +32,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TGridDrawState)
 // Every change of CalendarDate runs Change. A click on a day, or a key that moves the
 // current cell, runs Click, which picks that day. A subclass overrides Change, Click,
 // KeyDown and DrawCell; any of them may end the operation with EAbort.
-class KZPLATFORM_EXPORT TCalendar : public QWidget
+class KZPLATFORM_EXPORT TCalendar : public QWidget, public TCellTable
 {
     Q_OBJECT
     Q_PROPERTY(double CalendarDate READ CalendarDate WRITE SetCalendarDate)
@@ -77,6 +78,11 @@ public:
     void SetDateRange(TDateTime AMinDate, TDateTime AMaxDate);
     // The cell shows a day outside the range.
     bool IsDayOutOfRange(int ACol, int ARow) const;
+    // The cell shows a day that can become the current cell: one in the range, here; a
+    // subclass may refuse more. A press on another day does nothing, and a key that aims at
+    // one goes to the nearest day that can between it and the current cell, else on to the
+    // next one beyond it, within the month, or stays.
+    virtual bool CanSelectDay(int ACol, int ARow) const;
     // Some day of the month lies in the range; false for a month QDate has not.
     bool MonthInRange(int AYear, int AMonth) const;
 
@@ -88,8 +94,19 @@ public:
     int CellDay(int ACol, int ARow) const;
     // What a screen reader reads for a cell: the weekday's full name in the header row, the
     // date written out for a day, nothing for an empty cell; and a description, none here.
-    virtual QString CellName(int ACol, int ARow) const;
-    virtual QString CellDescription(int ACol, int ARow) const;
+    QString CellName(int ACol, int ARow) const override;
+    QString CellDescription(int ACol, int ARow) const override;
+
+    // The grid as a table of 7 columns and a header row above six weeks.
+    int TableColumns() const override;
+    int TableRows() const override;
+    bool TableHasHeaderRow() const override { return true; }
+    QRect TableCellRect(int ACol, int ARow) const override { return CellRect(ACol, ARow); }
+    bool TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const override { return MouseToCell(APoint, ACol, ARow); }
+    int TableCurrentCol() const override { return FCol; }
+    int TableCurrentRow() const override { return FRow; }
+    bool TableCellFilled(int ACol, int ARow) const override { return CellDay(ACol, ARow) != 0; }
+    bool TableCellEnabled(int ACol, int ARow) const override { return CanSelectDay(ACol, ARow); }
 
     // One month or year back or forward at 00:00, keeping the day or taking the last day of
     // a shorter month. From 29 February a year step first writes Day 28, a change of its own.

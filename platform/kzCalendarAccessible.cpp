@@ -1,191 +1,252 @@
 #include "kzCalendarAccessible_p.h"
 
-#include "kzCalendar.h"
+#include <QWidget>
 
 namespace kz {
 
 namespace {
 
-constexpr int gridSize = 7; // columns and rows, the header row included
+// Every widget that is a TCellTable, whatever its class: the factory is asked for each class
+// of the object, most derived first, and answers the first time.
+QAccessibleInterface *cellTableFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    const auto *table = dynamic_cast<const TCellTable *>(object);
+    return widget && table ? new TCellTableAccessible(widget, table) : nullptr;
+}
+
+int indexOf(const TCellTable *table, int col, int row)
+{
+    return row * table->TableColumns() + col;
+}
 
 } // namespace
 
-TCalendarAccessible::TCalendarAccessible(TCalendar *grid)
-    : QAccessibleWidget(grid, QAccessible::Table)
+void InstallCellTableAccessibility()
+{
+    QAccessible::installFactory(cellTableFactory); // once: it is ignored when installed
+}
+
+void TellCurrentCell(QWidget *widget)
+{
+    const auto *table = dynamic_cast<const TCellTable *>(widget);
+    if (!table || !widget->hasFocus())
+        return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(indexOf(table, table->TableCurrentCol(), table->TableCurrentRow()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TellCellsRenewed(QWidget *widget)
+{
+    QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
+
+TCellTableAccessible::TCellTableAccessible(QWidget *widget, const TCellTable *table)
+    : QAccessibleWidget(widget, QAccessible::Table)
+    , m_table(table)
 {
 }
 
-TCalendar *TCalendarAccessible::grid() const
+TCellTableAccessible::~TCellTableAccessible()
 {
-    return static_cast<TCalendar *>(widget());
+    forgetCells();
 }
 
-void *TCalendarAccessible::interface_cast(QAccessible::InterfaceType t)
+void TCellTableAccessible::forgetCells()
+{
+    for (QAccessible::Id id : std::as_const(m_cells))
+        QAccessible::deleteAccessibleInterface(id);
+    m_cells.clear();
+}
+
+int TCellTableAccessible::currentIndex() const
+{
+    return indexOf(m_table, m_table->TableCurrentCol(), m_table->TableCurrentRow());
+}
+
+void *TCellTableAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 
-int TCalendarAccessible::childCount() const
+int TCellTableAccessible::childCount() const
 {
-    return gridSize * gridSize;
+    return m_table->TableColumns() * m_table->TableRows();
 }
 
-QAccessibleInterface *TCalendarAccessible::child(int index) const
+QAccessibleInterface *TCellTableAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return m_cells.cell(index, [&] { return new TCalendarCellAccessible(grid(), index % gridSize, index / gridSize); });
+    if (const QAccessible::Id id = m_cells.value(index))
+        return QAccessible::accessibleInterface(id);
+    const int columns = m_table->TableColumns();
+    auto *cell = new TCellTableCellAccessible(widget(), m_table, index % columns, index / columns);
+    m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+    return cell;
 }
 
-int TCalendarAccessible::indexOfChild(const QAccessibleInterface *child) const
+int TCellTableAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return m_cells.indexOf(child);
+    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
+        if (QAccessible::accessibleInterface(cell.value()) == child)
+            return cell.key();
+    }
+    return -1;
 }
 
-QAccessibleInterface *TCalendarAccessible::childAt(int x, int y) const
+QAccessibleInterface *TCellTableAccessible::childAt(int x, int y) const
 {
     int col = 0, row = 0;
-    if (!grid()->MouseToCell(grid()->mapFromGlobal(QPoint(x, y)), col, row))
+    if (!m_table->TableCellAt(widget()->mapFromGlobal(QPoint(x, y)), col, row))
         return nullptr;
-    return child(row * gridSize + col);
+    return child(indexOf(m_table, col, row));
 }
 
-QAccessibleInterface *TCalendarAccessible::focusChild() const
+QAccessibleInterface *TCellTableAccessible::focusChild() const
 {
-    return grid()->hasFocus() ? child(grid()->Row() * gridSize + grid()->Col()) : nullptr;
+    return widget()->hasFocus() ? child(currentIndex()) : nullptr;
 }
 
-QAccessibleInterface *TCalendarAccessible::cellAt(int row, int column) const
+QAccessibleInterface *TCellTableAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return child((row + 1) * gridSize + column);
+    return child(indexOf(m_table, column, row + (m_table->TableHasHeaderRow() ? 1 : 0)));
 }
 
-QList<QAccessibleInterface *> TCalendarAccessible::selectedCells() const
+QList<QAccessibleInterface *> TCellTableAccessible::selectedCells() const
 {
-    return {child(grid()->Row() * gridSize + grid()->Col())};
+    return {child(currentIndex())};
 }
 
-QString TCalendarAccessible::columnDescription(int column) const
+QString TCellTableAccessible::columnDescription(int column) const
 {
-    return grid()->CellName(column, 0);
+    return m_table->TableHasHeaderRow() ? m_table->CellName(column, 0) : QString();
 }
 
-int TCalendarAccessible::columnCount() const
+int TCellTableAccessible::columnCount() const
 {
-    return gridSize;
+    return m_table->TableColumns();
 }
 
-int TCalendarAccessible::rowCount() const
+int TCellTableAccessible::rowCount() const
 {
-    return gridSize - 1;
+    return m_table->TableRows() - (m_table->TableHasHeaderRow() ? 1 : 0);
 }
 
-void TCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *)
+void TCellTableAccessible::modelChange(QAccessibleTableModelChangeEvent *)
 {
-    m_cells.forget();
+    forgetCells();
 }
 
-TCalendarCellAccessible::TCalendarCellAccessible(TCalendar *grid, int col, int row)
-    : m_grid(grid)
+TCellTableCellAccessible::TCellTableCellAccessible(QWidget *widget, const TCellTable *table, int col, int row)
+    : m_widget(widget)
+    , m_table(table)
     , m_col(col)
     , m_row(row)
 {
 }
 
-void *TCalendarCellAccessible::interface_cast(QAccessible::InterfaceType t)
+bool TCellTableCellAccessible::isHeader() const
 {
-    if (t == QAccessible::TableCellInterface && m_row > 0)
+    return m_row == 0 && m_table->TableHasHeaderRow();
+}
+
+void *TCellTableCellAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableCellInterface && m_widget && !isHeader())
         return static_cast<QAccessibleTableCellInterface *>(this);
     return nullptr;
 }
 
-bool TCalendarCellAccessible::isValid() const
+bool TCellTableCellAccessible::isValid() const
 {
-    return !m_grid.isNull();
+    return !m_widget.isNull();
 }
 
-QWindow *TCalendarCellAccessible::window() const
+QWindow *TCellTableCellAccessible::window() const
 {
-    return m_grid ? m_grid->window()->windowHandle() : nullptr;
+    return m_widget ? m_widget->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface *TCalendarCellAccessible::parent() const
+QAccessibleInterface *TCellTableCellAccessible::parent() const
 {
-    return QAccessible::queryAccessibleInterface(m_grid);
+    return QAccessible::queryAccessibleInterface(m_widget);
 }
 
-QAccessibleInterface *TCalendarCellAccessible::table() const
+QAccessibleInterface *TCellTableCellAccessible::table() const
 {
     return parent();
 }
 
-QString TCalendarCellAccessible::text(QAccessible::Text t) const
+int TCellTableCellAccessible::rowIndex() const
 {
-    if (!m_grid)
+    return m_row - (m_widget && m_table->TableHasHeaderRow() ? 1 : 0);
+}
+
+QString TCellTableCellAccessible::text(QAccessible::Text t) const
+{
+    if (!m_widget)
         return {};
     if (t == QAccessible::Name)
-        return m_grid->CellName(m_col, m_row);
+        return m_table->CellName(m_col, m_row);
     if (t == QAccessible::Description)
-        return m_grid->CellDescription(m_col, m_row);
+        return m_table->CellDescription(m_col, m_row);
     return {};
 }
 
-QRect TCalendarCellAccessible::rect() const
+QRect TCellTableCellAccessible::rect() const
 {
-    if (!m_grid)
+    if (!m_widget)
         return {};
-    const QRect cell = m_grid->CellRect(m_col, m_row);
-    return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
+    const QRect cell = m_table->TableCellRect(m_col, m_row);
+    return QRect(m_widget->mapToGlobal(cell.topLeft()), cell.size());
 }
 
-QAccessible::Role TCalendarCellAccessible::role() const
+QAccessible::Role TCellTableCellAccessible::role() const
 {
-    return m_row == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    return m_widget && isHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
-bool TCalendarCellAccessible::isCurrent() const
+bool TCellTableCellAccessible::isCurrent() const
 {
-    return m_grid && m_grid->Col() == m_col && m_grid->Row() == m_row;
+    return m_widget && m_table->TableCurrentCol() == m_col && m_table->TableCurrentRow() == m_row;
 }
 
-// A day can be chosen and is selected while it is the grid's current cell; it has the focus
-// too while the grid has it. A day outside the grid's range is disabled.
-QAccessible::State TCalendarCellAccessible::state() const
+// A filled cell can be chosen and is selected while it is the current cell; it has the focus
+// too while the widget has it. One that cannot be chosen (outside the range) is disabled.
+QAccessible::State TCellTableCellAccessible::state() const
 {
     QAccessible::State state;
-    if (!m_grid)
+    if (!m_widget)
         return state;
-    state.invisible = !m_grid->isVisible();
-    if (m_grid->CellDay(m_col, m_row) != 0) {
-        state.disabled = m_grid->IsDayOutOfRange(m_col, m_row);
+    state.invisible = !m_widget->isVisible();
+    if (!isHeader() && m_table->TableCellFilled(m_col, m_row)) {
+        state.disabled = !m_table->TableCellEnabled(m_col, m_row);
         state.selectable = !state.disabled;
         state.focusable = !state.disabled;
         state.selected = isCurrent();
-        state.focused = isCurrent() && m_grid->hasFocus();
+        state.focused = isCurrent() && m_widget->hasFocus();
     }
     return state;
 }
 
-bool TCalendarCellAccessible::isSelected() const
+bool TCellTableCellAccessible::isSelected() const
 {
     return isCurrent();
 }
 
-QList<QAccessibleInterface *> TCalendarCellAccessible::columnHeaderCells() const
+QList<QAccessibleInterface *> TCellTableCellAccessible::columnHeaderCells() const
 {
-    QAccessibleInterface *grid = parent();
-    return grid ? QList<QAccessibleInterface *>{grid->child(m_col)} : QList<QAccessibleInterface *>{};
-}
-
-QAccessibleInterface *calendarAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("kz::TCalendar"))
-        return new TCalendarAccessible(static_cast<TCalendar *>(object));
-    return nullptr;
+    QAccessibleInterface *table = parent();
+    if (!table || !m_table->TableHasHeaderRow())
+        return {};
+    return {table->child(m_col)};
 }
 
 } // namespace kz

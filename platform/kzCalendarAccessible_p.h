@@ -1,21 +1,21 @@
 #pragma once
 
-#include <kzDateEdit/platform/kzAccessibleCells.h>
+#include "kzCellTable.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
 
 namespace kz {
 
-class TCalendar;
-
-// The grid as a screen reader sees it: a table of six week rows and seven columns whose
-// column headers are the weekdays of the header row. Its children are the 49 cells, the
-// header row first, each at index row * 7 + column.
-class TCalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+// A widget's cells as a screen reader sees them: a table whose column headers are the cells
+// of the header row, where it has one. Its children are all the cells, the header row first,
+// each at index row * columns + column.
+class TCellTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit TCalendarAccessible(TCalendar *grid);
+    TCellTableAccessible(QWidget *widget, const TCellTable *table);
+    ~TCellTableAccessible() override;
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     int childCount() const override;
@@ -43,21 +43,23 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // Another month: the cells are made anew, so that clients holding the old ones drop
-    // what they know of them.
+    // Other cells (another month): they are made anew, so that clients holding the old ones
+    // drop what they know of them.
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
-    TCalendar *grid() const;
-
 private:
-    mutable TAccessibleCells m_cells;
+    void forgetCells();
+    int currentIndex() const;
+
+    const TCellTable *m_table;
+    mutable QHash<int, QAccessible::Id> m_cells; // by child index, made when first asked for
 };
 
-// A cell of the grid: a column header in row 0, a day or an empty cell below.
-class TCalendarCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+// A cell of the table: a column header in a header row, a filled or an empty cell below.
+class TCellTableCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    TCalendarCellAccessible(TCalendar *grid, int col, int row);
+    TCellTableCellAccessible(QWidget *widget, const TCellTable *table, int col, int row);
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     bool isValid() const override;
@@ -78,19 +80,18 @@ public:
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_col; }
-    int rowIndex() const override { return m_row - 1; }
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override;
 
 private:
+    bool isHeader() const;
     bool isCurrent() const;
 
-    QPointer<TCalendar> m_grid;
-    int m_col, m_row; // in the grid, the header row being row 0
+    QPointer<QWidget> m_widget;
+    const TCellTable *m_table; // valid while m_widget is
+    int m_col, m_row; // in the table, a header row being row 0
 };
-
-// The factory that gives every grid its table; installed by the first grid.
-QAccessibleInterface *calendarAccessibleFactory(const QString &className, QObject *object);
 
 } // namespace kz

@@ -62,6 +62,8 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"FormatMonthStr", QStringLiteral("YYYY/M")},
         {"StartOfWeek", 1},
         {"ClosedDayColor", QColor(0x00, 0x80, 0x00)},
+        {"AllowClosedDays", false},
+        {"fiscalYearStartMonth", 4},
     };
     return values;
 }

@@ -1,3 +1,4 @@
+#include "DayCells.h"
 #include "PickerFixture.h"
 
 #include "kzLookTest.h"
@@ -22,30 +23,6 @@ BusinessCalendar companyCalendar()
     return calendar;
 }
 
-// The cell of a day in a grid that starts its weeks on Sunday and shows the day's month.
-QRect cellOf(const QWidget *grid, QDate date)
-{
-    const int w = (grid->width() - 6) / 7, h = (grid->height() - 6) / 7;
-    const int index = QDate(date.year(), date.month(), 1).dayOfWeek() % 7 + date.day() - 1;
-    return QRect(index % 7 * (w + 1), (index / 7 + 1) * (h + 1), w, h);
-}
-
-// The hue of the ink a day's number is drawn in, from the grid's picture.
-enum class Ink { Red, Green, Blue, Other };
-
-Ink inkOf(const QImage &picture, QRect cell)
-{
-    const QColor ink = inkIn(picture, cell);
-    if (ink.hsvSaturation() < 100)
-        return Ink::Other;
-    const int hue = ink.hsvHue();
-    if (hue < 30 || hue > 330)
-        return Ink::Red;
-    if (hue > 90 && hue < 150)
-        return Ink::Green;
-    return hue > 190 && hue < 260 ? Ink::Blue : Ink::Other;
-}
-
 const QColor closedGreen(0, 128, 0);
 
 } // namespace
@@ -61,24 +38,8 @@ protected:
         picker->setBusinessCalendar(companyCalendar());
     }
 
-    // The tool tip that hovering a day shows, empty for none.
-    QString toolTipOf(QDate date)
-    {
-        const QPoint point = cellOf(grid(), date).center();
-        QHelpEvent help(QEvent::ToolTip, point, grid()->mapToGlobal(point));
-        QApplication::sendEvent(grid(), &help);
-        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200))
-            return {};
-        return QToolTip::text();
-    }
-
-    QString descriptionOf(QDate date)
-    {
-        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid())->tableInterface();
-        const QRect cell = cellOf(grid(), date);
-        const int w = cell.width() + 1, h = cell.height() + 1;
-        return table->cellAt(cell.y() / h - 1, cell.x() / w)->text(QAccessible::Description);
-    }
+    QString toolTipOf(QDate date) { return ::toolTipOf(grid(), date); }
+    QString descriptionOf(QDate date) { return accessibleCellOf(grid(), date)->text(QAccessible::Description); }
 };
 
 TEST_F(PickerBusinessCalendarTest, ClosedDaysAndHolidaysAreNamedInToolTipsAndToAScreenReader)

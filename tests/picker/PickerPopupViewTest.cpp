@@ -1,5 +1,6 @@
 // The pop-up as a view of its own, with no picker: it shows what it is given and tells by
 // QDate signals what the user does in it.
+#include "kzDateEditCellGrid_p.h"
 #include "kzDateEditPopup_p.h"
 
 #include "kzQStringPrinter.h"
@@ -131,4 +132,44 @@ TEST_F(PopupViewTest, TheFirstWeekdayAndTheEraStyleAreTheOnesGiven)
         EXPECT_EQ(grid()->CellName(grid()->Col(), grid()->Row()), QString::fromUtf16(row.name));
         popup->hide();
     }
+}
+
+// A pop-up of months shows the value given without telling it back; a click tells the first
+// day of the month (the range's first day in the month it begins in) as shown and chosen, Esc
+// closes it telling none.
+TEST_F(PopupViewTest, APopupOfMonthsTellsTheMonthChosen)
+{
+    delete popup;
+    popup = new TkzDateEditPopup(&control, TkzDateEditPopup::Cells::Months);
+    popup->SetDateRange(QDate(2024, 5, 10), QDate(2024, 9, 20));
+    EXPECT_EQ(popup->Grid(), nullptr);
+    TkzDateEditCellGrid *months = popup->CellGrid();
+    ASSERT_NE(months, nullptr);
+    QSignalSpy shown(popup, &TkzDateEditPopup::dateShown);
+    QSignalSpy chosen(popup, &TkzDateEditPopup::dayChosen);
+    QSignalSpy closed(popup, &TkzDateEditPopup::closedUp);
+    const struct
+    {
+        int clicked;
+        QDate told;
+    } rows[] = {{4, QDate(2024, 5, 10)}, {6, QDate(2024, 7, 1)}, {9, QDate()}}; // 10月 is outside
+    for (const auto &row : rows) {
+        open(QDate(2024, 6, 1));
+        EXPECT_EQ(caption(), u"令和6年");
+        EXPECT_EQ(shown.count(), 0);
+        QTest::mouseClick(months, Qt::LeftButton, {}, months->CellRect(row.clicked).center());
+        EXPECT_EQ(popup->isVisible(), !row.told.isValid());
+        if (row.told.isValid()) {
+            ASSERT_EQ(shown.count(), 1);
+            EXPECT_EQ(shown[0][0].toDate(), row.told);
+            ASSERT_EQ(chosen.count(), 1);
+            EXPECT_EQ(chosen[0][0].toDate(), row.told);
+        }
+        shown.clear();
+        chosen.clear();
+    }
+    QTest::keyClick(months, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(shown.count() + chosen.count(), 0);
 }

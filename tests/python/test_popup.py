@@ -69,3 +69,42 @@ def test_dropping_the_parent_while_the_popup_is_open_frees_everything(app):
         flush_deletions()
         assert len(QApplication.allWidgets()) == baseline, "no widget of the form or its pop-up is left"
         assert not [w for w in QApplication.topLevelWidgets() if w.isVisible()]
+
+
+def test_a_year_month_picker_chooses_a_month_of_its_fiscal_year(window):
+    from kzdateedit import TkzDateEditStyle
+    picker = TkzDateEditPicker()
+    QVBoxLayout(window).addWidget(picker)
+    picker.setProperty("EditStyle", TkzDateEditStyle.desYearMonth)
+    picker.setFiscalYearStartMonth(4)
+    assert picker.property("fiscalYearStartMonth") == 4
+    picker.setDate(QDate(2025, 2, 1))
+    popup = open_popup(picker)
+    grid = popup.findChild(QWidget, "monthGrid")
+    QTest.keyClick(grid, Qt.Key.Key_Right)  # 2月 to 3月, the last month of 令和6年度
+    QTest.keyClick(grid, Qt.Key.Key_Return)
+    assert picker.date() == QDate(2025, 3, 1)
+    assert not popup.isVisible()
+
+
+def test_closed_days_and_marks(window):
+    from PyQt6.QtGui import QTextCharFormat
+    from kzdateedit import BusinessCalendar
+    picker = TkzDateEditPicker()
+    QVBoxLayout(window).addWidget(picker)
+    assert picker.AllowClosedDays()
+    picker.setBusinessCalendar(BusinessCalendar())
+    picker.setAllowClosedDays(False)
+    assert picker.property("AllowClosedDays") is False
+    picker.setDate(QDate(2024, 5, 3))  # a holiday: no day before it in its week can be chosen
+    popup = open_popup(picker)
+    grid = popup.findChild(QWidget, "calendarGrid")
+    QTest.keyClick(grid, Qt.Key.Key_Right)  # over the weekend and the two holidays after it
+    assert picker.date() == QDate(2024, 5, 7)
+    deadline = QTextCharFormat()
+    deadline.setToolTip("締切")
+    picker.setDateTextFormat(QDate(2024, 5, 31), deadline)
+    assert picker.dateTextFormat(QDate(2024, 5, 31)).toolTip() == "締切"
+    assert list(picker.dateTextFormat().keys()) == [QDate(2024, 5, 31)]
+    picker.clearDateTextFormats()
+    assert picker.dateTextFormat() == {}

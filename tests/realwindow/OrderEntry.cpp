@@ -1,6 +1,6 @@
 // An order-entry form as a Qt program builds one, for the tests that drive the controls in a
-// real X server: a group box of mapped date fields with mnemonic labels, a note field, and a
-// scrolling list of pickers. It reads one command a line from its standard input and answers
+// real X server: a group box of mapped date fields with mnemonic labels, a note field, a
+// billing month picked from a fiscal year's months, and a scrolling list of pickers. It reads one command a line from its standard input and answers
 // each with one line, so that the test can ask what a person cannot see from outside.
 #include "CommandChannel.h"
 
@@ -68,6 +68,12 @@ public:
         addRow(form, QStringLiteral("受注日(&O)"), orderDate);
         addRow(form, QStringLiteral("納期(&L)"), delivery);
         addRow(form, QStringLiteral("備考(&N)"), note);
+        auto *billing = new kz::TkzDateEditPicker(group);
+        billing->setObjectName(QStringLiteral("billingMonth"));
+        billing->setEditStyle(kz::desYearMonth);
+        billing->setFiscalYearStartMonth(4);
+        billing->setDate(QDate(2024, 6, 1));
+        addRow(form, QStringLiteral("請求月(&B)"), billing);
 
         m_model.setColumnCount(3);
         m_model.setRowCount(1);

@@ -222,6 +222,25 @@ def a_short_year_in_an_empty_era_control_is_of_todays_era(form):
     check(form.session.ask("told orderDate") == "2026-04-01", "the order date told 2026-04-01")
 
 
+def a_month_is_chosen_by_keys(form):
+    """F4 in the billing month's year field opens the months of 令和6年度 from April; Right,
+    Down and Enter choose 11月, the pop-up closes and the focus is back in the year field."""
+    form.click("billingMonth/yearEdit")
+    form.wait_for_focus("yearEdit billingMonth", "a click on the billing month's year field")
+    form.session.keys("F4")
+    wait_for("the month pop-up", lambda: form.session.ask("popup billingMonth") == "shown", seconds=10)
+    wait_for("the month grid's focus", lambda: form.focus() == "monthGrid billingMonth", seconds=10)
+    check(True, "F4 opens the month pop-up with the keyboard in its grid")
+    form.session.keys("Right", "Down")
+    time.sleep(0.3)
+    check(form.session.ask("date billingMonth") == "2024-06-01", "the arrows alone write nothing")
+    form.session.keys("Return")
+    wait_for("the month chosen", lambda: form.session.ask("date billingMonth") == "2024-11-01", seconds=10)
+    wait_for("the pop-up to close", lambda: form.session.ask("popup billingMonth") == "hidden", seconds=10)
+    form.wait_for_focus("yearEdit billingMonth", "Enter in the month grid")
+    check(form.session.ask("text billingMonth/monthEdit") == "11", "the month field shows 11")
+
+
 SCENARIOS = [
     tab_runs_through_the_fields,
     mnemonics_put_the_focus_in_the_first_input,
@@ -233,6 +252,7 @@ SCENARIOS = [
     a_short_year_in_an_empty_era_control_is_of_todays_era,
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,
+    a_month_is_chosen_by_keys,
 ]
 
 

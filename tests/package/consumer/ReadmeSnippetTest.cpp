@@ -28,7 +28,8 @@
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
-// table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form made read-only and a date range.
+// table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form
+// made read-only, a date range, a month pop-up and closed days with a marked day.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
@@ -41,6 +42,8 @@ QDate InvoicePaymentDate(const kz::BusinessCalendar &bank, QDate invoiced);
 void LoadConfiguredEras(const QString &path);
 void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
+void AddBillingMonth(QWidget *form);
+void AddShippingDate(QWidget *form);
 
 namespace {
 
@@ -365,6 +368,44 @@ TEST_F(ReadmeSnippetTest, TheContractStartKeepsToItsFiscalYear)
     EXPECT_EQ(messages,
               std::vector<QString>{QStringLiteral("令和6年4月1日から令和7年3月31日までの日付を入力してください．　　")});
     EXPECT_EQ(QApplication::focusWidget(), start->YearEdit());
+}
+
+// The month snippet: the pop-up shows 令和6年度 from April, and Enter writes the month chosen.
+TEST_F(ReadmeSnippetTest, TheBillingMonthIsChosenFromItsFiscalYear)
+{
+    AddBillingMonth(form.get());
+    auto *billing = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("billingMonth"));
+    ASSERT_NE(billing, nullptr);
+    billing->show();
+    QTest::mouseClick(billing->CalendarButton(), Qt::LeftButton);
+    auto *months = billing->findChild<QWidget *>(QStringLiteral("monthGrid"));
+    ASSERT_TRUE(months && months->isVisible());
+    EXPECT_EQ(billing->findChild<QLabel *>(QStringLiteral("monthCaption"))->text(), u"令和6年度");
+    QTest::keyClick(months, Qt::Key_Down); // 6月 to 10月
+    QTest::keyClick(months, Qt::Key_Return);
+    EXPECT_EQ(billing->date(), QDate(2024, 10, 1));
+    EXPECT_FALSE(months->isVisible());
+}
+
+// The closed-days snippet: the keys stay off 1 … 5 January, and the deadline is described.
+TEST_F(ReadmeSnippetTest, TheShippingDateSkipsClosedDaysAndNamesItsDeadline)
+{
+    AddShippingDate(form.get());
+    auto *shipping = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("shippingDate"));
+    ASSERT_NE(shipping, nullptr);
+    shipping->show();
+    QTest::mouseClick(shipping->CalendarButton(), Qt::LeftButton);
+    auto *grid = shipping->findChild<kz::TkzDateEditCalendar *>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(shipping->date(), QDate(2025, 1, 6));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(shipping->date(), QDate(2025, 1, 10));
+    EXPECT_EQ(grid->CellDescription(grid->Col(), grid->Row()), u"出荷締切");
+    EXPECT_EQ(shipping->dateTextFormat(QDate(2025, 1, 10)).fontWeight(), QFont::Bold);
 }
 
 } // namespace
