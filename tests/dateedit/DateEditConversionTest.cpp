@@ -13,6 +13,15 @@
 namespace kz {
 namespace {
 
+// The cases are written in the Japanese eras, which a build without the locale's era data
+// has only when asked for.
+class JapaneseEras : public ::testing::Environment
+{
+public:
+    void SetUp() override { UseJapaneseEras(); }
+};
+const auto *const japaneseEras = ::testing::AddGlobalTestEnvironment(new JapaneseEras);
+
 // The era box's item of the era with that name.
 int eraItem(const QString &name)
 {
