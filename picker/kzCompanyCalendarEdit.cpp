@@ -181,7 +181,9 @@ void TkzCompanyCalendarEditPrivate::showSpanMenu(QDate date, QPoint globalPos)
     Q_Q(TkzCompanyCalendarEdit);
     if (readOnly || calendar.isBusinessDay(date))
         return;
-    const auto [first, last] = closedRunAround(calendar, date);
+    // Named copies: clang 14 captures no structured binding.
+    const auto run = closedRunAround(calendar, date);
+    const QDate first = run.first, last = run.second;
     auto *menu = new QMenu(q);
     menu->setObjectName(QStringLiteral("closedDaysMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
