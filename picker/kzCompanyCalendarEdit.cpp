@@ -3,7 +3,7 @@
 #include "kzCompanyCalendarAccessible_p.h"
 #include "kzCompanyCalendarEdit_p.h"
 #include "kzCompanyCalendarEdits_p.h"
-#include "kzDayColours_p.h"
+#include "kzDateEditDayMarks_p.h"
 
 #include <kzDateEdit/calendar/kzBusinessCalendarFile.h>
 #include <kzDateEdit/calendar/kzDateRules.h>
@@ -101,10 +101,10 @@ void TkzCompanyCalendarEditPrivate::replaceCalendar(const BusinessCalendar &repl
         || before.nationalHolidaysClosed() != calendar.nationalHolidaysClosed()) {
         q->update();
     } else {
-        const BusinessCalendar ownBefore = CompanyClosedDaysOf(before), ownAfter = CompanyClosedDaysOf(calendar);
+        const DayMarks marksBefore(before, closedDayColor), marksAfter(calendar, closedDayColor);
         for (QDate date = firstMonth(); date <= lastDay(); date = date.addDays(1)) {
-            if (before.isBusinessDay(date) != calendar.isBusinessDay(date)
-                || ownBefore.isBusinessDay(date) != ownAfter.isBusinessDay(date)) {
+            const DayMark was = marksBefore.Of(date), is = marksAfter.Of(date);
+            if (was.closed != is.closed || was.ink != is.ink) {
                 q->update(dayRect(date));
                 q->update(layout().monthCountRect(monthIndex(date)));
                 q->update(layout().summaryRect());
