@@ -1,6 +1,5 @@
 #include "kzCompanyCalendarEdit.h"
 
-#include "kzCompanyCalendarAccessible_p.h"
 #include "kzCompanyCalendarEdit_p.h"
 #include "kzCompanyCalendarEdits_p.h"
 #include "kzDateEditDayMarks_p.h"
@@ -9,7 +8,6 @@
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzFiscalYear.h>
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -69,19 +67,6 @@ YearSheet TkzCompanyCalendarEditPrivate::sheet() const
     }
     return sheet;
 }
-
-// The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
-void TkzCompanyCalendarEditPrivate::notifyCurrentDay()
-{
-    Q_Q(TkzCompanyCalendarEdit);
-    if (!q->hasFocus() || !QAccessible::isActive())
-        return;
-    const QDate first = firstMonth();
-    QAccessibleEvent event(q, QAccessible::Focus);
-    event.setChild(7 + int(first.addDays(-weekdayColumn(first)).daysTo(current)));
-    QAccessible::updateAccessibility(&event);
-}
-
 
 const YearLayout &TkzCompanyCalendarEditPrivate::layout() const
 {
@@ -222,7 +207,7 @@ TkzCompanyCalendarEdit::TkzCompanyCalendarEdit(QWidget *parent)
     : QWidget(parent)
     , d_ptr(new TkzCompanyCalendarEditPrivate(this))
 {
-    QAccessible::installFactory(companyCalendarAccessibleFactory); // once: it is ignored when installed
+    InstallCellTableAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -271,8 +256,7 @@ void TkzCompanyCalendarEdit::setYear(int year)
     const QDate current = d->current;
     d->year = year;
     d->clearSelection();
-    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
+    TellCellsRenewed(this);
     setCurrentDate(current);
     update();
     emit yearChanged(year);
@@ -367,7 +351,7 @@ void TkzCompanyCalendarEdit::setCurrentDate(QDate date)
     update(d->dayRect(d->current));
     d->current = date;
     update(d->dayRect(date));
-    d->notifyCurrentDay();
+    TellCurrentCell(this);
     emit currentDateChanged(date);
 }
 
@@ -647,7 +631,7 @@ void TkzCompanyCalendarEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
     update();
-    d_func()->notifyCurrentDay();
+    TellCurrentCell(this);
 }
 
 void TkzCompanyCalendarEdit::focusOutEvent(QFocusEvent *e)
