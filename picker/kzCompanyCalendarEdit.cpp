@@ -1,15 +1,13 @@
 #include "kzCompanyCalendarEdit.h"
 
-#include "kzCompanyCalendarAccessible_p.h"
 #include "kzCompanyCalendarEdit_p.h"
 #include "kzCompanyCalendarEdits_p.h"
-#include "kzDayColours_p.h"
+#include "kzDateEditDayMarks_p.h"
 
 #include <kzDateEdit/calendar/kzBusinessCalendarFile.h>
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzFiscalYear.h>
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -70,19 +68,6 @@ YearSheet TkzCompanyCalendarEditPrivate::sheet() const
     return sheet;
 }
 
-// The day the keyboard is on, for a screen reader to read; with the keyboard elsewhere, none.
-void TkzCompanyCalendarEditPrivate::notifyCurrentDay()
-{
-    Q_Q(TkzCompanyCalendarEdit);
-    if (!q->hasFocus() || !QAccessible::isActive())
-        return;
-    const QDate first = firstMonth();
-    QAccessibleEvent event(q, QAccessible::Focus);
-    event.setChild(7 + int(first.addDays(-weekdayColumn(first)).daysTo(current)));
-    QAccessible::updateAccessibility(&event);
-}
-
-
 const YearLayout &TkzCompanyCalendarEditPrivate::layout() const
 {
     Q_Q(const TkzCompanyCalendarEdit);
@@ -101,10 +86,10 @@ void TkzCompanyCalendarEditPrivate::replaceCalendar(const BusinessCalendar &repl
         || before.nationalHolidaysClosed() != calendar.nationalHolidaysClosed()) {
         q->update();
     } else {
-        const BusinessCalendar ownBefore = CompanyClosedDaysOf(before), ownAfter = CompanyClosedDaysOf(calendar);
+        const DayMarks marksBefore(before, closedDayColor), marksAfter(calendar, closedDayColor);
         for (QDate date = firstMonth(); date <= lastDay(); date = date.addDays(1)) {
-            if (before.isBusinessDay(date) != calendar.isBusinessDay(date)
-                || ownBefore.isBusinessDay(date) != ownAfter.isBusinessDay(date)) {
+            const DayMark was = marksBefore.Of(date), is = marksAfter.Of(date);
+            if (was.closed != is.closed || was.ink != is.ink) {
                 q->update(dayRect(date));
                 q->update(layout().monthCountRect(monthIndex(date)));
                 q->update(layout().summaryRect());
@@ -224,7 +209,7 @@ TkzCompanyCalendarEdit::TkzCompanyCalendarEdit(QWidget *parent)
     : QWidget(parent)
     , d_ptr(new TkzCompanyCalendarEditPrivate(this))
 {
-    QAccessible::installFactory(companyCalendarAccessibleFactory); // once: it is ignored when installed
+    InstallCellTableAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -273,8 +258,7 @@ void TkzCompanyCalendarEdit::setYear(int year)
     const QDate current = d->current;
     d->year = year;
     d->clearSelection();
-    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
+    TellCellsRenewed(this);
     setCurrentDate(current);
     update();
     emit yearChanged(year);
@@ -369,7 +353,7 @@ void TkzCompanyCalendarEdit::setCurrentDate(QDate date)
     update(d->dayRect(d->current));
     d->current = date;
     update(d->dayRect(date));
-    d->notifyCurrentDay();
+    TellCurrentCell(this);
     emit currentDateChanged(date);
 }
 
@@ -649,7 +633,7 @@ void TkzCompanyCalendarEdit::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
     update();
-    d_func()->notifyCurrentDay();
+    TellCurrentCell(this);
 }
 
 void TkzCompanyCalendarEdit::focusOutEvent(QFocusEvent *e)

@@ -2,6 +2,7 @@
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
+#include <kzDateEdit/platform/kzCellTable.h>
 
 #include <QColor>
 #include <QDate>
@@ -26,7 +27,7 @@ class TkzCompanyCalendarEditPrivate;
 // weekday. The arrow keys move the current day, Page Up and Page Down a month, Space toggles,
 // Shift with an arrow key extends a span from where it began. Ctrl+Z undoes an edit and Ctrl+Y
 // redoes it. A read-only calendar moves the current day and edits nothing.
-class KZPICKER_EXPORT TkzCompanyCalendarEdit : public QWidget
+class KZPICKER_EXPORT TkzCompanyCalendarEdit : public QWidget, public TCellTable
 {
     Q_OBJECT
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY yearChanged)
@@ -125,6 +126,25 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    // The year as a screen reader reads it: its weeks, Sunday to Saturday, under the weekdays,
+    // from the week of the year's first day to that of its last; a day outside the year is an
+    // empty cell. A day is read by its date and weekday, described by its state and name, and
+    // checked while the company is closed.
+    int TableColumns() const override { return 7; }
+    int TableRows() const override;
+    bool TableHasHeaderRow() const override { return true; }
+    QString TableName() const override { return title(); }
+    QString CellName(int ACol, int ARow) const override;
+    QString CellDescription(int ACol, int ARow) const override;
+    QRect TableCellRect(int ACol, int ARow) const override;
+    bool TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const override;
+    int TableCurrentCol() const override;
+    int TableCurrentRow() const override;
+    bool TableCellFilled(int ACol, int ARow) const override;
+    bool TableCellEnabled(int, int) const override { return true; }
+    std::optional<bool> TableCellChecked(int ACol, int ARow) const override;
+    bool TableReadOnly() const override { return isReadOnly(); }
+
     QScopedPointer<TkzCompanyCalendarEditPrivate> d_ptr;
     Q_DECLARE_PRIVATE(TkzCompanyCalendarEdit)
 };

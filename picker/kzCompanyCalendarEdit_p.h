@@ -22,7 +22,10 @@ public:
     QString automaticTitle() const;
     YearSheet sheet() const;
     const YearLayout &layout() const;
-    void notifyCurrentDay();
+    // The day of a cell of the table of weeks (row 0 its weekdays), invalid for a day outside
+    // the year; and the row of a day of the year.
+    QDate cellDate(int col, int row) const;
+    int cellRow(QDate date) const;
     // The month of the twelve (0 ... 11) of a date of the year, and the cell of a day of it
     // (empty for another day).
     int monthIndex(QDate date) const;

@@ -1,6 +1,6 @@
 #include "kzCompanyCalendarYear_p.h"
 
-#include "kzDayColours_p.h"
+#include "kzDateEditDayMarks_p.h"
 
 #include <kzDateEdit/platform/kzColor.h>
 
@@ -55,21 +55,14 @@ QString monthCaption(QDate month, int index)
     return QStringLiteral("%1月").arg(month.month());
 }
 
-// The ink of a day's number: Sunday red and Saturday blue, a mark's own colour before them,
-// and the text colour for a day the company works; made readable on its ground.
-QColor dayInk(QDate date, const YearSheet &sheet, const BusinessCalendar &ownClosedDays, const QColor &ground,
-              const QPalette &palette)
+// The ink of a day's number: the text colour for a day the company works, the day's mark
+// otherwise; made readable on its ground.
+QColor dayInk(QDate date, const YearSheet &sheet, const DayMarks &marks, const QColor &ground, const QPalette &palette)
 {
-    QColor ink = palette.color(QPalette::Text);
+    const QColor text = palette.color(QPalette::Text);
     if (sheet.calendar.isBusinessDay(date))
-        return ReadableTextColor(ground, ink);
-    if (weekdayColumn(date) == 0)
-        ink = SundayRed();
-    else if (weekdayColumn(date) == 6)
-        ink = SaturdayBlue();
-    if (const DayMark mark = DayMarkOf(date, sheet.calendar, ownClosedDays, sheet.closedDayColor); mark.ink)
-        ink = *mark.ink;
-    return ReadableInk(ground, ink, DayInkContrast);
+        return ReadableTextColor(ground, text);
+    return ReadableDayInk(ground, marks.Of(date).ink.value_or(text));
 }
 
 } // namespace
@@ -177,7 +170,7 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    const BusinessCalendar ownClosedDays = CompanyClosedDaysOf(sheet.calendar);
+    const DayMarks marks(sheet.calendar, sheet.closedDayColor);
 
     if (exposed.intersects(layout.titleRect())) {
         painter.setFont(layout.titleFont());
@@ -198,12 +191,12 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
             const QRect rect = layout.weekdayRect(month, column);
             painter.fillRect(rect, headerGround);
             const bool closed = closedWeekdays.contains(Qt::DayOfWeek(column == 0 ? 7 : column));
-            QColor ink = column == 0 ? SundayRed() : column == 6 ? SaturdayBlue() : text;
+            const QColor ink = WeekdayInk(column).value_or(text);
             if (closed) {
                 fillClosed(painter, rect, palette, sheet);
-                painter.setPen(ReadableInk(closedGround(palette, sheet.closedDayColor), ink, DayInkContrast));
+                painter.setPen(ReadableDayInk(closedGround(palette, sheet.closedDayColor), ink));
             } else {
-                painter.setPen(ReadableInk(headerGround, ink, DayInkContrast));
+                painter.setPen(ReadableDayInk(headerGround, ink));
             }
             painter.drawText(rect, Qt::AlignCenter, weekdayLetter(column));
         }
@@ -223,7 +216,7 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
                 painter.fillRect(rect, selection);
                 ground = mixed(ground, palette.color(QPalette::Highlight), 0.35);
             }
-            painter.setPen(dayInk(date, sheet, ownClosedDays, ground, palette));
+            painter.setPen(dayInk(date, sheet, marks, ground, palette));
             painter.drawText(rect, Qt::AlignCenter, QString::number(date.day()));
             if (date == sheet.today) {
                 painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
@@ -273,7 +266,7 @@ void paintYear(QPainter &painter, const YearLayout &layout, const YearSheet &she
             painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
             painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
         } else {
-            painter.setPen(ReadableInk(base, entry.kind == 1 ? SundayRed() : SaturdayBlue(), DayInkContrast));
+            painter.setPen(ReadableDayInk(base, *WeekdayInk(entry.kind == 1 ? 0 : 6)));
             painter.drawText(box, Qt::AlignCenter, entry.kind == 1 ? weekdayLetter(0) : weekdayLetter(6));
         }
         x += swatch + swatch / 3;

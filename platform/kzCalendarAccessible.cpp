@@ -73,6 +73,15 @@ void *TCellTableAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
+QString TCellTableAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        if (const QString name = m_table->TableName(); !name.isEmpty())
+            return name;
+    }
+    return QAccessibleWidget::text(t);
+}
+
 int TCellTableAccessible::childCount() const
 {
     return m_table->TableColumns() * m_table->TableRows();
@@ -205,6 +214,8 @@ QRect TCellTableCellAccessible::rect() const
     if (!m_widget)
         return {};
     const QRect cell = m_table->TableCellRect(m_col, m_row);
+    if (cell.isNull())
+        return {};
     return QRect(m_widget->mapToGlobal(cell.topLeft()), cell.size());
 }
 
@@ -220,6 +231,7 @@ bool TCellTableCellAccessible::isCurrent() const
 
 // A filled cell can be chosen and is selected while it is the current cell; it has the focus
 // too while the widget has it. One that cannot be chosen (outside the range) is disabled.
+// A table may mark its cells read-only, and checked or not.
 QAccessible::State TCellTableCellAccessible::state() const
 {
     QAccessible::State state;
@@ -232,6 +244,11 @@ QAccessible::State TCellTableCellAccessible::state() const
         state.focusable = !state.disabled;
         state.selected = isCurrent();
         state.focused = isCurrent() && m_widget->hasFocus();
+        state.readOnly = m_table->TableReadOnly();
+        if (const std::optional<bool> checked = m_table->TableCellChecked(m_col, m_row)) {
+            state.checkable = true;
+            state.checked = *checked;
+        }
     }
     return state;
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kz {
@@ -34,6 +36,12 @@ public:
     // be chosen.
     virtual bool TableCellFilled(int ACol, int ARow) const = 0;
     virtual bool TableCellEnabled(int ACol, int ARow) const = 0;
+    // What the table is read as where the widget has no accessible name of its own.
+    virtual QString TableName() const { return {}; }
+    // Whether a filled cell is checked, for cells that are checked or not (a closed day).
+    virtual std::optional<bool> TableCellChecked(int, int) const { return std::nullopt; }
+    // Filled cells that are shown and not changed.
+    virtual bool TableReadOnly() const { return false; }
 };
 
 // Installs, once, the accessibility factory that reads every TCellTable as a table.
