@@ -11,7 +11,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import Failure, Session, check, wait_for  # noqa: E402
+from xsession import Session, check, run_drive, wait_for  # noqa: E402
 
 
 def centre(session, what):
@@ -95,16 +95,7 @@ def run(program, manager):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("bare", "openbox"):
-        print(__doc__)
-        return 2
-    try:
-        run(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("the company calendar is edited and saved in a real window")
-    return 0
+    return run_drive(__doc__, run, "the company calendar is edited and saved in a real window")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import Failure, Session, check, wait_for  # noqa: E402
+from xsession import Session, check, run_drive, wait_for  # noqa: E402
 
 
 class DateTable:
@@ -181,16 +181,7 @@ def run(program, manager, model):
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in ("bare", "openbox") or sys.argv[3] not in ("sql", "standard"):
-        print(__doc__)
-        return 2
-    try:
-        run(sys.argv[1], sys.argv[2], sys.argv[3])
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("dates are edited in a table in a real window")
-    return 0
+    return run_drive(__doc__, run, "dates are edited in a table in a real window", choices=(("bare", "openbox"), ("sql", "standard")))
 
 
 if __name__ == "__main__":

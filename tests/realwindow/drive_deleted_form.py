@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import Failure, Session, check, wait_for  # noqa: E402
+from xsession import Session, check, run_drive, wait_for  # noqa: E402
 
 
 def rect(session, name):
@@ -58,16 +58,7 @@ def run(program, manager):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("bare", "openbox"):
-        print(__doc__)
-        return 2
-    try:
-        run(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("a slot deletes the form in a real window and the program lives on")
-    return 0
+    return run_drive(__doc__, run, "a slot deletes the form in a real window and the program lives on")
 
 
 if __name__ == "__main__":

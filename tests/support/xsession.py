@@ -4,6 +4,7 @@ openbox as the window manager where stacking or activation matters."""
 
 import os
 import subprocess
+import sys
 import time
 
 from PIL import Image
@@ -12,6 +13,22 @@ from Xlib import X, display as xdisplay, protocol
 
 class Failure(Exception):
     pass
+
+
+def run_drive(usage, run, works, choices=(("bare", "openbox"),)):
+    """The command line of a drive: the program, then one word of each set of choices, given
+    to run; prints what works, or the failure. Returns the process's exit code."""
+    words = sys.argv[2:]
+    if len(sys.argv) < 2 or len(words) != len(choices) or any(w not in c for w, c in zip(words, choices)):
+        print(usage)
+        return 2
+    try:
+        run(sys.argv[1], *words)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print(works)
+    return 0
 
 
 def check(condition, message):
