@@ -3,7 +3,6 @@
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -67,13 +66,3 @@ void SetAndReadFieldTexts(benchmark::State &state)
 BENCHMARK(SetAndReadFieldTexts);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QTest>
@@ -114,13 +113,3 @@ void RepaintQCalendarWidget(benchmark::State &state)
 BENCHMARK(RepaintQCalendarWidget);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
