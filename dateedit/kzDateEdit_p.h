@@ -115,6 +115,7 @@ public:
     // The properties the first parent leaves as they are, at their defaults.
     bool FGannen = false;
     bool FAutoSelect = true;
+    bool FAutoAdvance = false;
     TkzUpDownKeys FUpDownKeys = udkNone;
 
     TkzShownParts Shown;
@@ -237,6 +238,14 @@ public:
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
     bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
     bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
+
+    // --- Typing through the inputs (kzDateEditAdvance.cpp), with AutoAdvance. Each takes
+    // the key in a numeric field and says whether it did.
+    bool AdvanceOnDigit(QLineEdit *Field, QKeyEvent *Key, QChar Digit);
+    bool AdvanceOnSeparator(QLineEdit *Field, QChar Typed);
+    bool BackOnBackspace(QLineEdit *Field, QChar Typed);
+    void FocusNeighbour(QLineEdit *From, int Direction);
+    QPointer<QLineEdit> AdvancedTo; // the field a digit's filling moved to, until it takes a key
     bool PassKeyToInput(QKeyEvent *Event);
 
     // --- Accessibility (kzDateEditAccessible.cpp).

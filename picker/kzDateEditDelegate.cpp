@@ -136,6 +136,8 @@ public:
     bool editGengo = true;
     bool editAmpm = false;
     bool canEmpty = true;
+    bool autoAdvance = false;
+    TkzUpDownKeys upDownKeys = udkNone;
     DateRange range;
     QString displayFormat;
 
@@ -342,6 +344,30 @@ void TkzDateEditDelegate::setCanEmpty(bool on)
     d->canEmpty = on;
 }
 
+bool TkzDateEditDelegate::autoAdvance() const
+{
+    return d->autoAdvance;
+}
+
+void TkzDateEditDelegate::setAutoAdvance(bool on)
+{
+    d->autoAdvance = on;
+}
+
+TkzUpDownKeys TkzDateEditDelegate::upDownKeys() const
+{
+    return d->upDownKeys;
+}
+
+void TkzDateEditDelegate::setUpDownKeys(TkzUpDownKeys keys)
+{
+    if (keys > udkMove) {
+        qWarning("TkzDateEditDelegate::setUpDownKeys: %d is no TkzUpDownKeys", int(keys));
+        return;
+    }
+    d->upDownKeys = keys;
+}
+
 QDate TkzDateEditDelegate::minimumDate() const
 {
     return d->range.minimum();
@@ -398,6 +424,8 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setGannen(d->gannen);
     editor->setEditAmpm(d->editAmpm);
     editor->setCanEmpty(d->canEmpty);
+    editor->setAutoAdvance(d->autoAdvance);
+    editor->setUpDownKeys(d->upDownKeys);
     editor->setDateRange(d->range.minimum(), d->range.maximum());
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays
