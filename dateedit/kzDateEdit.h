@@ -139,6 +139,9 @@ public:
     void SetYeardigit(TkzYeardigitSet Value);
 
     // --- Behaviour (defaults: all on but ExitCheck; DialogCaption "日付時刻入力").
+    // Whatever they say, Ctrl+; in any input writes today's date into the date fields the
+    // layout shows, and Ctrl+: (Ctrl+Shift+;) the time now into its time fields, each as one
+    // edit (edited once); a read-only or disabled control refuses them.
     bool AutoSelect() const;
     void SetAutoSelect(bool Value);
     // Typing moves through the inputs; default off, and kept from before the first parent.

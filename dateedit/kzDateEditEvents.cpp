@@ -156,6 +156,8 @@ bool TkzDateEditPrivate::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         if (key == 0)
             return true;
     }
+    if (ClockKey(Event))
+        return true;
     auto *numericField = qobject_cast<QLineEdit *>(Field);
     if (numericField && takeNumericInput(numericField, Event))
         return true;

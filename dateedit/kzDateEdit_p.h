@@ -171,6 +171,11 @@ public:
     bool TakesGannen(const QLineEdit *Field) const;
     // A whole date and time pasted or dropped into a numeric field.
     bool SpreadDateTime(QStringView Text);
+    // Writes the parts into the inputs the layout shows, as one edit: edited once.
+    void WriteShownInputs(const TkzFieldTexts &Shown);
+    // Ctrl+; writes today's date, Ctrl+: the time now (kzDateEditClockKeys.cpp); true when
+    // the key is one of them, taken or refused.
+    bool ClockKey(const QKeyEvent *Event);
     // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
     // the focused one; true when the control took them.
     bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
