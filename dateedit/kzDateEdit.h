@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -430,6 +431,10 @@ protected:
 
     // MinDate or MaxDate changed.
     virtual void DateRangeChanged();
+
+    // A day that the input check refuses as closed (derClosedDay), with the name its message
+    // gives it (empty for none); none for a day it takes. The date edit refuses no day.
+    virtual std::optional<QString> ClosedDayName(QDate Date) const;
 
 private:
     Q_DECLARE_PRIVATE_D(d, TkzDateEdit)

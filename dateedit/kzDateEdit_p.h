@@ -146,12 +146,17 @@ public:
     TkzConversionSettings ConversionSettings() const;
     TkzFieldInput FieldInput() const;
     // What the fields form, as the input check reads them.
-    TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
+    // A day the control refuses as closed is an error of its own.
+    TkzFieldReading ReadFields() const;
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields
     // write dates.
     QString DateRangeMessage() const;
+    // A date as the check's messages write it: 令和6年5月3日 with Gengo, 2024年5月3日 without.
+    QString WrittenDate(const QDate &Date) const;
+    // What the check says of a closed day it refuses.
+    QString ClosedDayMessage(const QDate &Date) const;
     // The value shown in the fields; each part that its conversion refuses stops silently.
     void DisplayDateTime();
     void DisplayDatePart();

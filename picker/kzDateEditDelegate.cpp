@@ -138,6 +138,8 @@ public:
     bool canEmpty = true;
     bool autoAdvance = false;
     TkzUpDownKeys upDownKeys = udkNone;
+    bool allowClosedDays = true;
+    std::optional<BusinessCalendar> businessCalendar;
     DateRange range;
     QString displayFormat;
 
@@ -368,6 +370,31 @@ void TkzDateEditDelegate::setUpDownKeys(TkzUpDownKeys keys)
     d->upDownKeys = keys;
 }
 
+bool TkzDateEditDelegate::allowClosedDays() const
+{
+    return d->allowClosedDays;
+}
+
+void TkzDateEditDelegate::setAllowClosedDays(bool on)
+{
+    d->allowClosedDays = on;
+}
+
+void TkzDateEditDelegate::setBusinessCalendar(const BusinessCalendar &calendar)
+{
+    d->businessCalendar = calendar;
+}
+
+void TkzDateEditDelegate::clearBusinessCalendar()
+{
+    d->businessCalendar.reset();
+}
+
+std::optional<BusinessCalendar> TkzDateEditDelegate::businessCalendar() const
+{
+    return d->businessCalendar;
+}
+
 QDate TkzDateEditDelegate::minimumDate() const
 {
     return d->range.minimum();
@@ -426,6 +453,9 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setCanEmpty(d->canEmpty);
     editor->setAutoAdvance(d->autoAdvance);
     editor->setUpDownKeys(d->upDownKeys);
+    editor->setAllowClosedDays(d->allowClosedDays);
+    if (d->businessCalendar)
+        editor->setBusinessCalendar(*d->businessCalendar);
     editor->setDateRange(d->range.minimum(), d->range.maximum());
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
@@ -7,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <optional>
 
 namespace kz {
 
@@ -41,6 +43,7 @@ class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
     Q_PROPERTY(bool CanEmpty READ canEmpty WRITE setCanEmpty)
     Q_PROPERTY(bool AutoAdvance READ autoAdvance WRITE setAutoAdvance)
     Q_PROPERTY(kz::TkzUpDownKeys UpDownKeys READ upDownKeys WRITE setUpDownKeys)
+    Q_PROPERTY(bool AllowClosedDays READ allowClosedDays WRITE setAllowClosedDays)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
@@ -71,6 +74,14 @@ public:
     void setAutoAdvance(bool on);
     TkzUpDownKeys upDownKeys() const;
     void setUpDownKeys(TkzUpDownKeys keys);
+    // The editor's company calendar and whether it takes the days it closes, as the picker's:
+    // allowed by default; refused, with a calendar set, its pop-up chooses no closed day and
+    // an entry of one writes nothing.
+    bool allowClosedDays() const;
+    void setAllowClosedDays(bool on);
+    void setBusinessCalendar(const BusinessCalendar &calendar);
+    void clearBusinessCalendar();
+    std::optional<BusinessCalendar> businessCalendar() const;
 
     // The editor's date range, with the date edit's rules and defaults (1873-01-01 and
     // 9999-12-31): a minimum above the maximum moves the maximum, and the reverse; an invalid

@@ -480,3 +480,40 @@ TEST_F(DelegateItemModelTest, TheEditorTypesThroughItsFieldsAndStepsWithTheDeleg
     delegate.setUpDownKeys(static_cast<TkzUpDownKeys>(7));
     EXPECT_EQ(delegate.upDownKeys(), udkNone);
 }
+
+// With the delegate's calendar and closed days refused, Enter on a typed closed day shows
+// why and writes nothing; allowed, it is written.
+TEST_F(DelegateItemModelTest, TheEditorRefusesClosedDaysAsTheDelegateSays)
+{
+    BusinessCalendar calendar;
+    calendar.addYearlyClosedDays(12, 29, 1, 3, QStringLiteral("年末年始休業"));
+    delegate.setBusinessCalendar(calendar);
+    delegate.setGengo(false);
+    EXPECT_TRUE(delegate.allowClosedDays());
+    EXPECT_EQ(delegate.businessCalendar(), calendar);
+    for (const bool allow : {false, true}) {
+        delegate.setAllowClosedDays(allow);
+        const QVariant before = cell(0, 0);
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->AllowClosedDays(), allow);
+        EXPECT_EQ(picker->businessCalendar(), calendar);
+        messages.clear();
+        type(picker->YearEdit(), QStringLiteral("2025"));
+        type(picker->MonthEdit(), QStringLiteral("1"));
+        type(picker->DayEdit(), QStringLiteral("2"));
+        press(Qt::Key_Return);
+        if (allow) {
+            EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 2)));
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(cell(0, 0), before);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], QStringLiteral("日付時刻入力: 2025年1月2日（年末年始休業）は休業日です．　　"));
+            EXPECT_NE(editor(), nullptr);
+            press(Qt::Key_Escape);
+        }
+    }
+    delegate.clearBusinessCalendar();
+    EXPECT_FALSE(delegate.businessCalendar());
+}
