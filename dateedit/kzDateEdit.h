@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -65,6 +66,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE setSpaceWidth)
     Q_PROPERTY(kz::TkzYeardigitSet Yeardigit READ Yeardigit WRITE setYeardigit)
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    Q_PROPERTY(bool AutoAdvance READ AutoAdvance WRITE setAutoAdvance)
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE setCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
     Q_PROPERTY(bool Gannen READ Gannen WRITE setGannen)
@@ -138,8 +140,19 @@ public:
     void SetYeardigit(TkzYeardigitSet Value);
 
     // --- Behaviour (defaults: all on but ExitCheck; DialogCaption "日付時刻入力").
+    // Whatever they say, Ctrl+; in any input writes today's date into the date fields the
+    // layout shows, and Ctrl+: (Ctrl+Shift+;) the time now into its time fields, each as one
+    // edit (edited once); a read-only or disabled control refuses them.
     bool AutoSelect() const;
     void SetAutoSelect(bool Value);
+    // Typing moves through the inputs; default off, and kept from before the first parent.
+    // A digit that fills a numeric field (its maximum length, or a value no further digit
+    // can extend: a month 2-9, a day 4-9, an hour 3-9, or 2-9 beside the AM/PM box, a minute
+    // or second 6-9) moves the focus to the next input, its text selected; so does a
+    // separator ("/", "-", ".", "年", "月", their full-width forms, a space). Backspace in an
+    // empty numeric field moves to the input before.
+    bool AutoAdvance() const;
+    void SetAutoAdvance(bool Value);
     bool CanEmpty() const;
     void SetCanEmpty(bool Value);
     // The year is shown as an era year; also refuses years from 2088 on. Writing it runs
@@ -326,6 +339,7 @@ public:
     void setSpaceWidth(int Value);
     void setYeardigit(TkzYeardigitSet Value);
     void setAutoSelect(bool Value);
+    void setAutoAdvance(bool Value);
     void setCanEmpty(bool Value);
     void setGengo(bool Value);
     void setGannen(bool Value);
@@ -417,6 +431,10 @@ protected:
 
     // MinDate or MaxDate changed.
     virtual void DateRangeChanged();
+
+    // A day that the input check refuses as closed (derClosedDay), with the name its message
+    // gives it (empty for none); none for a day it takes. The date edit refuses no day.
+    virtual std::optional<QString> ClosedDayName(QDate Date) const;
 
 private:
     Q_DECLARE_PRIVATE_D(d, TkzDateEdit)

@@ -6,6 +6,7 @@
 #include <kzDateEdit/platform/kzAbort.h>
 #include <kzDateEdit/platform/kzApplication.h>
 #include <kzDateEdit/calendar/kzException.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
 
 #include <QScopedValueRollback>
 
@@ -17,8 +18,9 @@ namespace {
 
 // What the check says of the problem it found: a message of its own for each problem, in
 // the order of TkzFieldProblem, and the range's limits for a date outside it.
-QString messageOf(TkzFieldProblem problem, const TkzDateEditPrivate &d)
+QString messageOf(const TkzFieldReading &reading, const TkzDateEditPrivate &d)
 {
+    const TkzFieldProblem problem = reading.problem;
     using Message = QString (*)();
     static constexpr Message fixed[] = {nullptr,
                                         messages::allEmpty,
@@ -32,6 +34,8 @@ QString messageOf(TkzFieldProblem problem, const TkzDateEditPrivate &d)
     static_assert(std::size(fixed) == static_cast<std::size_t>(TkzFieldProblem::OutOfRange));
     if (problem == TkzFieldProblem::OutOfRange)
         return d.DateRangeMessage();
+    if (problem == TkzFieldProblem::ClosedDay)
+        return d.ClosedDayMessage(ToQDate(reading.value));
     const Message message = fixed[static_cast<std::size_t>(problem)];
     return message ? message() : QString();
 }
@@ -42,6 +46,29 @@ TkzConversionSettings TkzDateEditPrivate::ConversionSettings() const
 {
     return {ArrangedStyle, FEditGengo, FEditAmpm, FGengo, FGannen, FYeardigit, FCanEmpty, Range, Shown.texts[fiYear],
             QDate()};
+}
+
+// A whole day that the control refuses as closed; a layout without a day has no day to refuse.
+TkzFieldReading TkzDateEditPrivate::ReadFields() const
+{
+    TkzFieldReading reading = readFields(FieldInput(), ConversionSettings());
+    if (reading.kind == TkzFieldReading::Value && Fields[fiDay].IsShown() && q->ClosedDayName(ToQDate(reading.value))) {
+        reading.kind = TkzFieldReading::Error;
+        reading.errors = derClosedDay;
+        reading.problem = TkzFieldProblem::ClosedDay;
+        reading.fault = fiDay;
+    }
+    return reading;
+}
+
+QString TkzDateEditPrivate::ClosedDayMessage(const QDate &Date) const
+{
+    return messages::closedDay(WrittenDate(Date), q->ClosedDayName(Date).value_or(QString()));
+}
+
+std::optional<QString> TkzDateEdit::ClosedDayName(QDate) const
+{
+    return std::nullopt;
 }
 
 TkzFieldInput TkzDateEditPrivate::FieldInput() const
@@ -72,7 +99,7 @@ bool TkzDateEditPrivate::CheckDateTime()
         return false;
     case TkzFieldReading::Error:
         FErrorKinds = reading.errors;
-        InputError(messageOf(reading.problem, *this), reading.fault ? &(*this)[*reading.fault] : nullptr);
+        InputError(messageOf(reading, *this), reading.fault ? &(*this)[*reading.fault] : nullptr);
         [[fallthrough]];
     case TkzFieldReading::Nothing:
         return true;

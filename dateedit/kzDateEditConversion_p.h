@@ -66,6 +66,7 @@ enum class TkzFieldProblem : quint8 {
     BeforeBaseDate,
     EraLimit,
     OutOfRange,
+    ClosedDay, // found by the control's check, which knows the closed days
 };
 
 // What the fields form.

@@ -156,6 +156,8 @@ bool TkzDateEditPrivate::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         if (key == 0)
             return true;
     }
+    if (ClockKey(Event))
+        return true;
     auto *numericField = qobject_cast<QLineEdit *>(Field);
     if (numericField && takeNumericInput(numericField, Event))
         return true;
@@ -164,7 +166,18 @@ bool TkzDateEditPrivate::FieldKeyEvent(QObject *Field, QKeyEvent *Event)
         return false; // Tab and Shift+Tab move along the window's focus chain
     // A numeric field takes a full-width digit as its ASCII digit; the key filter sees that.
     QChar character = numericField ? asciiDigit(typed) : typed;
+    const QPointer<TkzDateEdit> alive(q);
     q->FieldKeyPress(Field, character);
+    if (!alive)
+        return true;
+    if (numericField && FAutoAdvance) {
+        if (character.isNull())
+            AdvanceOnSeparator(numericField, typed);
+        else if (isNumeric(character) || character == gannen)
+            return AdvanceOnDigit(numericField, Event, character);
+        else if (BackOnBackspace(numericField, character))
+            return true;
+    }
     if (character.isNull())
         return true;
     if (QStringView(&character, 1) != Event->text()) {

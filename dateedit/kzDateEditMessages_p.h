@@ -21,6 +21,11 @@ inline QString betweenDates(const QString &min, const QString &max)
 }
 inline QString notBefore(const QString &min) { return QStringLiteral("%1以降の日付を入力してください．　　").arg(min); }
 inline QString notAfter(const QString &max) { return QStringLiteral("%1以前の日付を入力してください．　　").arg(max); }
+// The date, then the calendar's name of the day in full-width parentheses when it has one.
+inline QString closedDay(const QString &date, const QString &name)
+{
+    return QStringLiteral("%1は休業日です．　　").arg(name.isEmpty() ? date : date + u'（' + name + u'）');
+}
 inline QString invalidValueWritten() { return QStringLiteral("正しくない日付時刻型の値がセットされました．　　"); }
 
 } // namespace kz::messages

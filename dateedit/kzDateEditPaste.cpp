@@ -51,10 +51,16 @@ bool TkzDateEditPrivate::SpreadDateTime(QStringView Text)
             return false;
     }
 
+    WriteShownInputs(shown);
+    return true;
+}
+
+void TkzDateEditPrivate::WriteShownInputs(const TkzFieldTexts &shown)
+{
     const QPointer<TkzDateEdit> alive(q); // each input's OnChange may delete the control
     for (TkzDateEditField &input : Fields) {
         if (!alive)
-            return true;
+            return;
         if (!input.IsShown())
             continue;
         const std::optional<int> &index = input.Id() == fiGengo ? shown.eraIndex : shown.ampmIndex;
@@ -67,7 +73,6 @@ bool TkzDateEditPrivate::SpreadDateTime(QStringView Text)
     }
     if (alive)
         emit q->edited();
-    return true;
 }
 
 } // namespace kz

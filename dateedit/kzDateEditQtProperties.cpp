@@ -18,6 +18,7 @@ void TkzDateEdit::setLabelSecond(const QString &Value) { SetLabelSecond(Value); 
 void TkzDateEdit::setSpaceWidth(int Value) { SetSpaceWidth(Value); }
 void TkzDateEdit::setYeardigit(TkzYeardigitSet Value) { SetYeardigit(Value); }
 void TkzDateEdit::setAutoSelect(bool Value) { SetAutoSelect(Value); }
+void TkzDateEdit::setAutoAdvance(bool Value) { SetAutoAdvance(Value); }
 void TkzDateEdit::setCanEmpty(bool Value) { SetCanEmpty(Value); }
 void TkzDateEdit::setGannen(bool Value) { SetGannen(Value); }
 QColor TkzDateEdit::disableColor() const { return ToQColor(DisableColor()); }

@@ -16,13 +16,16 @@ bool TkzDateEditPrivate::InDateRange(TDateTime Value) const
 
 // With Gengo the limits are era dates, "令和6年1月1日" (元年 with Gannen), else "2024年1月1日".
 // A limit at its default is left out.
+QString TkzDateEditPrivate::WrittenDate(const QDate &Date) const
+{
+    const auto date = static_cast<TDateTime>(DayNumberOf(Date));
+    const QString year = FGengo ? EraYearText(date, FGannen) : FormatDateTime(QStringLiteral("yyyy年"), date);
+    return year + FormatDateTime(QStringLiteral("m月d日"), date);
+}
+
 QString TkzDateEditPrivate::DateRangeMessage() const
 {
-    const auto written = [this](const QDate &limit) {
-        const auto date = static_cast<TDateTime>(DayNumberOf(limit));
-        const QString year = FGengo ? EraYearText(date, FGannen) : FormatDateTime(QStringLiteral("yyyy年"), date);
-        return year + FormatDateTime(QStringLiteral("m月d日"), date);
-    };
+    const auto written = [this](const QDate &limit) { return WrittenDate(limit); };
     if (!Range.hasMaximum())
         return messages::notBefore(written(Range.minimum()));
     if (!Range.hasMinimum())

@@ -72,6 +72,7 @@ enum TkzDateEditError : quint32 {
     derSetTimeError = 1 << 14, // declared, raised nowhere
     derChangeGengo = 1 << 15,
     derOutOfRange = 1 << 16, // a date outside MinDate ... MaxDate
+    derClosedDay = 1 << 17,  // a day the business calendar closes, where a picker refuses them
 };
 Q_DECLARE_FLAGS(TkzDateEditErrors, TkzDateEditError)
 Q_FLAG_NS(TkzDateEditErrors)

@@ -115,6 +115,7 @@ public:
     // The properties the first parent leaves as they are, at their defaults.
     bool FGannen = false;
     bool FAutoSelect = true;
+    bool FAutoAdvance = false;
     TkzUpDownKeys FUpDownKeys = udkNone;
 
     TkzShownParts Shown;
@@ -145,12 +146,17 @@ public:
     TkzConversionSettings ConversionSettings() const;
     TkzFieldInput FieldInput() const;
     // What the fields form, as the input check reads them.
-    TkzFieldReading ReadFields() const { return readFields(FieldInput(), ConversionSettings()); }
+    // A day the control refuses as closed is an error of its own.
+    TkzFieldReading ReadFields() const;
     // The date of the value lies in MinDate ... MaxDate.
     bool InDateRange(TDateTime Value) const;
     // What the check says of a date outside the range, the limits written as the fields
     // write dates.
     QString DateRangeMessage() const;
+    // A date as the check's messages write it: 令和6年5月3日 with Gengo, 2024年5月3日 without.
+    QString WrittenDate(const QDate &Date) const;
+    // What the check says of a closed day it refuses.
+    QString ClosedDayMessage(const QDate &Date) const;
     // The value shown in the fields; each part that its conversion refuses stops silently.
     void DisplayDateTime();
     void DisplayDatePart();
@@ -170,6 +176,11 @@ public:
     bool TakesGannen(const QLineEdit *Field) const;
     // A whole date and time pasted or dropped into a numeric field.
     bool SpreadDateTime(QStringView Text);
+    // Writes the parts into the inputs the layout shows, as one edit: edited once.
+    void WriteShownInputs(const TkzFieldTexts &Shown);
+    // Ctrl+; writes today's date, Ctrl+: the time now (kzDateEditClockKeys.cpp); true when
+    // the key is one of them, taken or refused.
+    bool ClockKey(const QKeyEvent *Event);
     // ↑, ↓, Page Up and Page Down in a numeric field as UpDownKeys asks, and the wheel over
     // the focused one; true when the control took them.
     bool UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState Shift);
@@ -237,6 +248,14 @@ public:
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);
     bool TypeDigitIntoYear(QObject *Field, QKeyEvent *Event);
     bool InputKeyEvent(QObject *Input, QKeyEvent *Event);
+
+    // --- Typing through the inputs (kzDateEditAdvance.cpp), with AutoAdvance. Each takes
+    // the key in a numeric field and says whether it did.
+    bool AdvanceOnDigit(QLineEdit *Field, QKeyEvent *Key, QChar Digit);
+    bool AdvanceOnSeparator(QLineEdit *Field, QChar Typed);
+    bool BackOnBackspace(QLineEdit *Field, QChar Typed);
+    void FocusNeighbour(QLineEdit *From, int Direction);
+    QPointer<QLineEdit> AdvancedTo; // the field a digit's filling moved to, until it takes a key
     bool PassKeyToInput(QKeyEvent *Event);
 
     // --- Accessibility (kzDateEditAccessible.cpp).

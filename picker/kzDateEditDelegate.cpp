@@ -136,6 +136,10 @@ public:
     bool editGengo = true;
     bool editAmpm = false;
     bool canEmpty = true;
+    bool autoAdvance = false;
+    TkzUpDownKeys upDownKeys = udkNone;
+    bool allowClosedDays = true;
+    std::optional<BusinessCalendar> businessCalendar;
     DateRange range;
     QString displayFormat;
 
@@ -342,6 +346,55 @@ void TkzDateEditDelegate::setCanEmpty(bool on)
     d->canEmpty = on;
 }
 
+bool TkzDateEditDelegate::autoAdvance() const
+{
+    return d->autoAdvance;
+}
+
+void TkzDateEditDelegate::setAutoAdvance(bool on)
+{
+    d->autoAdvance = on;
+}
+
+TkzUpDownKeys TkzDateEditDelegate::upDownKeys() const
+{
+    return d->upDownKeys;
+}
+
+void TkzDateEditDelegate::setUpDownKeys(TkzUpDownKeys keys)
+{
+    if (keys > udkMove) {
+        qWarning("TkzDateEditDelegate::setUpDownKeys: %d is no TkzUpDownKeys", int(keys));
+        return;
+    }
+    d->upDownKeys = keys;
+}
+
+bool TkzDateEditDelegate::allowClosedDays() const
+{
+    return d->allowClosedDays;
+}
+
+void TkzDateEditDelegate::setAllowClosedDays(bool on)
+{
+    d->allowClosedDays = on;
+}
+
+void TkzDateEditDelegate::setBusinessCalendar(const BusinessCalendar &calendar)
+{
+    d->businessCalendar = calendar;
+}
+
+void TkzDateEditDelegate::clearBusinessCalendar()
+{
+    d->businessCalendar.reset();
+}
+
+std::optional<BusinessCalendar> TkzDateEditDelegate::businessCalendar() const
+{
+    return d->businessCalendar;
+}
+
 QDate TkzDateEditDelegate::minimumDate() const
 {
     return d->range.minimum();
@@ -398,6 +451,11 @@ QWidget *TkzDateEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     editor->setGannen(d->gannen);
     editor->setEditAmpm(d->editAmpm);
     editor->setCanEmpty(d->canEmpty);
+    editor->setAutoAdvance(d->autoAdvance);
+    editor->setUpDownKeys(d->upDownKeys);
+    editor->setAllowClosedDays(d->allowClosedDays);
+    if (d->businessCalendar)
+        editor->setBusinessCalendar(*d->businessCalendar);
     editor->setDateRange(d->range.minimum(), d->range.maximum());
     editor->setEnterNext(false);  // Enter ends the editing
     editor->setExitCheck(true);   // leaving the cell with an entry in error shows why and stays

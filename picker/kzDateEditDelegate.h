@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
@@ -7,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <optional>
 
 namespace kz {
 
@@ -39,6 +41,9 @@ class KZPICKER_EXPORT TkzDateEditDelegate : public QStyledItemDelegate
     Q_PROPERTY(bool EditGengo READ editGengo WRITE setEditGengo)
     Q_PROPERTY(bool EditAmpm READ editAmpm WRITE setEditAmpm)
     Q_PROPERTY(bool CanEmpty READ canEmpty WRITE setCanEmpty)
+    Q_PROPERTY(bool AutoAdvance READ autoAdvance WRITE setAutoAdvance)
+    Q_PROPERTY(kz::TkzUpDownKeys UpDownKeys READ upDownKeys WRITE setUpDownKeys)
+    Q_PROPERTY(bool AllowClosedDays READ allowClosedDays WRITE setAllowClosedDays)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
@@ -62,6 +67,21 @@ public:
     void setEditAmpm(bool on);
     bool canEmpty() const;
     void setCanEmpty(bool on);
+    // The editor's typing through its fields and its ↑ and ↓, as the date edit's; off and
+    // udkNone by default, so that ↑ and ↓ go to the view. A number outside TkzUpDownKeys is
+    // refused with a warning.
+    bool autoAdvance() const;
+    void setAutoAdvance(bool on);
+    TkzUpDownKeys upDownKeys() const;
+    void setUpDownKeys(TkzUpDownKeys keys);
+    // The editor's company calendar and whether it takes the days it closes, as the picker's:
+    // allowed by default; refused, with a calendar set, its pop-up chooses no closed day and
+    // an entry of one writes nothing.
+    bool allowClosedDays() const;
+    void setAllowClosedDays(bool on);
+    void setBusinessCalendar(const BusinessCalendar &calendar);
+    void clearBusinessCalendar();
+    std::optional<BusinessCalendar> businessCalendar() const;
 
     // The editor's date range, with the date edit's rules and defaults (1873-01-01 and
     // 9999-12-31): a minimum above the maximum moves the maximum, and the reverse; an invalid

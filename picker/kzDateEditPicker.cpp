@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace kz {
@@ -256,6 +257,11 @@ void TkzDateEditPicker::DropDownCalendar()
     // message stands over the form and no pop-up opens. A value it commits is signalled,
     // and a slot may delete the picker.
     const QPointer<TkzDateEditPicker> alive(this);
+    d->FOpening = true;
+    const auto opened = qScopeGuard([&] {
+        if (alive)
+            d->FOpening = false;
+    });
     const TDateTime value = DateTime();
     if (!alive)
         return;
@@ -400,6 +406,14 @@ void TkzDateEditPicker::clearBusinessCalendar()
 std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
 
 bool TkzDateEditPicker::AllowClosedDays() const { return d->FAllowClosedDays; }
+
+std::optional<QString> TkzDateEditPicker::ClosedDayName(QDate Date) const
+{
+    if (d->FOpening || d->FAllowClosedDays || !d->FBusinessCalendar || d->FBusinessCalendar->isBusinessDay(Date))
+        return std::nullopt;
+    return d->FBusinessCalendar->closedDayName(Date);
+}
+
 void TkzDateEditPicker::SetAllowClosedDays(bool Value)
 {
     d->FAllowClosedDays = Value;

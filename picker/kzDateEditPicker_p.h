@@ -23,6 +23,9 @@ public:
     TColor FClosedDayColor = clRed;
     std::optional<BusinessCalendar> FBusinessCalendar;
     bool FAllowClosedDays = true;
+    // The check before the pop-up opens takes a closed day, so that the pop-up opens on it to
+    // choose another.
+    bool FOpening = false;
     QMap<QDate, QTextCharFormat> FDateTextFormats;
     qreal FFollowedPointSize = 0; // the size the picker last gave its font, 0 before
 };

@@ -39,6 +39,7 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"SpaceWidth", 12},
         {"Yeardigit", QVariant::fromValue(yddigit2)},
         {"AutoSelect", false},
+        {"AutoAdvance", true},
         {"CanEmpty", false},
         {"Gengo", false},
         {"DisableColor", QColor(0x20, 0x40, 0x60)},

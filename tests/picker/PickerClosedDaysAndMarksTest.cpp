@@ -5,7 +5,9 @@
 #include "kzLookTest.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -253,4 +255,83 @@ TEST_P(PickerDateTextFormatLookTest, MarksAreDrawnOverTheHolidayColours)
     for (const int day : {15, 16})
         EXPECT_NE(after.copy(inside(day)), before.copy(inside(day))) << day;
     EXPECT_EQ(after.copy(inside(14)), before.copy(inside(14)));
+}
+
+// A closed day typed is refused by the check with its name, where the pop-up refuses it too;
+// allowed, without a calendar, or in a layout without a day, it is taken.
+TEST_F(PickerClosedDaysTest, TheCheckRefusesATypedClosedDay)
+{
+    struct Row
+    {
+        const char *name;
+        TkzDateEditStyle style;
+        bool gengo, allow, calendar;
+        const char16_t *era, *year, *month, *day;
+        QString message; // empty: taken
+    };
+    const Row rows[] = {
+        {"a named closed day, in the era", desYearMonthDay, true, false, true, u"令和", u"7", u"1", u"2",
+         QStringLiteral("令和7年1月2日（年末年始休業）は休業日です．　　")},
+        {"a Saturday has no name", desYearMonthDay, false, false, true, u"西暦", u"2025", u"1", u"4",
+         QStringLiteral("2025年1月4日は休業日です．　　")},
+        {"a national holiday is named", desYearMonthDayHM, false, false, true, u"西暦", u"2025", u"2", u"11",
+         QStringLiteral("2025年2月11日（建国記念の日）は休業日です．　　")},
+        {"year 1 as the range messages write it, without Gannen", desYearMonthDay, true, false, true, u"令和", u"1", u"12", u"29",
+         QStringLiteral("令和1年12月29日（年末年始休業）は休業日です．　　")},
+        {"a working day", desYearMonthDay, false, false, true, u"西暦", u"2025", u"1", u"6", QString()},
+        {"closed days allowed", desYearMonthDay, false, true, true, u"西暦", u"2025", u"1", u"2", QString()},
+        {"no calendar", desYearMonthDay, false, false, false, u"西暦", u"2025", u"1", u"2", QString()},
+        {"a year and month layout has no day to refuse", desYearMonth, false, false, true, u"西暦", u"2025", u"1",
+         nullptr, QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        picker->SetEditStyle(row.style);
+        picker->setGengo(row.gengo);
+        picker->setAllowClosedDays(row.allow);
+        if (row.calendar)
+            picker->setBusinessCalendar(companyCalendar());
+        else
+            picker->clearBusinessCalendar();
+        picker->GengoCombo()->setCurrentIndex(picker->GengoCombo()->findText(QString::fromUtf16(row.era)));
+        picker->YearEdit()->setText(QString::fromUtf16(row.year));
+        picker->MonthEdit()->setText(QString::fromUtf16(row.month));
+        if (row.day)
+            picker->DayEdit()->setText(QString::fromUtf16(row.day));
+        if (row.style == desYearMonthDayHM) {
+            picker->HourEdit()->setText(QStringLiteral("9"));
+            picker->MinuteEdit()->setText(QStringLiteral("0"));
+        }
+        messages.clear();
+        if (row.message.isEmpty()) {
+            EXPECT_EQ(picker->validate(), TkzDateEditErrors());
+            EXPECT_NO_THROW(picker->DateTime());
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        EXPECT_EQ(picker->validate(), TkzDateEditErrors(derClosedDay));
+        EXPECT_FALSE(picker->hasAcceptableInput());
+        picker->YearEdit()->setFocus();
+        EXPECT_THROW(picker->DateTime(), EAbort);
+        EXPECT_EQ(picker->ErrorKinds(), TkzDateEditErrors(derClosedDay));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], row.message);
+        EXPECT_EQ(QApplication::focusWidget(), picker->DayEdit());
+    }
+}
+
+// The pop-up still opens on a closed day the fields hold, to choose another; the check of a
+// read refuses it.
+TEST_F(PickerClosedDaysTest, ThePopupOpensOnATypedClosedDay)
+{
+    picker->SetGengo(false);
+    picker->YearEdit()->setText(QStringLiteral("2025"));
+    picker->MonthEdit()->setText(QStringLiteral("1"));
+    picker->DayEdit()->setText(QStringLiteral("2"));
+    press();
+    ASSERT_TRUE(popup() && popup()->isVisible());
+    EXPECT_TRUE(messages.empty());
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_THROW(picker->DateTime(), EAbort);
+    EXPECT_EQ(messages.size(), 1u);
 }

@@ -440,3 +440,80 @@ TEST_F(DelegateItemModelTest, ANullEditorOrModelIsLeftAlone)
 }
 
 } // namespace
+
+// AutoAdvance and UpDownKeys reach the editor: "20260503" typed from the year fills the
+// date, and ↓ steps the day instead of moving the view.
+TEST_F(DelegateItemModelTest, TheEditorTypesThroughItsFieldsAndStepsWithTheDelegatesKeys)
+{
+    struct Case
+    {
+        bool autoAdvance;
+        TkzUpDownKeys keys;
+        const char16_t *year, *month, *day;
+        bool editorStays;
+    };
+    const Case cases[] = {{true, udkStep, u"2026", u"05", u"2", true}, {false, udkNone, u"2026", u"", u"", false}};
+    for (const Case &c : cases) {
+        delegate.setGengo(false);
+        delegate.setAutoAdvance(c.autoAdvance);
+        delegate.setUpDownKeys(c.keys);
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->AutoAdvance(), c.autoAdvance);
+        EXPECT_EQ(picker->UpDownKeys(), c.keys);
+        picker->YearEdit()->setFocus();
+        picker->YearEdit()->selectAll();
+        picker->MonthEdit()->clear();
+        picker->DayEdit()->clear();
+        for (const char key : {'2', '0', '2', '6', '0', '5', '0', '3'}) // each to the focus
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(editor() != nullptr, c.editorStays) << c.autoAdvance;
+        if (c.editorStays) {
+            EXPECT_EQ(picker->YearEdit()->text(), QString::fromUtf16(c.year));
+            EXPECT_EQ(picker->MonthEdit()->text(), QString::fromUtf16(c.month));
+            EXPECT_EQ(picker->DayEdit()->text(), QString::fromUtf16(c.day));
+            press(Qt::Key_Escape);
+        }
+    }
+    delegate.setUpDownKeys(static_cast<TkzUpDownKeys>(7));
+    EXPECT_EQ(delegate.upDownKeys(), udkNone);
+}
+
+// With the delegate's calendar and closed days refused, Enter on a typed closed day shows
+// why and writes nothing; allowed, it is written.
+TEST_F(DelegateItemModelTest, TheEditorRefusesClosedDaysAsTheDelegateSays)
+{
+    BusinessCalendar calendar;
+    calendar.addYearlyClosedDays(12, 29, 1, 3, QStringLiteral("年末年始休業"));
+    delegate.setBusinessCalendar(calendar);
+    delegate.setGengo(false);
+    EXPECT_TRUE(delegate.allowClosedDays());
+    EXPECT_EQ(delegate.businessCalendar(), calendar);
+    for (const bool allow : {false, true}) {
+        delegate.setAllowClosedDays(allow);
+        const QVariant before = cell(0, 0);
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->AllowClosedDays(), allow);
+        EXPECT_EQ(picker->businessCalendar(), calendar);
+        messages.clear();
+        type(picker->YearEdit(), QStringLiteral("2025"));
+        type(picker->MonthEdit(), QStringLiteral("1"));
+        type(picker->DayEdit(), QStringLiteral("2"));
+        press(Qt::Key_Return);
+        if (allow) {
+            EXPECT_EQ(cell(0, 0), QVariant(QDate(2025, 1, 2)));
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(cell(0, 0), before);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], QStringLiteral("日付時刻入力: 2025年1月2日（年末年始休業）は休業日です．　　"));
+            EXPECT_NE(editor(), nullptr);
+            press(Qt::Key_Escape);
+        }
+    }
+    delegate.clearBusinessCalendar();
+    EXPECT_FALSE(delegate.businessCalendar());
+}

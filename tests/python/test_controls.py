@@ -171,7 +171,7 @@ def test_every_enumeration_property_reads_and_writes_through_qt(window, control)
     meta = made.metaObject()
     properties = [meta.property(i) for i in range(meta.propertyCount())
                   if meta.property(i).isEnumType() and meta.property(i).enumerator().scope() == "kz"]
-    expected = {"EditStyle"} if control is TkzDateEditDelegate else {"EditStyle", "Yeardigit", "UpDownKeys"}
+    expected = {"EditStyle", "UpDownKeys"} if control is TkzDateEditDelegate else {"EditStyle", "Yeardigit", "UpDownKeys"}
     assert {p.name() for p in properties} == expected
     for prop in properties:
         enumeration = getattr(kzdateedit, prop.enumerator().name())
