@@ -197,8 +197,7 @@ std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate first = d.Range.minimum(), last = d.Range.maximum();
-    const QDate bounded = std::clamp(*date, first, last);
+    const QDate bounded = d.Range.bounded(*date);
     return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
 }
 
