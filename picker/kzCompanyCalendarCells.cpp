@@ -1,14 +1,14 @@
 #include "kzCompanyCalendarEdit.h"
 
 #include "kzCompanyCalendarEdit_p.h"
+#include "kzCompanyCalendarYear_p.h"
+
+#include <kzDateEdit/calendar/kzDateRules.h>
+#include <kzDateEdit/calendar/kzFormatDateTime.h>
 
 namespace kz {
 
 namespace {
-
-const QString weekdayNames[7] = {QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"),
-                                 QStringLiteral("水曜日"), QStringLiteral("木曜日"), QStringLiteral("金曜日"),
-                                 QStringLiteral("土曜日")};
 
 // The Sunday that begins the week of a date.
 QDate sundayOf(QDate date)
@@ -39,11 +39,11 @@ int TkzCompanyCalendarEdit::TableRows() const
 QString TkzCompanyCalendarEdit::CellName(int ACol, int ARow) const
 {
     if (ARow == 0)
-        return weekdayNames[ACol];
+        return weekdayLetter(ACol) + QStringLiteral("曜日");
     const QDate day = d_func()->cellDate(ACol, ARow);
     if (!day.isValid())
         return {};
-    return QStringLiteral("%1年%2月%3日 %4").arg(day.year()).arg(day.month()).arg(day.day()).arg(weekdayNames[ACol]);
+    return FormatDateTime(QStringLiteral("yyyy年m月d日 aaaa"), static_cast<TDateTime>(DayNumberOf(day)));
 }
 
 QString TkzCompanyCalendarEdit::CellDescription(int ACol, int ARow) const
