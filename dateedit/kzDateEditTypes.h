@@ -73,6 +73,8 @@ enum TkzDateEditError : quint32 {
     derChangeGengo = 1 << 15,
     derOutOfRange = 1 << 16, // a date outside MinDate ... MaxDate
     derClosedDay = 1 << 17,  // a day the business calendar closes, where a picker refuses them
+    derPeriodOrder = 1 << 18, // a period's end before its start
+    derPeriodSpan = 1 << 19,  // a period longer than its longest span
 };
 Q_DECLARE_FLAGS(TkzDateEditErrors, TkzDateEditError)
 Q_FLAG_NS(TkzDateEditErrors)
