@@ -157,8 +157,9 @@ public:
     // A caption after the day's caption shows the weekday of the date the fields form,
     // "(土)", as the user types; empty while they form none (a field empty, 2月30日), and a
     // day outside MinDate ... MaxDate has its weekday too. Red on Sundays and holidays, blue
-    // on Saturdays, kept readable on the captions' background. Only in the layouts with a
-    // day; default off, and kept from before the first parent.
+    // on Saturdays, kept readable on the captions' background; a screen reader hears it in
+    // the control's description. Only in the layouts with a day; default off, and kept from
+    // before the first parent.
     bool ShowWeekday() const;
     void SetShowWeekday(bool Value);
     bool CanEmpty() const;
