@@ -147,7 +147,7 @@ using FormSeries = Series<FormFigures>;
 
 void printForms(const Options &options, std::map<std::pair<ControlKind, int>, FormSeries> &forms)
 {
-    std::printf("\nCreate + show + first paint, per control; memory less the backing store. Medians of %d "
+    std::printf("\nCreate + show + first paint, per control; teardown and memory less the backing store. Medians of %d "
                 "repetitions; x = ratio to QDateEdit.\n",
                 options.repetitions);
     for (int size : options.sizes) {

@@ -12,7 +12,7 @@ struct FormFigures
     double createMicroseconds = 0;   // constructing the controls on the hidden window
     double paintMicroseconds = 0;    // showing the window until its first paint is done
     double totalMicroseconds = 0;    // both
-    double teardownMicroseconds = 0; // deleting the window
+    double teardownMicroseconds = 0; // deleting the window, the freeing of its backing store left out
     double residentBytes = 0;        // after the first paint, the window's backing store left out
     double heapBytes = 0;            // likewise, of malloc's memory
 };
