@@ -2,6 +2,7 @@
 
 #include "ControlKinds.h"
 
+#include <QImage>
 #include <QSize>
 
 class QWidget;
@@ -24,6 +25,9 @@ QSize controlCell(ControlKind kind);
 QWidget *createForm(ControlKind kind, int count, QSize cell);
 // Shows the window and returns once its first paint is done.
 void showAndPaint(QWidget *window);
+// A second reference to the shown window's pixels: held over tearDown, they are freed after
+// it, and the teardown is timed without them, as the memory is.
+QImage sharedPixels(QWidget *window);
 // Deletes the window and whatever its deletion left for later.
 void tearDown(QWidget *window);
 
