@@ -8,7 +8,7 @@
 // Run in the Release build: cmake --preset release && cmake --build --preset release, then
 // build-release/bench/kzform_bench (--repetitions 2 --sizes 1,100,300 for a quick run).
 // --profile KIND runs one form of the first size, after a warm-up, inside profiledForm, and
-// tears it down inside profiledTeardown:
+// tears it down inside profiledTeardown, its pixels freed after it as in the figures:
 //   valgrind --tool=callgrind --toggle-collect='*profiledForm*' build-release/bench/kzform_bench --profile picker --sizes 100
 #include "ControlKinds.h"
 #include "FormMeasures.h"
@@ -117,7 +117,9 @@ void runProfile(const Options &options)
     QWidget *warmUp = createForm(options.profiledKind, count, cell);
     showAndPaint(warmUp);
     delete warmUp;
-    profiledTeardown(profiledForm(options.profiledKind, count, cell));
+    QWidget *form = profiledForm(options.profiledKind, count, cell);
+    const QImage pixels = sharedPixels(form);
+    profiledTeardown(form);
     std::printf("profiled: %s, %d controls\n", qPrintable(kindLabel(options.profiledKind)), count);
 }
 
@@ -147,7 +149,7 @@ using FormSeries = Series<FormFigures>;
 
 void printForms(const Options &options, std::map<std::pair<ControlKind, int>, FormSeries> &forms)
 {
-    std::printf("\nCreate + show + first paint, per control; memory less the backing store. Medians of %d "
+    std::printf("\nCreate + show + first paint, per control; teardown and memory less the backing store. Medians of %d "
                 "repetitions; x = ratio to QDateEdit.\n",
                 options.repetitions);
     for (int size : options.sizes) {

@@ -240,6 +240,15 @@ void showAndPaint(QWidget *window)
     processEventsUntil([&] { return watch.painted; }, "the first paint of a window");
 }
 
+// The pixels' size follows the window's, not its controls', and so does the cost of freeing
+// them: malloc hands an image over 32 MiB (1000 eight-field date edits, but not 1000
+// QDateEdits) a mapping of its own and unmaps it in free, milliseconds on one side only.
+QImage sharedPixels(QWidget *window)
+{
+    QPaintDevice *device = window->backingStore()->paintDevice();
+    return device->devType() == QInternal::Image ? *static_cast<QImage *>(device) : QImage();
+}
+
 void tearDown(QWidget *window)
 {
     delete window;
@@ -257,6 +266,7 @@ FormFigures measureForm(ControlKind kind, int count, QSize cell)
     const Clock::time_point painted = Clock::now();
     const MemoryUse after = memoryUse();
     const std::int64_t store = backingStoreBytes(window);
+    const QImage pixels = sharedPixels(window);
     const Clock::time_point teardown = Clock::now();
     tearDown(window);
     const Clock::time_point gone = Clock::now();

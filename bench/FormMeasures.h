@@ -2,6 +2,7 @@
 
 #include "ControlKinds.h"
 
+#include <QImage>
 #include <QSize>
 
 class QWidget;
@@ -12,7 +13,7 @@ struct FormFigures
     double createMicroseconds = 0;   // constructing the controls on the hidden window
     double paintMicroseconds = 0;    // showing the window until its first paint is done
     double totalMicroseconds = 0;    // both
-    double teardownMicroseconds = 0; // deleting the window
+    double teardownMicroseconds = 0; // deleting the window, the freeing of its backing store left out
     double residentBytes = 0;        // after the first paint, the window's backing store left out
     double heapBytes = 0;            // likewise, of malloc's memory
 };
@@ -24,6 +25,9 @@ QSize controlCell(ControlKind kind);
 QWidget *createForm(ControlKind kind, int count, QSize cell);
 // Shows the window and returns once its first paint is done.
 void showAndPaint(QWidget *window);
+// A second reference to the shown window's pixels: held over tearDown, they are freed after
+// it, and the teardown is timed without them, as the memory is.
+QImage sharedPixels(QWidget *window);
 // Deletes the window and whatever its deletion left for later.
 void tearDown(QWidget *window);
 
