@@ -15,7 +15,13 @@
 
 namespace kz {
 
-void TkzDateEditPrivate::FocusField(TkzDateEditField *Input)
+TkzDateEditFocusTracker::TkzDateEditFocusTracker(TkzDateEditPrivate &d)
+    : d(d)
+    , q(d.q)
+{
+}
+
+void TkzDateEditFocusTracker::FocusField(TkzDateEditField *Input)
 {
     if (!q->isEnabled() || q->isHidden())
         return;
@@ -25,16 +31,16 @@ void TkzDateEditPrivate::FocusField(TkzDateEditField *Input)
     // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
     if (Input && usable(*Input)) {
         Input->SetFocus();
-        FFocused = true;
+        d.FFocused = true;
     }
 }
 
 // The first of the era box, the year field, the AM/PM box and the hour field that the layout
 // shows and that is enabled within the control: where a focus given to the control goes.
-TkzDateEditField *TkzDateEditPrivate::FirstInput()
+TkzDateEditField *TkzDateEditFocusTracker::FirstInput()
 {
     for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
-        TkzDateEditField &field = Fields[id];
+        TkzDateEditField &field = d.Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -42,10 +48,10 @@ TkzDateEditField *TkzDateEditPrivate::FirstInput()
 }
 
 // The last input that Tab reaches: where Shift+Tab enters the control.
-TkzDateEditField *TkzDateEditPrivate::LastInput()
+TkzDateEditField *TkzDateEditFocusTracker::LastInput()
 {
     for (int id = fieldCount - 1; id >= 0; --id) {
-        TkzDateEditField &field = Fields[id];
+        TkzDateEditField &field = d.Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -54,7 +60,7 @@ TkzDateEditField *TkzDateEditPrivate::LastInput()
 
 void TkzDateEdit::FieldEnter(QObject *Sender)
 {
-    d->fgTabStop = d->FTabStop;
+    d->Focus.fgTabStop = d->FTabStop;
     if (!d->FTabStop) {
         for (const TkzDateEditField &field : d->Fields) {
             if (QWidget *input = field.ExistingWidget())
@@ -62,9 +68,9 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
         }
     }
     if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
-        d->ShowColors(combo, true);
+        d->Painter.ShowColors(combo, true);
     } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        d->ShowColors(field, true);
+        d->Painter.ShowColors(field, true);
         if (d->FAutoSelect)
             field->selectAll();
         else
@@ -73,14 +79,14 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
     d->FFocused = true;
 }
 
-void TkzDateEditPrivate::FieldExit(QObject *Sender)
+void TkzDateEditFocusTracker::FieldExit(QObject *Sender)
 {
-    ShowColors(static_cast<QWidget *>(Sender), false);
+    d.Painter.ShowColors(static_cast<QWidget *>(Sender), false);
 }
 
-void TkzDateEditPrivate::ComboDropDown(QObject *Sender)
+void TkzDateEditFocusTracker::ComboDropDown(QObject *Sender)
 {
-    ShowColors(static_cast<QWidget *>(Sender), true);
+    d.Painter.ShowColors(static_cast<QWidget *>(Sender), true);
 }
 
 void TkzDateEdit::SetTabStop(bool Value)
@@ -97,10 +103,10 @@ void TkzDateEdit::SetTabStop(bool Value)
 // its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
 // still gives the control none. Untouched, the control takes a focus itself, to become real
 // and hand it on.
-void TkzDateEditPrivate::FollowFirstInput()
+void TkzDateEditFocusTracker::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
-    if (!IsReal()) {
+    if (!d.IsReal()) {
         q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
         return;
     }
@@ -127,22 +133,22 @@ std::vector<TkzDateEdit *> &controlsWithFocus()
 
 // One connection serves every date edit of the application, so that a focus change costs
 // the same on a form of one control as on a form of a thousand.
-void TkzDateEditPrivate::FollowApplicationFocus()
+void TkzDateEditFocusTracker::FollowApplicationFocus()
 {
     static QPointer<QCoreApplication> followed;
     if (followed == QCoreApplication::instance())
         return;
     followed = QCoreApplication::instance();
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEditPrivate::ApplicationFocusChanged);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEditFocusTracker::ApplicationFocusChanged);
 }
 
 // The control the focus enters hears of it first, then the ones it leaves, whose exit check
 // may take it back.
-void TkzDateEditPrivate::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditFocusTracker::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
 {
     for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
         if (auto *control = qobject_cast<TkzDateEdit *>(widget)) {
-            get(control)->FocusChanged(Old, Now);
+            TkzDateEditPrivate::get(control)->Focus.FocusChanged(Old, Now);
             break;
         }
     }
@@ -150,11 +156,11 @@ void TkzDateEditPrivate::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
     for (TkzDateEdit *control : leaving) {
         const std::vector<TkzDateEdit *> &now = controlsWithFocus();
         if (std::find(now.begin(), now.end(), control) != now.end())
-            get(control)->FocusChanged(Old, Now);
+            TkzDateEditPrivate::get(control)->Focus.FocusChanged(Old, Now);
     }
 }
 
-void TkzDateEditPrivate::SetFocusInside(bool Inside)
+void TkzDateEditFocusTracker::SetFocusInside(bool Inside)
 {
     FFocusInside = Inside;
     std::vector<TkzDateEdit *> &controls = controlsWithFocus();
@@ -165,7 +171,7 @@ void TkzDateEditPrivate::SetFocusInside(bool Inside)
 
 // Entering and leaving the control as a whole. Focus that moves to another window (a
 // message box, the calendar pop-up) and back has not left it.
-void TkzDateEditPrivate::FocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditFocusTracker::FocusChanged(QWidget *Old, QWidget *Now)
 {
     Q_UNUSED(Old);
     // Another control's handler of this same change may have moved the focus on already.
@@ -186,15 +192,15 @@ void TkzDateEditPrivate::FocusChanged(QWidget *Old, QWidget *Now)
 // a QDateEdit tells what is typed. Item delegates and QDataWidgetMapper commit when their
 // editor loses the focus, which the control's inputs hold, so the control is told itself once
 // its exit check has passed; a check that takes the focus back tells nothing.
-void TkzDateEditPrivate::LeaveControl()
+void TkzDateEditFocusTracker::LeaveControl()
 {
     SetFocusInside(false);
     const QPointer<TkzDateEdit> alive(q); // OnExit, the check's signals and the commit may delete it
     RunAbortable([&] {
-        q->DoExit();
+        d.DoExit();
         if (!alive)
             return;
-        CommitTypedValue();
+        d.Check.CommitTypedValue();
         if (!alive)
             return;
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
@@ -211,7 +217,7 @@ void TkzDateEditPrivate::LeaveControl()
 
 // Disabling the control takes the focus from its field without a new focus widget: the
 // focus has left the control.
-void TkzDateEditPrivate::LeaveWhenDisabled()
+void TkzDateEditFocusTracker::LeaveWhenDisabled()
 {
     if (!q->isEnabled() && FFocusInside)
         LeaveControl();
@@ -227,11 +233,11 @@ void TkzDateEdit::DoExit()
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
     // A disabled control is one the user is not in: it gets no exit check.
-    if (d->FExitCheck && !TkzDateEditPrivate::s_inputErrorActive && isEnabled())
-        d->CheckDateTime();
+    if (d->FExitCheck && !TkzDateEditCheck::s_inputErrorActive && isEnabled())
+        d->Check.CheckDateTime();
     if (!alive)
         return;
-    SetTabStop(d->fgTabStop);
+    SetTabStop(d->Focus.fgTabStop);
     d->FFocused = false;
 }
 

@@ -33,8 +33,14 @@ void showChild(QWidget *child, int left, int top, int width, int height)
 
 } // namespace
 
+TkzDateEditLayout::TkzDateEditLayout(TkzDateEditPrivate &d)
+    : d(d)
+    , q(d.q)
+{
+}
+
 // The captions' font: the control's, without bold, italic, underline or strike-out.
-QFont TkzDateEditPrivate::CaptionFont() const
+QFont TkzDateEditLayout::CaptionFont() const
 {
     QFont captions = q->font();
     captions.setBold(false);
@@ -46,20 +52,20 @@ QFont TkzDateEditPrivate::CaptionFont() const
 
 // Lays the control out for EditStyle: a style written while the form was read takes effect
 // here.
-void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
+void TkzDateEditLayout::ArrangeControls(bool ClearFirst)
 {
-    if (!HasFields())
+    if (!d.HasFields())
         return;
     if (ClearFirst)
-        ClearFields();
-    ArrangedStyle = FEditStyle;
+        d.ClearFields();
+    ArrangedStyle = d.FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
     // day (or the month) enters the 1st (and January).
     if (ArrangedStyle == desYearMonth) {
-        (*this)[fiDay].SetText(QStringLiteral("1"));
+        d[fiDay].SetText(QStringLiteral("1"));
     } else if (ArrangedStyle == desYear) {
-        (*this)[fiMonth].SetText(QStringLiteral("1"));
-        (*this)[fiDay].SetText(QStringLiteral("1"));
+        d[fiMonth].SetText(QStringLiteral("1"));
+        d[fiDay].SetText(QStringLiteral("1"));
     }
     PlaceControls();
 }
@@ -68,7 +74,7 @@ void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
 // control's size to what it computes; nothing else changes that size. No text changes. Fields
 // follow their captions without overlap, as on themed platforms. The inputs the layout shows
 // come into use here.
-void TkzDateEditPrivate::PlaceControls()
+void TkzDateEditLayout::PlaceControls()
 {
     SingleHeight = ws::TextHeight(q->font()) + 8 * ws::BorderHeight();
     const int sh = SingleHeight;
@@ -77,10 +83,10 @@ void TkzDateEditPrivate::PlaceControls()
 
     const bool date = layoutHasDate(style);
     const bool time = layoutHasTime(style);
-    const bool twoRows = date && time && FSpaceWidth < 0;
-    const int timeTop = twoRows ? sh - FSpaceWidth : 0;
+    const bool twoRows = date && time && d.FSpaceWidth < 0;
+    const int timeTop = twoRows ? sh - d.FSpaceWidth : 0;
     if (twoRows)
-        height = 2 * sh - FSpaceWidth;
+        height = 2 * sh - d.FSpaceWidth;
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
     const QFont labelFont = CaptionFont();
@@ -88,13 +94,13 @@ void TkzDateEditPrivate::PlaceControls()
     const QMargins margins = q->contentsMargins();
 
     int x = 0, dateEnd = 0;
-    for (TkzDateEditField &field : Fields) {
+    for (TkzDateEditField &field : d.Fields) {
         const bool timePart = field.Id() >= fiAmpm;
         if (field.Id() == fiAmpm) {
             dateEnd = x;
-            x = date && !twoRows ? dateEnd + FSpaceWidth : 0;
+            x = date && !twoRows ? dateEnd + d.FSpaceWidth : 0;
         }
-        const bool shown = shownInLayout(field.Id(), style, FEditGengo, FEditAmpm);
+        const bool shown = shownInLayout(field.Id(), style, d.FEditGengo, d.FEditAmpm);
         if (!shown && !field.InUse())
             continue;
         field.Use();
@@ -106,7 +112,7 @@ void TkzDateEditPrivate::PlaceControls()
             const int plainWidth = ws::TextWidth(q->font(), QStringLiteral("0000")) + 27;
             width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
-            const int digits = Digits(field.Id());
+            const int digits = d.Digits(field.Id());
             field.SetMaxLength(digits);
             width = ws::TextWidth(q->font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
@@ -129,7 +135,7 @@ void TkzDateEditPrivate::PlaceControls()
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
             // A caption that reaches into its field lies over it, as its widget does.
-            if (!label && IsReal() && dateCaptionShift != 0 && !timePart)
+            if (!label && d.IsReal() && dateCaptionShift != 0 && !timePart)
                 label = field.Label();
             if (label)
                 showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
@@ -140,7 +146,7 @@ void TkzDateEditPrivate::PlaceControls()
     const int timeEnd = time ? x : 0;
     q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
-    FollowFirstInput();
+    d.Focus.FollowFirstInput();
 }
 
 // The size the layout fixed; Qt layouts give the control exactly that.
@@ -160,17 +166,17 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
         return;
     d->FEditStyle = Value;
     if (!d->FComponentState.testFlag(csReading)) {
-        d->ArrangeControls(true);
+        d->Layout.ArrangeControls(true);
         d->NotifyValue();
     }
 }
 
-void TkzDateEditPrivate::SetLabel(TkzDateEditField &Field, const QString &Value)
+void TkzDateEditLayout::SetLabel(TkzDateEditField &Field, const QString &Value)
 {
     Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Field.Caption);
-    NotifyInputName(Field);
+    d.NotifyInputName(Field);
     ArrangeControls(false);
 }
 
@@ -180,7 +186,7 @@ void TkzDateEdit::SetSpaceWidth(int Value)
     if (d->FSpaceWidth == Value)
         return;
     d->FSpaceWidth = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
 }
 
 void TkzDateEdit::SetEditGengo(bool Value)
@@ -190,7 +196,7 @@ void TkzDateEdit::SetEditGengo(bool Value)
     d->FEditGengo = Value;
     if (!Value)
         d->FGengo = false;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
         d->DisplayDateTime();
 }
@@ -200,7 +206,7 @@ void TkzDateEdit::SetEditAmpm(bool Value)
     if (d->FEditAmpm == Value)
         return;
     d->FEditAmpm = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
         d->DisplayDateTime();
 }
@@ -210,7 +216,7 @@ void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
     if (d->FYeardigit == Value || !isMember(Value, "SetYeardigit"))
         return;
     d->FYeardigit = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     d->DisplayDateTime();
 }
 

@@ -31,6 +31,12 @@ void initAsInput(QStyleOption &option, const QWidget *control, const QRect &boun
 
 } // namespace
 
+TkzDateEditPainter::TkzDateEditPainter(TkzDateEditPrivate &d)
+    : d(d)
+    , q(d.q)
+{
+}
+
 // The inputs without a widget, each with its caption, and the captions whose widgets nobody
 // asked for. A caption is painted after its input, so that where it reaches into the input
 // it lies over it, as its widget does.
@@ -40,10 +46,10 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
     if (!d->HasFields())
         return;
     QPainter painter(this);
-    const QFont captionFont = d->CaptionFont();
+    const QFont captionFont = d->Layout.CaptionFont();
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.ExistingWidget() && field.IsShown() && field.Geometry().intersects(e->rect()))
-            d->PaintInput(painter, field);
+            d->Painter.PaintInput(painter, field);
         if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect())) {
             painter.save();
             painter.setClipRect(field.CaptionRect, Qt::IntersectClip); // as the widget's own bounds clip it
@@ -56,7 +62,7 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
 
 // An input as its widget paints itself, unfocused and without the mouse over it: the same
 // style calls, options and text placement, in the input's own coordinates.
-void TkzDateEditPrivate::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
+void TkzDateEditPainter::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
 {
     Painter.save();
     Painter.translate(Field.Geometry().topLeft());
@@ -75,7 +81,7 @@ void TkzDateEditPrivate::PaintInput(QPainter &Painter, const TkzDateEditField &F
     panel.lineWidth = q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, q);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
-    if (FReadOnly)
+    if (d.FReadOnly)
         panel.state |= QStyle::State_ReadOnly;
     panel.features = QStyleOptionFrame::None;
     q->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, q);
