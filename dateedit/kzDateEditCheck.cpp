@@ -44,7 +44,6 @@ QString messageOf(const TkzFieldReading &reading, const TkzDateEditPrivate &d)
 
 TkzDateEditCheck::TkzDateEditCheck(TkzDateEditPrivate &d)
     : d(d)
-    , q(d.q)
 {
 }
 
@@ -96,7 +95,7 @@ bool TkzDateEditCheck::CheckDateTime()
     if (!d.FEditGengo)
         d[fiGengo].SetItemIndex(-1);
     const TkzFieldReading reading = d.ReadFields();
-    const QPointer<TkzDateEdit> alive(q); // the fields' OnChange may delete the control
+    const QPointer<TkzDateEdit> alive(d.q); // the fields' OnChange may delete the control
     switch (reading.kind) {
     case TkzFieldReading::Empty:
         d.ClearFields();

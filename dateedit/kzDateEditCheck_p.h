@@ -4,7 +4,6 @@ class QString;
 
 namespace kz {
 
-class TkzDateEdit;
 class TkzDateEditField;
 class TkzDateEditPrivate;
 
@@ -27,7 +26,6 @@ public:
 
 private:
     TkzDateEditPrivate &d;
-    TkzDateEdit *const q;
 };
 
 } // namespace kz

@@ -60,10 +60,10 @@ bool showsFocus(QWidget *input)
 // reads on it, else in black or white.
 std::pair<QColor, QColor> TkzDateEditPainter::FieldColors(bool Focused) const
 {
-    if (!q->isEnabled())
+    if (!d.q->isEnabled())
         return {ToQColor(d.FDisableColor), ToQColor(d.FDisableFontColor)};
     const QColor background = Focused ? ToQColor(d.FFocusedColor) : FieldBackground();
-    return {background, ReadableTextColor(background, q->palette().color(QPalette::Text))};
+    return {background, ReadableTextColor(background, d.q->palette().color(QPalette::Text))};
 }
 
 void TkzDateEditPainter::ShowColors(QWidget *Input, bool Focused)
@@ -76,8 +76,8 @@ void TkzDateEditPainter::ShowColors(QWidget *Input, bool Focused)
 // colours it.
 QPalette TkzDateEditPainter::PaintedPalette(const TkzDateEditField &Field) const
 {
-    const QPalette &own = q->palette();
-    if (Field.Kind().combo && q->isEnabled() && !ColorSet && !d.FReadOnly)
+    const QPalette &own = d.q->palette();
+    if (Field.Kind().combo && d.q->isEnabled() && !ColorSet && !d.FReadOnly)
         return own;
     // Made once for every control painted in the same palette and colours.
     static std::map<std::tuple<qint64, QRgb, QRgb>, QPalette> painted;
@@ -99,7 +99,7 @@ QColor TkzDateEditPainter::FieldBackground() const
 {
     if (d.FReadOnly)
         return ReadOnlyBackground();
-    return ColorSet ? ToQColor(d.FColor) : q->palette().color(QPalette::Base);
+    return ColorSet ? ToQColor(d.FColor) : d.q->palette().color(QPalette::Base);
 }
 
 // A write of any colour, white too, is a colour set by the program: the fields stop
@@ -135,7 +135,7 @@ void TkzDateEditPainter::ApplyEnabledColors()
 {
     if (!d.HasFields())
         return;
-    q->update(); // the inputs without a widget
+    d.q->update(); // the inputs without a widget
     for (TkzDateEditField &field : d.Fields) {
         if (field.ExistingWidget())
             ApplyEnabledColors(field);
@@ -146,8 +146,8 @@ void TkzDateEditPainter::ApplyEnabledColors(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     if (Field.Kind().combo)
-        Field.SetEnabledInControl(q->isEnabled());
-    ShowColors(input, q->isEnabled() && showsFocus(input));
+        Field.SetEnabledInControl(d.q->isEnabled());
+    ShowColors(input, d.q->isEnabled() && showsFocus(input));
 }
 
 } // namespace kz

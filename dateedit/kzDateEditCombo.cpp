@@ -92,10 +92,10 @@ int TkzDateEditLayout::ComboWidthForItems(const TkzDateEditField &Field) const
     if (auto *combo = static_cast<TkzDateEditCombo *>(Field.ExistingWidget()))
         return combo->WidthForItems();
     QStyleOptionComboBox option;
-    option.initFrom(q);
+    option.initFrom(d.q);
     option.editable = false;
     option.frame = true;
-    return comboWidthForItems(q, option, Field.Items());
+    return comboWidthForItems(d.q, option, Field.Items());
 }
 
 void TkzDateEditCombo::changeEvent(QEvent *e)
@@ -151,7 +151,7 @@ void TkzDateEditPainter::ComboDrawItem(QPainter &Canvas, const QString &Text, co
         } else {
             const QColor background = State.testFlag(odSelected) ? ToQColor(d.FFocusedColor) : FieldBackground();
             Canvas.setBrush(background);
-            Canvas.setPen(ReadableTextColor(background, q->palette().color(QPalette::Text)));
+            Canvas.setPen(ReadableTextColor(background, d.q->palette().color(QPalette::Text)));
         }
     }
     if (Canvas.brush().style() != Qt::NoBrush)

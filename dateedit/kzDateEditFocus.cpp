@@ -17,13 +17,12 @@ namespace kz {
 
 TkzDateEditFocusTracker::TkzDateEditFocusTracker(TkzDateEditPrivate &d)
     : d(d)
-    , q(d.q)
 {
 }
 
 void TkzDateEditFocusTracker::FocusField(TkzDateEditField *Input)
 {
-    if (!q->isEnabled() || q->isHidden())
+    if (!d.q->isEnabled() || d.q->isHidden())
         return;
     const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
     if (!Input)
@@ -107,16 +106,16 @@ void TkzDateEditFocusTracker::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
     if (!d.IsReal()) {
-        q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
+        d.q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
         return;
     }
     QWidget *proxy = first ? first->ExistingWidget() : nullptr;
-    if (q->focusProxy() == proxy)
+    if (d.q->focusProxy() == proxy)
         return;
     // Qt hands a policy set on a widget on to its focus proxy; the input keeps its own.
-    q->setFocusProxy(nullptr);
-    q->setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
-    q->setFocusProxy(proxy);
+    d.q->setFocusProxy(nullptr);
+    d.q->setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
+    d.q->setFocusProxy(proxy);
 }
 
 namespace {
@@ -164,9 +163,9 @@ void TkzDateEditFocusTracker::SetFocusInside(bool Inside)
 {
     FFocusInside = Inside;
     std::vector<TkzDateEdit *> &controls = controlsWithFocus();
-    controls.erase(std::remove(controls.begin(), controls.end(), q), controls.end());
+    controls.erase(std::remove(controls.begin(), controls.end(), d.q), controls.end());
     if (Inside)
-        controls.push_back(q);
+        controls.push_back(d.q);
 }
 
 // Entering and leaving the control as a whole. Focus that moves to another window (a
@@ -178,12 +177,12 @@ void TkzDateEditFocusTracker::FocusChanged(QWidget *Old, QWidget *Now)
     Now = QApplication::focusWidget();
     if (!Now)
         return;
-    const bool inside = q->isAncestorOf(Now);
+    const bool inside = d.q->isAncestorOf(Now);
     if (inside && !FFocusInside) {
         SetFocusInside(true);
-        if (q->OnEnter)
-            q->OnEnter(q);
-    } else if (!inside && FFocusInside && Now->window() == q->window()) {
+        if (d.q->OnEnter)
+            d.q->OnEnter(d.q);
+    } else if (!inside && FFocusInside && Now->window() == d.q->window()) {
         LeaveControl();
     }
 }
@@ -195,7 +194,7 @@ void TkzDateEditFocusTracker::FocusChanged(QWidget *Old, QWidget *Now)
 void TkzDateEditFocusTracker::LeaveControl()
 {
     SetFocusInside(false);
-    const QPointer<TkzDateEdit> alive(q); // OnExit, the check's signals and the commit may delete it
+    const QPointer<TkzDateEdit> alive(d.q); // OnExit, the check's signals and the commit may delete it
     RunAbortable([&] {
         d.DoExit();
         if (!alive)
@@ -206,12 +205,12 @@ void TkzDateEditFocusTracker::LeaveControl()
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
         // that form no date are left for the user to put right, and their model keeps its
         // value rather than taking an empty one.
-        if (!q->validate()) {
+        if (!d.q->validate()) {
             QFocusEvent focusOut(QEvent::FocusOut, FocusOutReason);
-            QCoreApplication::sendEvent(q, &focusOut);
+            QCoreApplication::sendEvent(d.q, &focusOut);
         }
         if (alive)
-            emit q->editingFinished();
+            emit d.q->editingFinished();
     });
 }
 
@@ -219,7 +218,7 @@ void TkzDateEditFocusTracker::LeaveControl()
 // focus has left the control.
 void TkzDateEditFocusTracker::LeaveWhenDisabled()
 {
-    if (!q->isEnabled() && FFocusInside)
+    if (!d.q->isEnabled() && FFocusInside)
         LeaveControl();
 }
 

@@ -7,7 +7,6 @@ class QWidget;
 
 namespace kz {
 
-class TkzDateEdit;
 class TkzDateEditField;
 class TkzDateEditPrivate;
 
@@ -38,7 +37,6 @@ public:
 
 private:
     TkzDateEditPrivate &d;
-    TkzDateEdit *const q;
 };
 
 } // namespace kz

@@ -35,14 +35,13 @@ void showChild(QWidget *child, int left, int top, int width, int height)
 
 TkzDateEditLayout::TkzDateEditLayout(TkzDateEditPrivate &d)
     : d(d)
-    , q(d.q)
 {
 }
 
 // The captions' font: the control's, without bold, italic, underline or strike-out.
 QFont TkzDateEditLayout::CaptionFont() const
 {
-    QFont captions = q->font();
+    QFont captions = d.q->font();
     captions.setBold(false);
     captions.setItalic(false);
     captions.setUnderline(false);
@@ -76,7 +75,7 @@ void TkzDateEditLayout::ArrangeControls(bool ClearFirst)
 // come into use here.
 void TkzDateEditLayout::PlaceControls()
 {
-    SingleHeight = ws::TextHeight(q->font()) + 8 * ws::BorderHeight();
+    SingleHeight = ws::TextHeight(d.q->font()) + 8 * ws::BorderHeight();
     const int sh = SingleHeight;
     int height = sh;
     const TkzDateEditStyle style = ArrangedStyle;
@@ -91,7 +90,7 @@ void TkzDateEditLayout::PlaceControls()
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
     const QFont labelFont = CaptionFont();
     // The contents margins are room kept free around the fields (the picker's button).
-    const QMargins margins = q->contentsMargins();
+    const QMargins margins = d.q->contentsMargins();
 
     int x = 0, dateEnd = 0;
     for (TkzDateEditField &field : d.Fields) {
@@ -109,12 +108,12 @@ void TkzDateEditLayout::PlaceControls()
         if (field.Kind().combo) {
             // Wider where the style asks for more room, as a style sheet's padding and
             // border do.
-            const int plainWidth = ws::TextWidth(q->font(), QStringLiteral("0000")) + 27;
+            const int plainWidth = ws::TextWidth(d.q->font(), QStringLiteral("0000")) + 27;
             width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
             const int digits = d.Digits(field.Id());
             field.SetMaxLength(digits);
-            width = ws::TextWidth(q->font(), QString(digits, u'0')) + 12;
+            width = ws::TextWidth(d.q->font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }
@@ -131,7 +130,7 @@ void TkzDateEditLayout::PlaceControls()
         x += width;
         if (!field.Kind().combo) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
-            const int labelWidth = ws::TextWidth(q->font(), field.Caption) + 8;
+            const int labelWidth = ws::TextWidth(d.q->font(), field.Caption) + 8;
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
             // A caption that reaches into its field lies over it, as its widget does.
@@ -142,9 +141,9 @@ void TkzDateEditLayout::PlaceControls()
             x = labelLeft + labelWidth;
         }
     }
-    q->update();
+    d.q->update();
     const int timeEnd = time ? x : 0;
-    q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
+    d.q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
     d.Focus.FollowFirstInput();
 }

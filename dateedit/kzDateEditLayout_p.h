@@ -7,7 +7,6 @@
 
 namespace kz {
 
-class TkzDateEdit;
 class TkzDateEditField;
 class TkzDateEditPrivate;
 
@@ -30,7 +29,6 @@ public:
 
 private:
     TkzDateEditPrivate &d;
-    TkzDateEdit *const q;
 };
 
 } // namespace kz

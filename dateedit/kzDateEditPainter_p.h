@@ -15,7 +15,6 @@ class QWidget;
 
 namespace kz {
 
-class TkzDateEdit;
 class TkzDateEditField;
 class TkzDateEditPrivate;
 
@@ -42,7 +41,6 @@ public:
 
 private:
     TkzDateEditPrivate &d;
-    TkzDateEdit *const q;
 };
 
 } // namespace kz

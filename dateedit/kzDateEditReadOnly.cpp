@@ -64,7 +64,7 @@ QColor TkzDateEditPainter::ReadOnlyBackground() const
 {
     if (ReadOnlyColorSet)
         return ToQColor(d.FReadOnlyColor);
-    const QColor window = q->palette().color(QPalette::Window);
+    const QColor window = d.q->palette().color(QPalette::Window);
     return ReadableInk(window, window, 1.1);
 }
 

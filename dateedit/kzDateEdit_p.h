@@ -101,8 +101,8 @@ public:
     TkzStage Stage = TkzStage::Owned;
     bool HasFields() const { return Stage != TkzStage::Owned; }
     bool IsReal() const { return Stage == TkzStage::Real; }
-    QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
     bool Forwarding = false;       // an event is on its way to an input
+    QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
 
     // Until the first parent the properties that it writes (SetUpFields) read as the owner
     // made them: zero, false and empty. Their defaults are written there only.
