@@ -26,7 +26,7 @@ TkzDateEdit::TkzDateEdit(QObject *AOwner)
 {
     setFocusPolicy(Qt::NoFocus); // the fields take the focus; the control only to hand it on
     QAccessible::installFactory(dateEditAccessibleFactory); // once: it is ignored when installed
-    d->FollowApplicationFocus();
+    d->Focus.FollowApplicationFocus();
     if (AOwner)
         connect(AOwner, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -44,7 +44,7 @@ TkzDateEdit::TkzDateEdit(QWidget *parent)
 // is no date edit any more, so it leaves the focus first.
 TkzDateEdit::~TkzDateEdit()
 {
-    d->SetFocusInside(false);
+    d->Focus.SetFocusInside(false);
 }
 
 void TkzDateEdit::SetParent(QWidget *AParent)
@@ -81,7 +81,7 @@ void TkzDateEdit::SetUpFields()
 {
     d->Stage = TkzStage::Painted;
     d->FColor = clWhite;
-    d->ColorSet = false;
+    d->Painter.ColorSet = false;
     d->FEditGengo = true;
     d->FEditAmpm = false;
     d->FEditStyle = desYearMonthDay;
@@ -110,7 +110,7 @@ void TkzDateEdit::SetUpFields()
 
     (*d)[fiGengo].Use();
     setAcceptDrops(true); // a drag entering touches the control
-    d->ArrangeControls(true);
+    d->Layout.ArrangeControls(true);
 }
 
 // Wires a newly made input, which its field made from its record, into the control: its
@@ -120,7 +120,7 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
 {
     QWidget *input = Field.ExistingWidget();
     input->setAttribute(Qt::WA_InputMethodEnabled, false);
-    input->setFocusPolicy(FTabStop || FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
+    input->setFocusPolicy(FTabStop || Focus.FFocusInside ? Qt::StrongFocus : Qt::ClickFocus);
 
     if (auto *combo = qobject_cast<QComboBox *>(input)) {
         combo->setEditable(false);
@@ -165,8 +165,8 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
         ApplyReadOnly(Field);
     // A combo box keeps Qt's own colours until the program sets a colour, the control is
     // disabled or read-only, or the box takes the focus.
-    if (!Field.Kind().combo || !q->isEnabled() || ColorSet || FReadOnly)
-        ApplyEnabledColors(Field);
+    if (!Field.Kind().combo || !q->isEnabled() || Painter.ColorSet || FReadOnly)
+        Painter.ApplyEnabledColors(Field);
 
     // Captions take no focus, so only the inputs are chained.
     QWidget *before = q;
@@ -186,8 +186,8 @@ void TkzDateEditPrivate::SetupCaption(TkzDateEditField &Field)
     label->SetText(Field.Caption);
     label->setFocusPolicy(Qt::NoFocus);
     label->SetDateEdit(q);
-    label->setFont(CaptionFont());
-    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, SingleHeight) : Field.CaptionRect);
+    label->setFont(Layout.CaptionFont());
+    label->setGeometry(Field.CaptionRect.isNull() ? QRect(0, 0, 0, Layout.SingleHeight) : Field.CaptionRect);
     label->setVisible(Field.CaptionShown);
     q->update(Field.CaptionRect);
 }

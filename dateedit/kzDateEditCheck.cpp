@@ -42,10 +42,15 @@ QString messageOf(const TkzFieldReading &reading, const TkzDateEditPrivate &d)
 
 } // namespace
 
+TkzDateEditCheck::TkzDateEditCheck(TkzDateEditPrivate &d)
+    : d(d)
+{
+}
+
 TkzConversionSettings TkzDateEditPrivate::ConversionSettings() const
 {
-    return {ArrangedStyle, FEditGengo, FEditAmpm, FGengo, FGannen, FYeardigit, FCanEmpty, Range, Shown.texts[fiYear],
-            QDate()};
+    return {Layout.ArrangedStyle, FEditGengo, FEditAmpm, FGengo, FGannen, FYeardigit, FCanEmpty, Range,
+            Shown.texts[fiYear], QDate()};
 }
 
 // A whole day that the control refuses as closed; a layout without a day has no day to refuse.
@@ -83,23 +88,23 @@ TkzFieldInput TkzDateEditPrivate::FieldInput() const
     return input;
 }
 
-bool TkzDateEditPrivate::CheckDateTime()
+bool TkzDateEditCheck::CheckDateTime()
 {
     qCDebug(lcValue, "check");
-    FErrorKinds = {};
-    if (!FEditGengo)
-        (*this)[fiGengo].SetItemIndex(-1);
-    const TkzFieldReading reading = ReadFields();
-    const QPointer<TkzDateEdit> alive(q); // the fields' OnChange may delete the control
+    d.FErrorKinds = {};
+    if (!d.FEditGengo)
+        d[fiGengo].SetItemIndex(-1);
+    const TkzFieldReading reading = d.ReadFields();
+    const QPointer<TkzDateEdit> alive(d.q); // the fields' OnChange may delete the control
     switch (reading.kind) {
     case TkzFieldReading::Empty:
-        ClearFields();
+        d.ClearFields();
         if (alive)
-            NotifyValue();
+            d.NotifyValue();
         return false;
     case TkzFieldReading::Error:
-        FErrorKinds = reading.errors;
-        InputError(messageOf(reading, *this), reading.fault ? &(*this)[*reading.fault] : nullptr);
+        d.FErrorKinds = reading.errors;
+        InputError(messageOf(reading, d), reading.fault ? &d[*reading.fault] : nullptr);
         [[fallthrough]];
     case TkzFieldReading::Nothing:
         return true;
@@ -107,36 +112,36 @@ bool TkzDateEditPrivate::CheckDateTime()
         break;
     }
     try {
-        FDateTime = reading.value;
-        DisplayDateTime();
+        d.FDateTime = reading.value;
+        d.DisplayDateTime();
     } catch (const EConvertError &) {
-        FErrorKinds = derDateTimeError;
+        d.FErrorKinds = derDateTimeError;
         InputError(messages::invalidDateTime(), nullptr);
     }
     if (alive)
-        NotifyValue();
+        d.NotifyValue();
     return false;
 }
 
-void TkzDateEditPrivate::CommitTypedValue()
+void TkzDateEditCheck::CommitTypedValue()
 {
-    const TkzFieldReading reading = ReadFields();
+    const TkzFieldReading reading = d.ReadFields();
     if (reading.kind == TkzFieldReading::Value)
-        FDateTime = reading.value;
+        d.FDateTime = reading.value;
     else if (reading.kind == TkzFieldReading::Empty)
-        FDateTime = FBaseDate - 1;
+        d.FDateTime = d.FBaseDate - 1;
     else
         return;
-    NotifyValue();
+    d.NotifyValue();
 }
 
-void TkzDateEditPrivate::InputError(const QString &Message, TkzDateEditField *Input)
+void TkzDateEditCheck::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {
         const QScopedValueRollback<bool> active(s_inputErrorActive, true);
-        if (FDisplayError)
-            TApplication::MessageBox(Message, FDialogCaption, MB_OK | MB_ICONINFORMATION);
-        FocusField(Input);
+        if (d.FDisplayError)
+            TApplication::MessageBox(Message, d.FDialogCaption, MB_OK | MB_ICONINFORMATION);
+        d.Focus.FocusField(Input);
     }
     Abort();
 }

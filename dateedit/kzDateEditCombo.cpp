@@ -47,7 +47,7 @@ void TkzDateEditCombo::showPopup()
         view()->installEventFilter(m_dateEdit);
         setItemDelegate(new TkzDateEditComboDelegate(m_dateEdit, this));
     }
-    TkzDateEditPrivate::get(m_dateEdit)->ComboDropDown(this);
+    TkzDateEditPrivate::get(m_dateEdit)->Focus.ComboDropDown(this);
     QComboBox::showPopup();
 }
 
@@ -87,22 +87,22 @@ int comboWidthForItems(const QWidget *widget, const QStyleOptionComboBox &option
 }
 
 // The width of a box without its widget: the style asked as the box would ask it.
-int TkzDateEditPrivate::ComboWidthForItems(const TkzDateEditField &Field) const
+int TkzDateEditLayout::ComboWidthForItems(const TkzDateEditField &Field) const
 {
     if (auto *combo = static_cast<TkzDateEditCombo *>(Field.ExistingWidget()))
         return combo->WidthForItems();
     QStyleOptionComboBox option;
-    option.initFrom(q);
+    option.initFrom(d.q);
     option.editable = false;
     option.frame = true;
-    return comboWidthForItems(q, option, Field.Items());
+    return comboWidthForItems(d.q, option, Field.Items());
 }
 
 void TkzDateEditCombo::changeEvent(QEvent *e)
 {
     QComboBox::changeEvent(e);
     if (e->type() == QEvent::StyleChange)
-        TkzDateEditPrivate::get(m_dateEdit)->ArrangeControls(false);
+        TkzDateEditPrivate::get(m_dateEdit)->Layout.ArrangeControls(false);
 }
 
 // Keys, the wheel and an input method's text, which would change the item or open the list,
@@ -140,18 +140,18 @@ void TkzDateEditCombo::inputMethodEvent(QInputMethodEvent *e)
 // Draws one item of a combo box. Without AutoSelect and with a focus colour other than
 // white, the list shows the selection in the focus colour and the closed box draws on its
 // own background; otherwise the item keeps the colours prepared for its state.
-void TkzDateEditPrivate::ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette,
+void TkzDateEditPainter::ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette,
                                 QRect Rect, TOwnerDrawState State)
 {
-    if (!FAutoSelect && FFocusedColor != clWhite) {
+    if (!d.FAutoSelect && d.FFocusedColor != clWhite) {
         Canvas.setFont(Font);
         if (State.testFlag(odComboBoxEdit)) {
             Canvas.setBrush(Qt::NoBrush);
             Canvas.setPen(BoxPalette.color(QPalette::Text));
         } else {
-            const QColor background = State.testFlag(odSelected) ? ToQColor(FFocusedColor) : FieldBackground();
+            const QColor background = State.testFlag(odSelected) ? ToQColor(d.FFocusedColor) : FieldBackground();
             Canvas.setBrush(background);
-            Canvas.setPen(ReadableTextColor(background, q->palette().color(QPalette::Text)));
+            Canvas.setPen(ReadableTextColor(background, d.q->palette().color(QPalette::Text)));
         }
     }
     if (Canvas.brush().style() != Qt::NoBrush)
@@ -175,7 +175,7 @@ void TkzDateEditComboDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->setFont(m_combo->font());
     painter->setBrush(option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    TkzDateEditPrivate::get(m_dateEdit)->ComboDrawItem(*painter, m_combo->itemText(index.row()), m_combo->font(), m_combo->palette(), option.rect,
+    TkzDateEditPrivate::get(m_dateEdit)->Painter.ComboDrawItem(*painter, m_combo->itemText(index.row()), m_combo->font(), m_combo->palette(), option.rect,
                               selected ? odSelected : TOwnerDrawState());
     painter->restore();
 }
@@ -226,7 +226,7 @@ void TkzDateEditComboPainter::paint(QPainter &painter, TkzDateEdit *dateEdit, QS
     painter.setBrush(Qt::NoBrush);
     painter.setFont(widget->font());
     painter.setPen(colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    TkzDateEditPrivate::get(dateEdit)->ComboDrawItem(painter, item, widget->font(), colours, field, odComboBoxEdit);
+    TkzDateEditPrivate::get(dateEdit)->Painter.ComboDrawItem(painter, item, widget->font(), colours, field, odComboBoxEdit);
 }
 
 } // namespace kz

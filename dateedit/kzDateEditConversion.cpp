@@ -66,6 +66,15 @@ int twoDigitCentury(const QString &yearText, const QString &shownYear, const QDa
     return (today.isValid() ? today : QDate::currentDate()).year() / 100 * 100;
 }
 
+int gregorianYearOf(int yearNumber, int eraIndex, const QString &yearText, const TkzConversionSettings &settings)
+{
+    if (eraIndex >= 1)
+        return GregorianYearOf(EraList().at(eraIndex - 1), yearNumber);
+    if (settings.yeardigit == yddigit2)
+        return yearNumber + twoDigitCentury(yearText, settings.shownYear, settings.today);
+    return yearNumber;
+}
+
 int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &settings)
 {
     const bool digits = std::all_of(yearText.begin(), yearText.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -160,12 +169,13 @@ TkzFieldReading readFields(const TkzFieldInput &input, const TkzConversionSettin
     int eraIndex = std::max(0, eraItem);
     if (settings.editGengo && eraItem < 0)
         eraIndex = std::max(eraIndex, shortYearsEraItem(year.text, settings));
-    int fullYear = fieldValue(year, 0);
+    int fullYear = 0; // no date
     if (eraIndex >= 1) {
-        const std::optional<quint16> eraYear = eraYearIn(year.text);
-        fullYear = eraYear ? GregorianYearOf(EraList().at(eraIndex - 1), *eraYear) : 0; // 0: no date
-    } else if (settings.yeardigit == yddigit2)
-        fullYear += twoDigitCentury(year.text, settings.shownYear, settings.today);
+        if (const std::optional<quint16> eraYear = eraYearIn(year.text))
+            fullYear = gregorianYearOf(*eraYear, eraIndex, year.text, settings);
+    } else {
+        fullYear = gregorianYearOf(fieldValue(year, 0), 0, year.text, settings);
+    }
     const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
     quint16 hourValue = fieldValue(hour, 0);
     const quint16 minuteValue = fieldValue(minute, 0), secondValue = fieldValue(second, 0);

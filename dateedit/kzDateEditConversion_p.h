@@ -96,6 +96,11 @@ TkzFieldReading readFields(const TkzFieldInput &input, const TkzConversionSettin
 // so that a value nobody touched reads back unchanged; typed digits are in today's century.
 int twoDigitCentury(const QString &yearText, const QString &shownYear, const QDate &today = QDate());
 
+// The Gregorian year that the number in the year field names: a year of the era of the era
+// box's item eraIndex (0 西暦, i the i-th era); in 西暦 with Yeardigit 2, two digits in the
+// century the year's text reads in.
+int gregorianYearOf(int yearNumber, int eraIndex, const QString &yearText, const TkzConversionSettings &settings);
+
 // The era box's item of today's era, the one the display would choose, for a year text of one
 // or two digits with Gengo; -1 for any other text, without Gengo or without eras.
 int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &settings);

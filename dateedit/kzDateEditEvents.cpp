@@ -62,10 +62,10 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             FieldEnter(Watched);
             break;
         case QEvent::FocusOut:
-            d->FocusOutReason = static_cast<QFocusEvent *>(Event)->reason();
+            d->Focus.FocusOutReason = static_cast<QFocusEvent *>(Event)->reason();
             // Qt gives the focus to an open list; the box keeps its focus colour meanwhile.
             if (auto *combo = dynamic_cast<TkzDateEditCombo *>(Watched); !combo || !combo->ListShown())
-                d->FieldExit(Watched);
+                d->Focus.FieldExit(Watched);
             break;
         case QEvent::Paint:
             if (auto *combo = qobject_cast<QComboBox *>(Watched)) {
@@ -93,7 +93,7 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
             if (Watched->parent() == this)
-                d->FollowFirstInput();
+                d->Focus.FollowFirstInput();
             break;
         default:
             break;
@@ -136,7 +136,7 @@ bool TkzDateEditPrivate::PassKeyToInput(QKeyEvent *Event)
         if (field.ExistingWidget() && field.ExistingWidget() == QApplication::focusWidget())
             input = field.ExistingWidget();
     }
-    if (TkzDateEditField *first = FirstInput(); !input && first)
+    if (TkzDateEditField *first = Focus.FirstInput(); !input && first)
         input = first->Widget();
     if (!input)
         return false;
@@ -292,12 +292,12 @@ void TkzDateEdit::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) {
-        d->ApplyEnabledColors();
-        d->LeaveWhenDisabled();
+        d->Painter.ApplyEnabledColors();
+        d->Focus.LeaveWhenDisabled();
     } else if (e->type() == QEvent::PaletteChange) {
-        d->ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
+        d->Painter.ApplyEnabledColors(); // the text on a fixed colour is chosen from the palette
     } else if (e->type() == QEvent::FontChange)
-        d->ArrangeControls(false);
+        d->Layout.ArrangeControls(false);
 }
 
 } // namespace kz

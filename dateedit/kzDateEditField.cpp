@@ -269,7 +269,7 @@ void TkzDateEditField::SetItemIndex(int index)
     Use();
     // An era the program added since the box was filled: the box takes it, and its width.
     if (index >= m_items.size() && TakeNewEras())
-        m_control->PlaceControls();
+        m_control->Layout.PlaceControls();
     MakeWidgetForOnChange();
     if (index < 0 || index >= m_items.size())
         index = -1; // as a box takes an index it has no item for

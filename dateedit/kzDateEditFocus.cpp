@@ -15,9 +15,14 @@
 
 namespace kz {
 
-void TkzDateEditPrivate::FocusField(TkzDateEditField *Input)
+TkzDateEditFocusTracker::TkzDateEditFocusTracker(TkzDateEditPrivate &d)
+    : d(d)
 {
-    if (!q->isEnabled() || q->isHidden())
+}
+
+void TkzDateEditFocusTracker::FocusField(TkzDateEditField *Input)
+{
+    if (!d.q->isEnabled() || d.q->isHidden())
         return;
     const auto usable = [](const TkzDateEditField &input) { return input.IsShown() && input.IsEnabled(); };
     if (!Input)
@@ -25,16 +30,16 @@ void TkzDateEditPrivate::FocusField(TkzDateEditField *Input)
     // Focused says whether a field has the focus: a field that cannot take it leaves it where it is.
     if (Input && usable(*Input)) {
         Input->SetFocus();
-        FFocused = true;
+        d.FFocused = true;
     }
 }
 
 // The first of the era box, the year field, the AM/PM box and the hour field that the layout
 // shows and that is enabled within the control: where a focus given to the control goes.
-TkzDateEditField *TkzDateEditPrivate::FirstInput()
+TkzDateEditField *TkzDateEditFocusTracker::FirstInput()
 {
     for (TkzFieldId id : {fiGengo, fiYear, fiAmpm, fiHour}) {
-        TkzDateEditField &field = Fields[id];
+        TkzDateEditField &field = d.Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -42,10 +47,10 @@ TkzDateEditField *TkzDateEditPrivate::FirstInput()
 }
 
 // The last input that Tab reaches: where Shift+Tab enters the control.
-TkzDateEditField *TkzDateEditPrivate::LastInput()
+TkzDateEditField *TkzDateEditFocusTracker::LastInput()
 {
     for (int id = fieldCount - 1; id >= 0; --id) {
-        TkzDateEditField &field = Fields[id];
+        TkzDateEditField &field = d.Fields[id];
         if (field.IsShown() && field.IsEnabledInControl())
             return &field;
     }
@@ -54,7 +59,7 @@ TkzDateEditField *TkzDateEditPrivate::LastInput()
 
 void TkzDateEdit::FieldEnter(QObject *Sender)
 {
-    d->fgTabStop = d->FTabStop;
+    d->Focus.fgTabStop = d->FTabStop;
     if (!d->FTabStop) {
         for (const TkzDateEditField &field : d->Fields) {
             if (QWidget *input = field.ExistingWidget())
@@ -62,9 +67,9 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
         }
     }
     if (auto *combo = qobject_cast<QComboBox *>(Sender); combo && !combo->isHidden()) {
-        d->ShowColors(combo, true);
+        d->Painter.ShowColors(combo, true);
     } else if (auto *field = qobject_cast<QLineEdit *>(Sender)) {
-        d->ShowColors(field, true);
+        d->Painter.ShowColors(field, true);
         if (d->FAutoSelect)
             field->selectAll();
         else
@@ -73,14 +78,14 @@ void TkzDateEdit::FieldEnter(QObject *Sender)
     d->FFocused = true;
 }
 
-void TkzDateEditPrivate::FieldExit(QObject *Sender)
+void TkzDateEditFocusTracker::FieldExit(QObject *Sender)
 {
-    ShowColors(static_cast<QWidget *>(Sender), false);
+    d.Painter.ShowColors(static_cast<QWidget *>(Sender), false);
 }
 
-void TkzDateEditPrivate::ComboDropDown(QObject *Sender)
+void TkzDateEditFocusTracker::ComboDropDown(QObject *Sender)
 {
-    ShowColors(static_cast<QWidget *>(Sender), true);
+    d.Painter.ShowColors(static_cast<QWidget *>(Sender), true);
 }
 
 void TkzDateEdit::SetTabStop(bool Value)
@@ -97,20 +102,20 @@ void TkzDateEdit::SetTabStop(bool Value)
 // its inputs, and Tab focus alone lets a label pass the focus on while a click on a caption
 // still gives the control none. Untouched, the control takes a focus itself, to become real
 // and hand it on.
-void TkzDateEditPrivate::FollowFirstInput()
+void TkzDateEditFocusTracker::FollowFirstInput()
 {
     TkzDateEditField *first = FirstInput();
-    if (!IsReal()) {
-        q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
+    if (!d.IsReal()) {
+        d.q->setFocusPolicy(first ? Qt::TabFocus : Qt::NoFocus);
         return;
     }
     QWidget *proxy = first ? first->ExistingWidget() : nullptr;
-    if (q->focusProxy() == proxy)
+    if (d.q->focusProxy() == proxy)
         return;
     // Qt hands a policy set on a widget on to its focus proxy; the input keeps its own.
-    q->setFocusProxy(nullptr);
-    q->setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
-    q->setFocusProxy(proxy);
+    d.q->setFocusProxy(nullptr);
+    d.q->setFocusPolicy(proxy ? Qt::TabFocus : Qt::NoFocus);
+    d.q->setFocusProxy(proxy);
 }
 
 namespace {
@@ -127,22 +132,22 @@ std::vector<TkzDateEdit *> &controlsWithFocus()
 
 // One connection serves every date edit of the application, so that a focus change costs
 // the same on a form of one control as on a form of a thousand.
-void TkzDateEditPrivate::FollowApplicationFocus()
+void TkzDateEditFocusTracker::FollowApplicationFocus()
 {
     static QPointer<QCoreApplication> followed;
     if (followed == QCoreApplication::instance())
         return;
     followed = QCoreApplication::instance();
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEditPrivate::ApplicationFocusChanged);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TkzDateEditFocusTracker::ApplicationFocusChanged);
 }
 
 // The control the focus enters hears of it first, then the ones it leaves, whose exit check
 // may take it back.
-void TkzDateEditPrivate::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditFocusTracker::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
 {
     for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
         if (auto *control = qobject_cast<TkzDateEdit *>(widget)) {
-            get(control)->FocusChanged(Old, Now);
+            TkzDateEditPrivate::get(control)->Focus.FocusChanged(Old, Now);
             break;
         }
     }
@@ -150,34 +155,34 @@ void TkzDateEditPrivate::ApplicationFocusChanged(QWidget *Old, QWidget *Now)
     for (TkzDateEdit *control : leaving) {
         const std::vector<TkzDateEdit *> &now = controlsWithFocus();
         if (std::find(now.begin(), now.end(), control) != now.end())
-            get(control)->FocusChanged(Old, Now);
+            TkzDateEditPrivate::get(control)->Focus.FocusChanged(Old, Now);
     }
 }
 
-void TkzDateEditPrivate::SetFocusInside(bool Inside)
+void TkzDateEditFocusTracker::SetFocusInside(bool Inside)
 {
     FFocusInside = Inside;
     std::vector<TkzDateEdit *> &controls = controlsWithFocus();
-    controls.erase(std::remove(controls.begin(), controls.end(), q), controls.end());
+    controls.erase(std::remove(controls.begin(), controls.end(), d.q), controls.end());
     if (Inside)
-        controls.push_back(q);
+        controls.push_back(d.q);
 }
 
 // Entering and leaving the control as a whole. Focus that moves to another window (a
 // message box, the calendar pop-up) and back has not left it.
-void TkzDateEditPrivate::FocusChanged(QWidget *Old, QWidget *Now)
+void TkzDateEditFocusTracker::FocusChanged(QWidget *Old, QWidget *Now)
 {
     Q_UNUSED(Old);
     // Another control's handler of this same change may have moved the focus on already.
     Now = QApplication::focusWidget();
     if (!Now)
         return;
-    const bool inside = q->isAncestorOf(Now);
+    const bool inside = d.q->isAncestorOf(Now);
     if (inside && !FFocusInside) {
         SetFocusInside(true);
-        if (q->OnEnter)
-            q->OnEnter(q);
-    } else if (!inside && FFocusInside && Now->window() == q->window()) {
+        if (d.q->OnEnter)
+            d.q->OnEnter(d.q);
+    } else if (!inside && FFocusInside && Now->window() == d.q->window()) {
         LeaveControl();
     }
 }
@@ -186,34 +191,34 @@ void TkzDateEditPrivate::FocusChanged(QWidget *Old, QWidget *Now)
 // a QDateEdit tells what is typed. Item delegates and QDataWidgetMapper commit when their
 // editor loses the focus, which the control's inputs hold, so the control is told itself once
 // its exit check has passed; a check that takes the focus back tells nothing.
-void TkzDateEditPrivate::LeaveControl()
+void TkzDateEditFocusTracker::LeaveControl()
 {
     SetFocusInside(false);
-    const QPointer<TkzDateEdit> alive(q); // OnExit, the check's signals and the commit may delete it
+    const QPointer<TkzDateEdit> alive(d.q); // OnExit, the check's signals and the commit may delete it
     RunAbortable([&] {
-        q->DoExit();
+        d.DoExit();
         if (!alive)
             return;
-        CommitTypedValue();
+        d.Check.CommitTypedValue();
         if (!alive)
             return;
         // The control's own focus-out is what a mapper or a delegate commits on. Fields
         // that form no date are left for the user to put right, and their model keeps its
         // value rather than taking an empty one.
-        if (!q->validate()) {
+        if (!d.q->validate()) {
             QFocusEvent focusOut(QEvent::FocusOut, FocusOutReason);
-            QCoreApplication::sendEvent(q, &focusOut);
+            QCoreApplication::sendEvent(d.q, &focusOut);
         }
         if (alive)
-            emit q->editingFinished();
+            emit d.q->editingFinished();
     });
 }
 
 // Disabling the control takes the focus from its field without a new focus widget: the
 // focus has left the control.
-void TkzDateEditPrivate::LeaveWhenDisabled()
+void TkzDateEditFocusTracker::LeaveWhenDisabled()
 {
-    if (!q->isEnabled() && FFocusInside)
+    if (!d.q->isEnabled() && FFocusInside)
         LeaveControl();
 }
 
@@ -227,11 +232,11 @@ void TkzDateEdit::DoExit()
     // While an input check's message box is open, or its field takes the focus back, no
     // other exit check runs: leaving one invalid control for another never chains boxes.
     // A disabled control is one the user is not in: it gets no exit check.
-    if (d->FExitCheck && !TkzDateEditPrivate::s_inputErrorActive && isEnabled())
-        d->CheckDateTime();
+    if (d->FExitCheck && !TkzDateEditCheck::s_inputErrorActive && isEnabled())
+        d->Check.CheckDateTime();
     if (!alive)
         return;
-    SetTabStop(d->fgTabStop);
+    SetTabStop(d->Focus.fgTabStop);
     d->FFocused = false;
 }
 

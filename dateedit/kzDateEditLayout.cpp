@@ -33,10 +33,15 @@ void showChild(QWidget *child, int left, int top, int width, int height)
 
 } // namespace
 
-// The captions' font: the control's, without bold, italic, underline or strike-out.
-QFont TkzDateEditPrivate::CaptionFont() const
+TkzDateEditLayout::TkzDateEditLayout(TkzDateEditPrivate &d)
+    : d(d)
 {
-    QFont captions = q->font();
+}
+
+// The captions' font: the control's, without bold, italic, underline or strike-out.
+QFont TkzDateEditLayout::CaptionFont() const
+{
+    QFont captions = d.q->font();
     captions.setBold(false);
     captions.setItalic(false);
     captions.setUnderline(false);
@@ -46,20 +51,20 @@ QFont TkzDateEditPrivate::CaptionFont() const
 
 // Lays the control out for EditStyle: a style written while the form was read takes effect
 // here.
-void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
+void TkzDateEditLayout::ArrangeControls(bool ClearFirst)
 {
-    if (!HasFields())
+    if (!d.HasFields())
         return;
     if (ClearFirst)
-        ClearFields();
-    ArrangedStyle = FEditStyle;
+        d.ClearFields();
+    ArrangedStyle = d.FEditStyle;
     // Hidden fields keep their texts and the input check reads them: a layout without the
     // day (or the month) enters the 1st (and January).
     if (ArrangedStyle == desYearMonth) {
-        (*this)[fiDay].SetText(QStringLiteral("1"));
+        d[fiDay].SetText(QStringLiteral("1"));
     } else if (ArrangedStyle == desYear) {
-        (*this)[fiMonth].SetText(QStringLiteral("1"));
-        (*this)[fiDay].SetText(QStringLiteral("1"));
+        d[fiMonth].SetText(QStringLiteral("1"));
+        d[fiDay].SetText(QStringLiteral("1"));
     }
     PlaceControls();
 }
@@ -68,34 +73,34 @@ void TkzDateEditPrivate::ArrangeControls(bool ClearFirst)
 // control's size to what it computes; nothing else changes that size. No text changes. Fields
 // follow their captions without overlap, as on themed platforms. The inputs the layout shows
 // come into use here.
-void TkzDateEditPrivate::PlaceControls()
+void TkzDateEditLayout::PlaceControls()
 {
-    SingleHeight = ws::TextHeight(q->font()) + 8 * ws::BorderHeight();
+    SingleHeight = ws::TextHeight(d.q->font()) + 8 * ws::BorderHeight();
     const int sh = SingleHeight;
     int height = sh;
     const TkzDateEditStyle style = ArrangedStyle;
 
     const bool date = layoutHasDate(style);
     const bool time = layoutHasTime(style);
-    const bool twoRows = date && time && FSpaceWidth < 0;
-    const int timeTop = twoRows ? sh - FSpaceWidth : 0;
+    const bool twoRows = date && time && d.FSpaceWidth < 0;
+    const int timeTop = twoRows ? sh - d.FSpaceWidth : 0;
     if (twoRows)
-        height = 2 * sh - FSpaceWidth;
+        height = 2 * sh - d.FSpaceWidth;
     // The short layouts pull their last captions 2 pixels into the field before them.
     const int dateCaptionShift = style == desYearMonth || style == desYear ? -2 : 0;
     const QFont labelFont = CaptionFont();
     // The contents margins are room kept free around the fields (the picker's button).
-    const QMargins margins = q->contentsMargins();
+    const QMargins margins = d.q->contentsMargins();
 
     int x = 0, dateEnd = 0;
-    for (TkzDateEditField &field : Fields) {
+    for (TkzDateEditField &field : d.Fields) {
         const bool timePart = field.Id() >= fiAmpm;
         if (field.Id() == fiAmpm) {
             x += PlaceWeekday(QPoint(margins.left() + x, margins.top()));
             dateEnd = x;
-            x = date && !twoRows ? dateEnd + FSpaceWidth : 0;
+            x = date && !twoRows ? dateEnd + d.FSpaceWidth : 0;
         }
-        const bool shown = shownInLayout(field.Id(), style, FEditGengo, FEditAmpm);
+        const bool shown = shownInLayout(field.Id(), style, d.FEditGengo, d.FEditAmpm);
         if (!shown && !field.InUse())
             continue;
         field.Use();
@@ -104,12 +109,12 @@ void TkzDateEditPrivate::PlaceControls()
         if (field.Kind().combo) {
             // Wider where the style asks for more room, as a style sheet's padding and
             // border do.
-            const int plainWidth = ws::TextWidth(q->font(), QStringLiteral("0000")) + 27;
+            const int plainWidth = ws::TextWidth(d.q->font(), QStringLiteral("0000")) + 27;
             width = std::max(plainWidth, ComboWidthForItems(field));
         } else {
-            const int digits = Digits(field.Id());
+            const int digits = d.Digits(field.Id());
             field.SetMaxLength(digits);
-            width = ws::TextWidth(q->font(), QString(digits, u'0')) + 12;
+            width = ws::TextWidth(d.q->font(), QString(digits, u'0')) + 12;
             if (label && label->font() != labelFont)
                 label->setFont(labelFont);
         }
@@ -126,22 +131,22 @@ void TkzDateEditPrivate::PlaceControls()
         x += width;
         if (!field.Kind().combo) {
             const int labelLeft = x + (timePart ? 0 : dateCaptionShift);
-            const int labelWidth = ws::TextWidth(q->font(), field.Caption) + 8;
+            const int labelWidth = ws::TextWidth(d.q->font(), field.Caption) + 8;
             field.CaptionRect = QRect(margins.left() + labelLeft, margins.top() + top, labelWidth, sh);
             field.CaptionShown = true;
             // A caption that reaches into its field lies over it, as its widget does.
-            if (!label && IsReal() && dateCaptionShift != 0 && !timePart)
+            if (!label && d.IsReal() && dateCaptionShift != 0 && !timePart)
                 label = field.Label();
             if (label)
                 showChild(label, field.CaptionRect.x(), field.CaptionRect.y(), labelWidth, sh);
             x = labelLeft + labelWidth;
         }
     }
-    q->update();
+    d.q->update();
     const int timeEnd = time ? x : 0;
-    q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
+    d.q->setFixedSize(margins.left() + std::max(date ? dateEnd : 0, timeEnd) + margins.right(),
                  margins.top() + height + margins.bottom());
-    FollowFirstInput();
+    d.Focus.FollowFirstInput();
 }
 
 // The size the layout fixed; Qt layouts give the control exactly that.
@@ -161,17 +166,17 @@ void TkzDateEdit::SetEditStyle(TkzDateEditStyle Value)
         return;
     d->FEditStyle = Value;
     if (!d->FComponentState.testFlag(csReading)) {
-        d->ArrangeControls(true);
+        d->Layout.ArrangeControls(true);
         d->NotifyValue();
     }
 }
 
-void TkzDateEditPrivate::SetLabel(TkzDateEditField &Field, const QString &Value)
+void TkzDateEditLayout::SetLabel(TkzDateEditField &Field, const QString &Value)
 {
     Field.Caption = cutText(Value, maxCaptionLength);
     if (TkzDateEditLabel *label = Field.ExistingLabel())
         label->SetText(Field.Caption);
-    NotifyInputName(Field);
+    d.NotifyInputName(Field);
     ArrangeControls(false);
 }
 
@@ -181,7 +186,7 @@ void TkzDateEdit::SetSpaceWidth(int Value)
     if (d->FSpaceWidth == Value)
         return;
     d->FSpaceWidth = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
 }
 
 void TkzDateEdit::SetEditGengo(bool Value)
@@ -191,7 +196,7 @@ void TkzDateEdit::SetEditGengo(bool Value)
     d->FEditGengo = Value;
     if (!Value)
         d->FGengo = false;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
         d->DisplayDateTime();
 }
@@ -201,7 +206,7 @@ void TkzDateEdit::SetEditAmpm(bool Value)
     if (d->FEditAmpm == Value)
         return;
     d->FEditAmpm = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     if (!d->FComponentState.testFlag(csReading))
         d->DisplayDateTime();
 }
@@ -211,7 +216,7 @@ void TkzDateEdit::SetYeardigit(TkzYeardigitSet Value)
     if (d->FYeardigit == Value || !isMember(Value, "SetYeardigit"))
         return;
     d->FYeardigit = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
     d->DisplayDateTime();
 }
 

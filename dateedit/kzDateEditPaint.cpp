@@ -31,6 +31,11 @@ void initAsInput(QStyleOption &option, const QWidget *control, const QRect &boun
 
 } // namespace
 
+TkzDateEditPainter::TkzDateEditPainter(TkzDateEditPrivate &d)
+    : d(d)
+{
+}
+
 // The inputs without a widget, each with its caption, and the captions whose widgets nobody
 // asked for. A caption is painted after its input, so that where it reaches into the input
 // it lies over it, as its widget does.
@@ -40,10 +45,10 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
     if (!d->HasFields())
         return;
     QPainter painter(this);
-    const QFont captionFont = d->CaptionFont();
+    const QFont captionFont = d->Layout.CaptionFont();
     for (const TkzDateEditField &field : d->Fields) {
         if (!field.ExistingWidget() && field.IsShown() && field.Geometry().intersects(e->rect()))
-            d->PaintInput(painter, field);
+            d->Painter.PaintInput(painter, field);
         if (field.CaptionShown && !field.ExistingLabel() && field.CaptionRect.intersects(e->rect())) {
             painter.save();
             painter.setClipRect(field.CaptionRect, Qt::IntersectClip); // as the widget's own bounds clip it
@@ -57,7 +62,7 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
 
 // An input as its widget paints itself, unfocused and without the mouse over it: the same
 // style calls, options and text placement, in the input's own coordinates.
-void TkzDateEditPrivate::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
+void TkzDateEditPainter::PaintInput(QPainter &Painter, const TkzDateEditField &Field)
 {
     Painter.save();
     Painter.translate(Field.Geometry().topLeft());
@@ -65,30 +70,30 @@ void TkzDateEditPrivate::PaintInput(QPainter &Painter, const TkzDateEditField &F
     Painter.setClipRect(bounds, Qt::IntersectClip);
     if (Field.Kind().combo) {
         QStyleOptionComboBox option;
-        initAsInput(option, q, bounds, PaintedPalette(Field));
-        TkzDateEditComboPainter::paint(Painter, q, option, q, Field.Text());
+        initAsInput(option, d.q, bounds, PaintedPalette(Field));
+        TkzDateEditComboPainter::paint(Painter, d.q, option, d.q, Field.Text());
         Painter.restore();
         return;
     }
 
     QStyleOptionFrame panel;
-    initAsInput(panel, q, bounds, PaintedPalette(Field));
-    panel.lineWidth = q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, q);
+    initAsInput(panel, d.q, bounds, PaintedPalette(Field));
+    panel.lineWidth = d.q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, d.q);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
-    if (FReadOnly)
+    if (d.FReadOnly)
         panel.state |= QStyle::State_ReadOnly;
     panel.features = QStyleOptionFrame::None;
-    q->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, q);
+    d.q->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &Painter, d.q);
 
     const QString text = Field.Text();
     if (!text.isEmpty()) {
-        const QRect contents = q->style()->subElementRect(QStyle::SE_LineEditContents, &panel, q);
+        const QRect contents = d.q->style()->subElementRect(QStyle::SE_LineEditContents, &panel, d.q);
         Painter.setClipRect(contents, Qt::IntersectClip);
-        const QFontMetrics metrics = q->fontMetrics();
+        const QFontMetrics metrics = d.q->fontMetrics();
         const QRect line(contents.x() + lineEditHorizontalMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                          contents.width() - 2 * lineEditHorizontalMargin, metrics.height());
-        const QTextLayout &layout = laidOutLine(q->font(), text, q->layoutDirection());
+        const QTextLayout &layout = laidOutLine(d.q->font(), text, d.q->layoutDirection());
         const QTextLine textLine = layout.lineAt(0);
         // Right-aligned where the text fits; else scrolled to the caret at its end.
         const int widthUsed = qRound(textLine.naturalTextWidth()) + 1;

@@ -18,12 +18,12 @@ QString TkzDateEdit::LabelDay() const { return (*d)[fiDay].Caption; }
 QString TkzDateEdit::LabelHour() const { return (*d)[fiHour].Caption; }
 QString TkzDateEdit::LabelMinute() const { return (*d)[fiMinute].Caption; }
 QString TkzDateEdit::LabelSecond() const { return (*d)[fiSecond].Caption; }
-void TkzDateEdit::SetLabelYear(const QString &Value) { d->SetLabel((*d)[fiYear], Value); }
-void TkzDateEdit::SetLabelMonth(const QString &Value) { d->SetLabel((*d)[fiMonth], Value); }
-void TkzDateEdit::SetLabelDay(const QString &Value) { d->SetLabel((*d)[fiDay], Value); }
-void TkzDateEdit::SetLabelHour(const QString &Value) { d->SetLabel((*d)[fiHour], Value); }
-void TkzDateEdit::SetLabelMinute(const QString &Value) { d->SetLabel((*d)[fiMinute], Value); }
-void TkzDateEdit::SetLabelSecond(const QString &Value) { d->SetLabel((*d)[fiSecond], Value); }
+void TkzDateEdit::SetLabelYear(const QString &Value) { d->Layout.SetLabel((*d)[fiYear], Value); }
+void TkzDateEdit::SetLabelMonth(const QString &Value) { d->Layout.SetLabel((*d)[fiMonth], Value); }
+void TkzDateEdit::SetLabelDay(const QString &Value) { d->Layout.SetLabel((*d)[fiDay], Value); }
+void TkzDateEdit::SetLabelHour(const QString &Value) { d->Layout.SetLabel((*d)[fiHour], Value); }
+void TkzDateEdit::SetLabelMinute(const QString &Value) { d->Layout.SetLabel((*d)[fiMinute], Value); }
+void TkzDateEdit::SetLabelSecond(const QString &Value) { d->Layout.SetLabel((*d)[fiSecond], Value); }
 
 bool TkzDateEdit::AutoSelect() const { return d->FAutoSelect; }
 void TkzDateEdit::SetAutoSelect(bool Value) { d->FAutoSelect = Value; }

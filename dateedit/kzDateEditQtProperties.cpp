@@ -45,7 +45,7 @@ void TkzDateEdit::setGengo(bool Value)
     d->FGengo = d->FEditGengo && Value;
     if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning))
         && d->ReadFields().kind != TkzFieldReading::Error)
-        d->CheckDateTime();
+        d->Check.CheckDateTime();
 }
 
 } // namespace kz

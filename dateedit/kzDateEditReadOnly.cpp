@@ -14,7 +14,7 @@ bool TkzDateEdit::ReadOnly() const { return d->FReadOnly; }
 bool TkzDateEdit::isReadOnly() const { return ReadOnly(); }
 void TkzDateEdit::setReadOnly(bool Value) { SetReadOnly(Value); }
 TColor TkzDateEdit::ReadOnlyColor() const { return d->FReadOnlyColor; }
-QColor TkzDateEdit::readOnlyColor() const { return d->ReadOnlyBackground(); }
+QColor TkzDateEdit::readOnlyColor() const { return d->Painter.ReadOnlyBackground(); }
 void TkzDateEdit::setReadOnlyColor(const QColor &Value) { SetReadOnlyColor(FromQColor(Value)); }
 
 // The inputs refuse the user's changes and take the read-only colours; the control tells
@@ -28,7 +28,7 @@ void TkzDateEdit::SetReadOnly(bool Value)
         if (field.ExistingWidget())
             d->ApplyReadOnly(field);
     }
-    d->ApplyEnabledColors();
+    d->Painter.ApplyEnabledColors();
     QEvent changed(QEvent::ReadOnlyChange);
     QCoreApplication::sendEvent(this, &changed);
 }
@@ -60,21 +60,21 @@ void TkzDateEditPrivate::ApplyReadOnly(TkzDateEditField &Field)
 // field stands apart from the window (a contrast of 1.1, as far as a caption's grey). An
 // editable field's base lies on the other side of the window: lighter under a light
 // palette, darker under a dark one.
-QColor TkzDateEditPrivate::ReadOnlyBackground() const
+QColor TkzDateEditPainter::ReadOnlyBackground() const
 {
     if (ReadOnlyColorSet)
-        return ToQColor(FReadOnlyColor);
-    const QColor window = q->palette().color(QPalette::Window);
+        return ToQColor(d.FReadOnlyColor);
+    const QColor window = d.q->palette().color(QPalette::Window);
     return ReadableInk(window, window, 1.1);
 }
 
 void TkzDateEdit::SetReadOnlyColor(TColor Value)
 {
-    if (d->FReadOnlyColor == Value && d->ReadOnlyColorSet)
+    if (d->FReadOnlyColor == Value && d->Painter.ReadOnlyColorSet)
         return;
     d->FReadOnlyColor = Value;
-    d->ReadOnlyColorSet = true;
-    d->ApplyEnabledColors();
+    d->Painter.ReadOnlyColorSet = true;
+    d->Painter.ApplyEnabledColors();
 }
 
 } // namespace kz

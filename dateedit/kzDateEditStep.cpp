@@ -78,14 +78,11 @@ std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
 {
     const int era = selectedEra(d);
     const TkzDateEditField &field = d.Fields[fiYear];
-    std::optional<int> year = numberIn(field.Text(), era >= 0);
-    if (!year)
+    const std::optional<int> number = numberIn(field.Text(), era >= 0);
+    if (!number)
         return std::nullopt;
-    if (era >= 0)
-        year = GregorianYearOf(EraList().at(era), *year);
-    else if (d.FYeardigit == yddigit2)
-        *year += twoDigitCentury(Trim(field.Text()), d.Shown.texts[fiYear]);
-    return *year >= 1 && *year <= LastWindowYear ? year : std::nullopt;
+    const int year = gregorianYearOf(*number, era + 1, Trim(field.Text()), d.ConversionSettings());
+    return year >= 1 && year <= LastWindowYear ? std::optional<int>(year) : std::nullopt;
 }
 
 // The day field goes up to the last day of the month the year and month fields give. Without

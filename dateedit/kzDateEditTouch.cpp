@@ -70,8 +70,8 @@ void TkzDateEditPrivate::MakeReal()
     q->CreateFieldWidgets();
     // The widths a style sheet asks for, and the captions' widgets, in the layout the fields
     // have: the widgets change nothing a program reads.
-    PlaceControls();
-    FollowFirstInput();
+    Layout.PlaceControls();
+    Focus.FollowFirstInput();
 }
 
 void TkzDateEdit::CreateFieldWidgets()
@@ -190,7 +190,7 @@ void TkzDateEdit::focusInEvent(QFocusEvent *e)
         return;
     }
     MakeReal();
-    if (TkzDateEditField *input = backwards ? d->LastInput() : d->FirstInput())
+    if (TkzDateEditField *input = backwards ? d->Focus.LastInput() : d->Focus.FirstInput())
         input->SetFocus(e->reason());
 }
 

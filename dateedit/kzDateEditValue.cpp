@@ -21,7 +21,7 @@ TDateTime TkzDateEdit::DateTime()
         return d->FDateTime;
     // A slot of the signals of a committed value may delete the control.
     const QPointer<TkzDateEdit> alive(this);
-    return d->CheckDateTime() || !alive ? 0 : d->FDateTime;
+    return d->Check.CheckDateTime() || !alive ? 0 : d->FDateTime;
 }
 
 TDateTime TkzDateEdit::Date()
@@ -66,13 +66,13 @@ void TkzDateEdit::SetDateTime(TDateTime Value)
             d->NotifyValue();
     } catch (const EConvertError &) {
         d->FErrorKinds = derSetDateTimeError;
-        d->InputError(messages::invalidValueWritten(), nullptr);
+        d->Check.InputError(messages::invalidValueWritten(), nullptr);
     }
 }
 
 bool TkzDateEditPrivate::NoPartToRead()
 {
-    return HasFields() && CheckDateTime();
+    return HasFields() && Check.CheckDateTime();
 }
 
 QString TkzDateEdit::GengoStr() { return d->NoPartToRead() ? QString() : d->Shown.texts[fiGengo]; }
@@ -118,7 +118,7 @@ void TkzDateEdit::SetGengo(bool Value)
         return;
     d->FGengo = d->FEditGengo && Value;
     if (d->HasFields() && !(d->FComponentState & (csReading | csDesigning)))
-        d->CheckDateTime();
+        d->Check.CheckDateTime();
 }
 
 // --- The Qt interface, and the notification that both interfaces share. A local QDateTime

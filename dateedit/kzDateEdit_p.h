@@ -1,8 +1,12 @@
 #pragma once
 
 #include "kzDateEdit.h"
+#include "kzDateEditCheck_p.h"
 #include "kzDateEditConversion_p.h"
 #include "kzDateEditField_p.h"
+#include "kzDateEditFocusTracker_p.h"
+#include "kzDateEditLayout_p.h"
+#include "kzDateEditPainter_p.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -15,7 +19,6 @@
 #include <utility>
 
 class QKeyEvent;
-class QPainter;
 class QWheelEvent;
 
 namespace kz {
@@ -60,13 +63,18 @@ struct TkzShownParts
 // fields the control paints; touched, with the fields' widgets. It never goes back.
 enum class TkzStage : quint8 { Owned, Painted, Real };
 
-// The state of a date edit.
+// The state of a date edit: the control's settings, its field table and the parts with one
+// job each, which share them.
 class TkzDateEditPrivate
 {
 public:
     explicit TkzDateEditPrivate(TkzDateEdit *q)
         : q(q)
         , Fields(makeFields(this, std::make_integer_sequence<int, fieldCount>()))
+        , Layout(*this)
+        , Painter(*this)
+        , Focus(*this)
+        , Check(*this)
     {
     }
 
@@ -79,15 +87,22 @@ public:
     const TkzDateEditField &operator[](TkzFieldId id) const { return Fields[id]; }
     // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
     int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
+    // The control's exit (OnExit and the exit check), protected for its subclasses: the
+    // parts reach it through here.
+    void DoExit() { q->DoExit(); }
 
     std::array<TkzDateEditField, fieldCount> Fields;
+    TkzDateEditLayout Layout;
+    TkzDateEditPainter Painter;
+    TkzDateEditFocusTracker Focus;
+    TkzDateEditCheck Check;
     // Where the control is in its life: it has fields from its first parent on, painted by
     // the control until its first touch makes their widgets.
     TkzStage Stage = TkzStage::Owned;
     bool HasFields() const { return Stage != TkzStage::Owned; }
     bool IsReal() const { return Stage == TkzStage::Real; }
-    QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
     bool Forwarding = false;       // an event is on its way to an input
+    QPointer<QWidget> MouseTarget; // the input a press on the untouched control went on to
 
     // Until the first parent the properties that it writes (SetUpFields) read as the owner
     // made them: zero, false and empty. Their defaults are written there only.
@@ -110,7 +125,6 @@ public:
     TkzDateEditStyle FEditStyle{};
     bool FTabStop = false;
     TColor FColor{};
-    bool ColorSet = false; // the program wrote Color; until then the fields follow the palette
 
     // The properties the first parent leaves as they are, at their defaults.
     bool FGannen = false;
@@ -121,17 +135,11 @@ public:
 
     TkzShownParts Shown;
     int WheelRemainder = 0; // of a wheel's turn, in eighths of a degree, not yet a step
-    TkzDateEditStyle ArrangedStyle{}; // the style the fields are laid out in
     bool FReadOnly = false;
     TColor FReadOnlyColor = clBtnFace;
-    bool ReadOnlyColorSet = false; // the program wrote ReadOnlyColor; until then it is the palette's window
     TkzDateEditErrors FErrorKinds;
     bool FFocused = false;
     TComponentState FComponentState;
-    int SingleHeight = 0;      // height of one row of fields
-    bool fgTabStop = false;    // TabStop as it was when a field received the focus
-    bool FFocusInside = false; // the focus is in one of the inputs, or was when the window lost it
-    Qt::FocusReason FocusOutReason = Qt::OtherFocusReason; // of the last input that lost the focus
     const QEvent *KeyLeftByInput = nullptr; // a key that an input has had, on its way up to the control
     std::pair<QDate, QTime> NotifiedDateTime; // the value dateTimeChanged last told of
     QDate NotifiedDate;          // ... dateChanged
@@ -189,16 +197,6 @@ public:
     // The one place where a step changes a field's text.
     void StepField(TkzDateEditField &Field, int Steps);
 
-    // --- The check (kzDateEditCheck.cpp). Runs the input check: a problem is reported and
-    // ends in EAbort; true when the layout shows neither a date nor a time.
-    bool CheckDateTime();
-    // Commits and tells what the fields form, silently: the fields stay as typed, and fields
-    // that form no value commit nothing.
-    void CommitTypedValue();
-    [[noreturn]] void InputError(const QString &Message, TkzDateEditField *Input);
-    // An input check's message box is open, or its field is taking the focus back.
-    static inline bool s_inputErrorActive = false;
-
     // --- The first touch (kzDateEditTouch.cpp, kzDateEdit.cpp): the control becomes real,
     // and a newly made input's widget, or a caption's, is wired into it.
     void MakeReal();
@@ -206,44 +204,8 @@ public:
     bool ForwardToInput(QEvent *Event, QWidget *Input);
     void SetupField(TkzDateEditField &Field);
     void SetupCaption(TkzDateEditField &Field);
-
-    // --- The layout (kzDateEditLayout.cpp): ArrangeControls lays the control out for
-    // EditStyle, clearing the fields first when asked; PlaceControls sizes and places every
-    // input and caption for the layout last arranged.
-    void ArrangeControls(bool ClearFirst);
-    void PlaceControls();
-    int ComboWidthForItems(const TkzDateEditField &Field) const;
-    QFont CaptionFont() const;
-    void SetLabel(TkzDateEditField &Field, const QString &Value);
-
-    // --- The painter of untouched fields and the colours (kzDateEditPaint.cpp,
-    // kzDateEditCombo.cpp, kzDateEditColors.cpp, kzDateEditReadOnly.cpp).
-    void PaintInput(QPainter &Painter, const TkzDateEditField &Field);
-    QPalette PaintedPalette(const TkzDateEditField &Field) const;
-    std::pair<QColor, QColor> FieldColors(bool Focused) const;
-    void ComboDrawItem(QPainter &Canvas, const QString &Text, const QFont &Font, const QPalette &BoxPalette, QRect Rect,
-                       TOwnerDrawState State);
-    void ApplyEnabledColors();
-    void ApplyEnabledColors(TkzDateEditField &Field);
-    void ShowColors(QWidget *Input, bool Focused);
-    QColor FieldBackground() const;
-    QColor ReadOnlyBackground() const;
+    // ReadOnly on an input's widget (kzDateEditReadOnly.cpp).
     void ApplyReadOnly(TkzDateEditField &Field);
-
-    // --- The focus tracker (kzDateEditFocus.cpp): one connection to the application's focus
-    // changes for every date edit, entering and leaving the control as a whole.
-    static void FollowApplicationFocus();
-    static void ApplicationFocusChanged(QWidget *Old, QWidget *Now);
-    void SetFocusInside(bool Inside);
-    void FocusChanged(QWidget *Old, QWidget *Now);
-    void LeaveControl();
-    void LeaveWhenDisabled();
-    void FocusField(TkzDateEditField *Input);
-    TkzDateEditField *FirstInput();
-    TkzDateEditField *LastInput();
-    void FollowFirstInput();
-    void FieldExit(QObject *Sender);
-    void ComboDropDown(QObject *Sender);
 
     // --- Keys (kzDateEditEvents.cpp).
     bool FieldKeyEvent(QObject *Field, QKeyEvent *Event);

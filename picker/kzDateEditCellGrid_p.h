@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCellTable.h>
 
@@ -111,8 +112,8 @@ private:
     QDate m_value;
     bool m_gengo = true;
     bool m_gannen = false;
-    QDate m_minimum = QDate(1873, 1, 1);
-    QDate m_maximum = QDate(9999, 12, 31);
+    QDate m_minimum = FirstWindowDate;
+    QDate m_maximum = LastWindowDate;
 };
 
 } // namespace kz

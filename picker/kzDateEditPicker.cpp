@@ -9,7 +9,6 @@
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/platform/kzAbort.h>
-#include <kzDateEdit/platform/kzColor.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -344,98 +343,6 @@ void TkzDateEditPicker::DateRangeChanged()
     if (d->FPopup)
         d->FPopup->SetDateRange(minimumDate(), maximumDate());
 }
-
-QString TkzDateEditPicker::FormatMonthStr() const { return d->FFormatMonthStr; }
-void TkzDateEditPicker::SetFormatMonthStr(const QString &Value)
-{
-    d->FFormatMonthStr = Value;
-    if (d->FPopup)
-        d->FPopup->SetMonthFormat(Value);
-}
-void TkzDateEditPicker::setFormatMonthStr(const QString &Value) { SetFormatMonthStr(Value); }
-int TkzDateEditPicker::StartOfWeek() const { return d->FStartOfWeek; }
-void TkzDateEditPicker::SetStartOfWeek(int Value)
-{
-    if (Value < 0 || Value > 6) {
-        qWarning("kz::TkzDateEditPicker::SetStartOfWeek: %d is no weekday 0-6; it stays %d", Value, d->FStartOfWeek);
-        return;
-    }
-    d->FStartOfWeek = Value;
-    if (d->FPopup)
-        d->FPopup->SetStartOfWeek(Value);
-}
-void TkzDateEditPicker::setStartOfWeek(int Value) { SetStartOfWeek(Value); }
-TColor TkzDateEditPicker::ClosedDayColor() const { return d->FClosedDayColor; }
-void TkzDateEditPicker::SetClosedDayColor(TColor Value)
-{
-    if (Value == d->FClosedDayColor)
-        return;
-    d->FClosedDayColor = Value;
-    if (d->FPopup)
-        d->FPopup->SetClosedDayColor(closedDayColor());
-}
-int TkzDateEditPicker::fiscalYearStartMonth() const { return d->FFiscalYearStartMonth; }
-void TkzDateEditPicker::setFiscalYearStartMonth(int month)
-{
-    if (month < 1 || month > 12) {
-        qWarning("kz::TkzDateEditPicker::setFiscalYearStartMonth: %d is no month 1-12; it stays %d", month,
-                 d->FFiscalYearStartMonth);
-        return;
-    }
-    d->FFiscalYearStartMonth = month;
-    if (d->FPopup)
-        d->FPopup->SetFiscalYearStartMonth(month);
-}
-QColor TkzDateEditPicker::closedDayColor() const { return ToQColor(ClosedDayColor()); }
-void TkzDateEditPicker::setClosedDayColor(const QColor &Value) { SetClosedDayColor(FromQColor(Value)); }
-
-void TkzDateEditPicker::setBusinessCalendar(const BusinessCalendar &calendar)
-{
-    d->FBusinessCalendar = calendar;
-    if (d->FPopup)
-        d->FPopup->SetBusinessCalendar(d->FBusinessCalendar);
-}
-
-void TkzDateEditPicker::clearBusinessCalendar()
-{
-    d->FBusinessCalendar.reset();
-    if (d->FPopup)
-        d->FPopup->SetBusinessCalendar(d->FBusinessCalendar);
-}
-
-std::optional<BusinessCalendar> TkzDateEditPicker::businessCalendar() const { return d->FBusinessCalendar; }
-
-bool TkzDateEditPicker::AllowClosedDays() const { return d->FAllowClosedDays; }
-
-std::optional<QString> TkzDateEditPicker::ClosedDayName(QDate Date) const
-{
-    if (d->FOpening || d->FAllowClosedDays || !d->FBusinessCalendar || d->FBusinessCalendar->isBusinessDay(Date))
-        return std::nullopt;
-    return d->FBusinessCalendar->closedDayName(Date);
-}
-
-void TkzDateEditPicker::SetAllowClosedDays(bool Value)
-{
-    d->FAllowClosedDays = Value;
-    if (d->FPopup)
-        d->FPopup->SetAllowClosedDays(Value);
-}
-void TkzDateEditPicker::setAllowClosedDays(bool Value) { SetAllowClosedDays(Value); }
-
-QMap<QDate, QTextCharFormat> TkzDateEditPicker::dateTextFormat() const { return d->FDateTextFormats; }
-QTextCharFormat TkzDateEditPicker::dateTextFormat(QDate date) const { return d->FDateTextFormats.value(date); }
-
-void TkzDateEditPicker::setDateTextFormat(const QDate &date, const QTextCharFormat &format)
-{
-    if (date.isNull())
-        d->FDateTextFormats.clear();
-    else
-        d->FDateTextFormats.insert(date, format);
-    if (d->FPopup)
-        d->FPopup->SetDateTextFormats(d->FDateTextFormats);
-}
-
-void TkzDateEditPicker::clearDateTextFormats() { setDateTextFormat(QDate(), {}); }
 
 // The pop-up closed on the day it shows. A slot that deletes the pop-up or the picker
 // leaves no close-up to tell.
