@@ -96,7 +96,7 @@ void TkzDateEditLayout::PlaceControls()
     for (TkzDateEditField &field : d.Fields) {
         const bool timePart = field.Id() >= fiAmpm;
         if (field.Id() == fiAmpm) {
-            x += PlaceWeekday(QPoint(margins.left() + x, margins.top()));
+            x += d.PlaceWeekday(QPoint(margins.left() + x, margins.top()));
             dateEnd = x;
             x = date && !twoRows ? dateEnd + d.FSpaceWidth : 0;
         }

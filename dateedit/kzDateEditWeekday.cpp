@@ -39,7 +39,7 @@ void TkzDateEdit::SetShowWeekday(bool Value)
     if (d->FShowWeekday == Value)
         return;
     d->FShowWeekday = Value;
-    d->ArrangeControls(false);
+    d->Layout.ArrangeControls(false);
 }
 
 // As wide as the widest weekday, so that the control keeps its size as the user types.
@@ -52,7 +52,7 @@ int TkzDateEditPrivate::PlaceWeekday(QPoint TopLeft)
     int width = 0;
     for (TDateTime day = 0; day < 7; ++day)
         width = std::max(width, ws::TextWidth(q->font(), FormatDateTime(weekdayFormat, day)) + 8);
-    WeekdayRect = QRect(TopLeft, QSize(width, SingleHeight));
+    WeekdayRect = QRect(TopLeft, QSize(width, Layout.SingleHeight));
     ShowFieldsWeekday();
     return width;
 }
@@ -82,7 +82,7 @@ void TkzDateEditPrivate::PaintWeekday(QPainter &Painter, const QRect &Exposed) c
         return;
     Painter.save();
     Painter.setClipRect(WeekdayRect, Qt::IntersectClip);
-    Painter.setFont(CaptionFont());
+    Painter.setFont(Layout.CaptionFont());
     const QColor background = captionBackground(q->palette());
     if (WeekdayInk)
         paintCaptionInInk(Painter, WeekdayRect, WeekdayText, background, ReadableDayInk(background, *WeekdayInk));
