@@ -117,7 +117,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         const DayMark mark = FMarks->Of(date);
         if (mark.ink)
             ink(*mark.ink);
-        if (IsClosedAndRefused(DateOf(ACol, ARow))) {
+        if (IsClosedAndRefused(date)) {
             const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
             const QColor &hue = FClosedDayColor;
             ink(QColor::fromRgbF((hue.redF() + disabled.redF()) / 2, (hue.greenF() + disabled.greenF()) / 2,
