@@ -1,8 +1,8 @@
 // The cost of date edits on a form beside Qt's own QDateEdit with its calendar pop-up: create,
 // show and first paint of many controls on one window, its teardown, memory per control, the
-// pop-up's openings and the month grid's paints. Every kind runs once in each repetition, in
-// an order that rotates, so that the machine's drift falls on all of them alike; the ratios
-// are medians of the ratios within each repetition. Each form is built on a heap without
+// pop-up's openings, the month grid's paints and a date typed at speed. Every kind runs once
+// in each repetition, in an order that rotates, so that the machine's drift falls on all of
+// them alike; the ratios are medians of the ratios within each repetition. Each form is built on a heap without
 // free space below its top (see FreshHeap), so its resident size is its own.
 //
 // Run in the Release build: cmake --preset release && cmake --build --preset release, then
@@ -29,6 +29,7 @@ namespace {
 
 const int laterOpenings = 10;
 const int gridRounds = 40;
+const int typingRounds = 20;
 // The pop-ups measured, taking turns: QDateEdit's, and the picker's of days, months and years.
 constexpr Side popupSides[] = {Side::Qt, Side::Kz, Side::KzMonths, Side::KzYears};
 
@@ -226,6 +227,20 @@ void printPopups(const std::map<Side, Series<PopupFigures>> &popups, const Serie
     row("month step", qtGrid, kzGrid, &GridFigures::monthStepMicroseconds);
 }
 
+struct TypingFigures
+{
+    double microseconds = 0;
+};
+
+void printTyping(const Series<TypingFigures> &qt, const Series<TypingFigures> &kz)
+{
+    std::printf("\nTyping 20250503 from the year field until the control reads 2025-05-03 (median of %d per\n"
+                "repetition), us; x = picker with AutoAdvance over QDateEdit yyyy/MM/dd\n%-28s %12s %12s %7s\n",
+                typingRounds, "", "QDateEdit", "picker", "x");
+    std::printf("%-28s %12.1f %12.1f %7.2f\n", "typing 20250503", qt.value(&TypingFigures::microseconds),
+                kz.value(&TypingFigures::microseconds), kz.ratio(&TypingFigures::microseconds, qt));
+}
+
 void runBenchmark(const Options &options)
 {
     std::map<ControlKind, QSize> cells;
@@ -238,13 +253,16 @@ void runBenchmark(const Options &options)
         measureForm(kind, 100, cells[kind]);
     for (Side side : popupSides)
         measurePopup(side, 1);
-    for (Side side : {Side::Qt, Side::Kz})
+    for (Side side : {Side::Qt, Side::Kz}) {
         measureGrid(side, 2);
+        measureTyping(side, 2);
+    }
 
     std::map<std::pair<ControlKind, int>, FormSeries> forms;
     std::map<std::pair<ControlKind, int>, Series<TouchFigures>> touches;
     std::map<Side, Series<PopupFigures>> popups;
     Series<GridFigures> qtGrid, kzGrid;
+    Series<TypingFigures> qtTyping, kzTyping;
     const std::vector<ControlKind> kinds(std::begin(allControlKinds), std::end(allControlKinds));
     for (int repetition = 0; repetition < options.repetitions; ++repetition) {
         for (int size : options.sizes) {
@@ -256,8 +274,10 @@ void runBenchmark(const Options &options)
         }
         for (Side side : rotated(std::vector<Side>(std::begin(popupSides), std::end(popupSides)), repetition)) {
             popups[side].runs.push_back(measurePopup(side, laterOpenings));
-            if (side == Side::Qt || side == Side::Kz)
+            if (side == Side::Qt || side == Side::Kz) {
                 (side == Side::Qt ? qtGrid : kzGrid).runs.push_back(measureGrid(side, gridRounds));
+                (side == Side::Qt ? qtTyping : kzTyping).runs.push_back({measureTyping(side, typingRounds)});
+            }
         }
         std::fprintf(stderr, "repetition %d of %d done\n", repetition + 1, options.repetitions);
     }
@@ -267,6 +287,7 @@ void runBenchmark(const Options &options)
     if (std::count(options.sizes.begin(), options.sizes.end(), 300) && std::count(options.sizes.begin(), options.sizes.end(), 3000))
         printGrowth(forms);
     printPopups(popups, qtGrid, kzGrid);
+    printTyping(qtTyping, kzTyping);
 }
 
 } // namespace

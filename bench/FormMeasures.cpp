@@ -210,6 +210,60 @@ private:
     QWidget *m_cells = nullptr;
 };
 
+// A shown window with one control, ready for a date typed into it from its year field.
+class TypingHost
+{
+public:
+    explicit TypingHost(Side side) : m_window(std::make_unique<QWidget>())
+    {
+        m_window->resize(400, 100);
+        QWidget *control = addControl(side == Side::Qt ? ControlKind::QtDateEdit : ControlKind::Picker,
+                                      m_window.get(), QPoint(20, 30));
+        if (side == Side::Qt) {
+            m_qt = static_cast<QDateEdit *>(control);
+            m_qt->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        } else {
+            m_kz = static_cast<kz::TkzDateEditPicker *>(control);
+            m_kz->SetEditGengo(false);
+            m_kz->SetAutoAdvance(true);
+        }
+        showAndPaint(m_window.get());
+        m_window->activateWindow();
+        QApplication::processEvents();
+    }
+
+    // 15 March 2024 again, the focus in the year field with its text selected.
+    void reset()
+    {
+        if (m_qt) {
+            m_qt->setDate(QDate(2024, 3, 15));
+            m_qt->setFocus();
+            m_qt->setSelectedSection(QDateTimeEdit::YearSection);
+        } else {
+            m_kz->setDate(QDate(2024, 3, 15));
+            m_kz->YearEdit()->setFocus();
+            m_kz->YearEdit()->selectAll();
+        }
+        QApplication::processEvents();
+    }
+
+    // Each key to the widget that has the focus when it comes, as the window system sends it;
+    // then the paints the keys asked for.
+    void type(const char *keys)
+    {
+        for (const char *key = keys; *key; ++key)
+            QTest::keyClick(QApplication::focusWidget(), *key);
+        QApplication::processEvents();
+    }
+
+    QDate date() const { return m_qt ? m_qt->date() : m_kz->date(); }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    QDateEdit *m_qt = nullptr;
+    kz::TkzDateEditPicker *m_kz = nullptr;
+};
+
 } // namespace
 
 QSize controlCell(ControlKind kind)
@@ -320,6 +374,22 @@ PopupFigures measurePopup(Side side, int laterOpenings)
     }
     figures.laterMicroseconds = median(later);
     return figures;
+}
+
+double measureTyping(Side side, int rounds)
+{
+    TypingHost host(side);
+    std::vector<double> typings;
+    for (int i = 0; i < rounds; ++i) {
+        host.reset();
+        const Clock::time_point start = Clock::now();
+        host.type("20250503");
+        const QDate typed = host.date();
+        typings.push_back(microseconds(start, Clock::now()));
+        if (typed != QDate(2025, 5, 3))
+            qFatal("20250503 typed gave %s", qPrintable(typed.toString(Qt::ISODate)));
+    }
+    return median(typings);
 }
 
 GridFigures measureGrid(Side side, int rounds)

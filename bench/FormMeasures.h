@@ -50,6 +50,12 @@ struct PopupFigures
 
 PopupFigures measurePopup(Side side, int laterOpenings);
 
+// Typing 20250503 key by key into the focused input from the year field, its text selected,
+// of a shown control until it reads 3 May 2025: QDateEdit (yyyy/MM/dd), whose sections advance
+// by themselves (Side::Qt), or a picker without the era box and with AutoAdvance (Side::Kz).
+// The median of rounds typings, us.
+double measureTyping(Side side, int rounds);
+
 struct GridFigures
 {
     double repaintMicroseconds = 0;   // a synchronous repaint of the month grid

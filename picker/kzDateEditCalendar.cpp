@@ -6,6 +6,7 @@
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
 #include <kzDateEdit/calendar/kzFormatDateTime.h>
+#include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QHelpEvent>
@@ -116,7 +117,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         const DayMark mark = FMarks->Of(date);
         if (mark.ink)
             ink(*mark.ink);
-        if (IsClosedAndRefused(ACol, ARow)) {
+        if (IsClosedAndRefused(date)) {
             const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
             const QColor &hue = FClosedDayColor;
             ink(QColor::fromRgbF((hue.redF() + disabled.redF()) / 2, (hue.greenF() + disabled.greenF()) / 2,
@@ -179,15 +180,14 @@ QDate TkzDateEditCalendar::DateOf(int ACol, int ARow) const
     return day == 0 ? QDate() : QDate(Year(), Month(), day);
 }
 
-bool TkzDateEditCalendar::IsClosedAndRefused(int ACol, int ARow) const
+bool TkzDateEditCalendar::IsClosedAndRefused(QDate Date) const
 {
-    const QDate date = DateOf(ACol, ARow);
-    return !FAllowClosedDays && date.isValid() && FMarks->Of(date).closed;
+    return !FAllowClosedDays && Date.isValid() && FMarks->Of(Date).closed;
 }
 
-bool TkzDateEditCalendar::CanSelectDay(int ACol, int ARow) const
+bool TkzDateEditCalendar::CanSelectDate(TDateTime ADate) const
 {
-    return TCalendar::CanSelectDay(ACol, ARow) && !IsClosedAndRefused(ACol, ARow);
+    return TCalendar::CanSelectDate(ADate) && !IsClosedAndRefused(ToQDate(ADate));
 }
 
 QString TkzDateEditCalendar::DayText(int ACol, int ARow) const

@@ -42,7 +42,7 @@ public:
     QString CellDescription(int ACol, int ARow) const override;
     // A day in the range, and with a company's calendar and without AllowClosedDays, one the
     // company works.
-    bool CanSelectDay(int ACol, int ARow) const override;
+    bool CanSelectDate(TDateTime ADate) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
     static constexpr int FirstYear = FirstWindowYear;
@@ -83,7 +83,7 @@ protected:
 
 private:
     QDate DateOf(int ACol, int ARow) const;
-    bool IsClosedAndRefused(int ACol, int ARow) const;
+    bool IsClosedAndRefused(QDate Date) const;
     // The day's name and its own tool tip, one line each.
     QString DayText(int ACol, int ARow) const;
 

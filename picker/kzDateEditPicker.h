@@ -69,7 +69,8 @@ public:
     // Whether the pop-up chooses a day that the business calendar closes; default true. False,
     // with a business calendar set, the closed days are drawn as unavailable (struck out, in
     // ClosedDayColor's hue) and neither a click nor Enter chooses one; the arrow keys go on
-    // over them to the next day the company works, within the month, or stay. The input check
+    // over them to the next day the company works, within the month, or stay; a month or year
+    // step lands on the working day of its month nearest the day it aims at. The input check
     // refuses a typed closed day too, as derClosedDay ("令和7年1月2日（年末年始休業）は休業日です．　　").
     bool AllowClosedDays() const;
     void SetAllowClosedDays(bool Value);

@@ -110,7 +110,13 @@ bool TCalendar::IsDayOutOfRange(int ACol, int ARow) const
 
 bool TCalendar::CanSelectDay(int ACol, int ARow) const
 {
-    return CellDay(ACol, ARow) != 0 && !IsDayOutOfRange(ACol, ARow);
+    const int day = CellDay(ACol, ARow);
+    return day != 0 && CanSelectDate(EncodeDate(Year(), Month(), day));
+}
+
+bool TCalendar::CanSelectDate(TDateTime ADate) const
+{
+    return ADate >= FMinDate && ADate <= FMaxDate;
 }
 
 bool TCalendar::MonthInRange(int AYear, int AMonth) const
@@ -298,13 +304,31 @@ void TCalendar::ShowDate(TDateTime Value)
     NotifyCurrentCell();
 }
 
-// Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it.
+// Moves to the month at 00:00 through CalendarDate, keeping the day where the month has it
+// and the day can be selected.
 void TCalendar::MoveToMonth(int AYear, int AMonth)
 {
     if (AYear > LastWindowYear) // checked here, as the encoder's 16-bit year would wrap above 65535
         throw EConvertError(QStringLiteral("Invalid year: %1").arg(AYear));
     const int day = std::min(Day(), DaysInAMonth(AYear, AMonth));
-    SetCalendarDate(std::clamp(EncodeDate(AYear, AMonth, day), FMinDate, FMaxDate));
+    const int towards = AYear * 12 + AMonth < Year() * 12 + Month() ? -1 : 1;
+    SetCalendarDate(NearestSelectableDate(std::clamp(EncodeDate(AYear, AMonth, day), FMinDate, FMaxDate), towards));
+}
+
+// The day of ADate's month nearest to it that can be selected, first looking towards
+// ATowards (1 later, -1 earlier); ADate itself where the month has none.
+TDateTime TCalendar::NearestSelectableDate(TDateTime ADate, int ATowards) const
+{
+    quint16 year, month, day;
+    DecodeDate(ADate, year, month, day);
+    const int days = DaysInAMonth(year, month);
+    for (int distance = 0; distance < days; ++distance) {
+        for (const int candidate : {day + distance * ATowards, day - distance * ATowards}) {
+            if (candidate >= 1 && candidate <= days && CanSelectDate(EncodeDate(year, month, candidate)))
+                return EncodeDate(year, month, candidate);
+        }
+    }
+    return ADate;
 }
 
 // Empty cells cannot become the current cell.

@@ -78,11 +78,15 @@ public:
     void SetDateRange(TDateTime AMinDate, TDateTime AMaxDate);
     // The cell shows a day outside the range.
     bool IsDayOutOfRange(int ACol, int ARow) const;
-    // The cell shows a day that can become the current cell: one in the range, here; a
-    // subclass may refuse more. A press on another day does nothing, and a key that aims at
-    // one goes to the nearest day that can between it and the current cell, else on to the
-    // next one beyond it, within the month, or stays.
-    virtual bool CanSelectDay(int ACol, int ARow) const;
+    // The cell shows a day that can become the current cell (CanSelectDate). A press on
+    // another day does nothing, and a key that aims at one goes to the nearest day that can
+    // between it and the current cell, else on to the next one beyond it, within the month,
+    // or stays.
+    bool CanSelectDay(int ACol, int ARow) const;
+    // The day can become the current cell: one in the range, here; a subclass may refuse
+    // more. A month or year step lands on the nearest day of its month that can, on a tie the
+    // one in the direction of the step; in a month without one, on the day it aims at.
+    virtual bool CanSelectDate(TDateTime ADate) const;
     // Some day of the month lies in the range; false for a month QDate has not.
     bool MonthInRange(int AYear, int AMonth) const;
 
@@ -156,6 +160,7 @@ protected:
 private:
     void ShowDate(TDateTime Value);
     void MoveToMonth(int AYear, int AMonth);
+    TDateTime NearestSelectableDate(TDateTime ADate, int ATowards) const;
     void MoveCurrent(int ACol, int ARow);
     bool KeyTarget(quint16 Key, int &ACol, int &ARow) const;
     int ColWidth() const;

@@ -116,6 +116,35 @@ TEST_F(PickerClosedDaysTest, TheKeysGoOverClosedDays)
     EXPECT_TRUE(popup()->isVisible());
 }
 
+// 前月, 翌月, 前年 and 翌年 land on the nearest day of their month the company works, on a
+// tie the one in the direction they move; allowed, a closed day is kept.
+TEST_F(PickerClosedDaysTest, TheButtonsLandOnTheNearestWorkingDay)
+{
+    const struct
+    {
+        QDate from;
+        const char *button;
+        bool allow;
+        QDate to;
+    } rows[] = {
+        {QDate(2024, 12, 3), "nextMonthButton", false, QDate(2025, 1, 6)},  // 1/1 ... 1/5 closed
+        {QDate(2025, 1, 31), "prevMonthButton", false, QDate(2024, 12, 27)}, // 12/28 ... 12/31 closed
+        {QDate(2025, 1, 6), "prevYearButton", false, QDate(2024, 1, 5)},    // a Saturday, nearer Friday
+        {QDate(2024, 2, 9), "nextYearButton", false, QDate(2025, 2, 10)},   // a Sunday, nearer Monday
+        {QDate(2025, 3, 11), "prevMonthButton", false, QDate(2025, 2, 10)}, // 建国記念の日, a day either side
+        {QDate(2024, 12, 3), "nextMonthButton", true, QDate(2025, 1, 3)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.from.toString(Qt::ISODate).toStdString() + ' ' + row.button);
+        picker->setAllowClosedDays(row.allow);
+        openOn(EncodeDate(row.from.year(), row.from.month(), row.from.day()));
+        QTest::mouseClick(navButton(row.button), Qt::LeftButton);
+        EXPECT_EQ(shown(), row.to);
+        EXPECT_EQ(picker->date(), row.to);
+        press();
+    }
+}
+
 // A screen reader hears a closed day refused as disabled, and the others as before.
 TEST_F(PickerClosedDaysTest, AScreenReaderHearsClosedDaysAsDisabled)
 {

@@ -1,7 +1,11 @@
+#include "DayCells.h"
 #include "DelegateFixture.h"
+
+#include <kzDateEdit/picker/kzDateEditCalendar.h>
 
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 using namespace kz;
 
@@ -481,6 +485,54 @@ TEST_F(DelegateItemModelTest, TheEditorTypesThroughItsFieldsAndStepsWithTheDeleg
     }
     delegate.setUpDownKeys(static_cast<TkzUpDownKeys>(7));
     EXPECT_EQ(delegate.upDownKeys(), udkNone);
+}
+
+// The editor's pop-up keeps to the days the delegate's calendar works: a click on a closed
+// day, a key and 翌月 go past them, and a click on a working day writes it.
+TEST_F(DelegateItemModelTest, TheEditorsPopupChoosesNoClosedDay)
+{
+    BusinessCalendar calendar;
+    calendar.addYearlyClosedDays(12, 29, 1, 3, QStringLiteral("年末年始休業"));
+    delegate.setBusinessCalendar(calendar);
+    delegate.setAllowClosedDays(false);
+    enum Action { Click, Key, NextMonth };
+    const struct
+    {
+        const char *name;
+        QDate from;
+        Action action;
+        QDate target; // the day clicked
+        QDate shown;
+        bool closes;
+    } rows[] = {
+        {"a click on 成人の日", QDate(2025, 1, 10), Click, QDate(2025, 1, 13), QDate(2025, 1, 10), false},
+        {"a click on 1/2", QDate(2025, 1, 10), Click, QDate(2025, 1, 2), QDate(2025, 1, 10), false},
+        {"a click on a working day", QDate(2025, 1, 10), Click, QDate(2025, 1, 14), QDate(2025, 1, 14), true},
+        {"→ over the weekend and 成人の日", QDate(2025, 1, 10), Key, QDate(), QDate(2025, 1, 14), false},
+        {"翌月 from 12/3 past 1/1 ... 1/5", QDate(2024, 12, 3), NextMonth, QDate(), QDate(2025, 1, 6), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        model.setData(model.index(0, 0), row.from);
+        TkzDateEditPicker *picker = edit(0, 0);
+        ASSERT_NE(picker, nullptr);
+        QTest::mouseClick(picker->CalendarButton(), Qt::LeftButton);
+        auto *grid = picker->findChild<TkzDateEditCalendar *>();
+        ASSERT_TRUE(grid && grid->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+        if (row.action == Click)
+            QTest::mouseClick(grid, Qt::LeftButton, {}, cellOf(grid, row.target).center());
+        else if (row.action == Key)
+            QTest::keyClick(grid, Qt::Key_Right);
+        else
+            QTest::mouseClick(picker->findChild<QToolButton *>(QStringLiteral("nextMonthButton")), Qt::LeftButton);
+        EXPECT_EQ(picker->date(), row.shown);
+        EXPECT_EQ(grid->isVisible(), !row.closes);
+        if (grid->isVisible())
+            QTest::keyClick(grid, Qt::Key_Escape);
+        view->reset(); // closes the editor for the next row
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // With the delegate's calendar and closed days refused, Enter on a typed closed day shows

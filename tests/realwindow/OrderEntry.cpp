@@ -1,6 +1,7 @@
 // An order-entry form as a Qt program builds one, for the tests that drive the controls in a
 // real X server: a group box of mapped date fields with mnemonic labels, a note field, a
-// billing month picked from a fiscal year's months, and a scrolling list of pickers. It reads one command a line from its standard input and answers
+// billing month picked from a fiscal year's months, a received date typed at speed, and a
+// scrolling list of pickers. It reads one command a line from its standard input and answers
 // each with one line, so that the test can ask what a person cannot see from outside.
 #include "CommandChannel.h"
 
@@ -74,6 +75,11 @@ public:
         billing->setFiscalYearStartMonth(4);
         billing->setDate(QDate(2024, 6, 1));
         addRow(form, QStringLiteral("請求月(&B)"), billing);
+        auto *received = new kz::TkzDateEditPicker(group);
+        received->setObjectName(QStringLiteral("receivedDate"));
+        received->setEditGengo(false);
+        received->setAutoAdvance(true);
+        addRow(form, QStringLiteral("受付日(&R)"), received);
 
         m_model.setColumnCount(3);
         m_model.setRowCount(1);

@@ -4,6 +4,7 @@ xdotool, and asks the program through its standard input what a person cannot se
 outside: where the focus is, what the mapped model row holds, whether a pop-up is open.
 Usage: drive_order_entry.py KZORDERENTRY bare|openbox"""
 
+import datetime
 import os
 import sys
 import time
@@ -241,6 +242,31 @@ def a_month_is_chosen_by_keys(form):
     check(form.session.ask("text billingMonth/monthEdit") == "11", "the month field shows 11")
 
 
+def a_date_is_typed_in_one_run(form):
+    """With AutoAdvance, 20250503 typed into the received date's year field fills year, month
+    and day, the focus going on by itself and staying in the day field."""
+    form.click("receivedDate/yearEdit")
+    form.wait_for_focus("yearEdit receivedDate", "a click on the received date's year field")
+    form.session.keys("ctrl+a")
+    form.session.type("20250503")
+    texts = lambda: [form.session.ask("text receivedDate/" + field) for field in ("yearEdit", "monthEdit", "dayEdit")]
+    wait_for("the typed fields", lambda: texts() == ["2025", "05", "03"], seconds=10)
+    check(True, "the fields show 2025 05 03")
+    form.wait_for_focus("dayEdit receivedDate", "typing 20250503")
+    check(form.session.ask("date receivedDate") == "2025-05-03", "the received date reads 2025-05-03")
+
+
+def ctrl_semicolon_writes_today(form):
+    """Ctrl+; in the received date's month field writes today's date, the focus staying there."""
+    form.click("receivedDate/monthEdit")
+    form.wait_for_focus("monthEdit receivedDate", "a click on the received date's month field")
+    before = datetime.date.today().isoformat()
+    form.session.keys("ctrl+semicolon")
+    wait_for("today's date", lambda: form.session.ask("date receivedDate") in (before, datetime.date.today().isoformat()),
+             seconds=10)
+    check(form.focus() == "monthEdit receivedDate", "Ctrl+; writes today (%s)" % form.session.ask("date receivedDate"))
+
+
 SCENARIOS = [
     tab_runs_through_the_fields,
     mnemonics_put_the_focus_in_the_first_input,
@@ -253,6 +279,8 @@ SCENARIOS = [
     scrolling_the_list_closes_the_popup,
     the_popup_moves_with_its_window,
     a_month_is_chosen_by_keys,
+    a_date_is_typed_in_one_run,
+    ctrl_semicolon_writes_today,
 ]
 
 

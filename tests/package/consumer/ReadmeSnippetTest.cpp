@@ -26,11 +26,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
 // table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form
-// made read-only, a date range, a month pop-up, closed days with a marked day and the weekday.
+// made read-only, a date range, a month pop-up, closed days with a marked day, typing at
+// speed (fields filled one after another, today's keys and a typed closed day refused) and the
+// weekday.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
@@ -45,6 +48,9 @@ void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
 void AddBillingMonth(QWidget *form);
 void AddShippingDate(QWidget *form);
+void AddReceivedDate(QWidget *form);
+void AddInspectedAt(QWidget *form);
+void AddDeliveryDay(QWidget *form);
 void AddPickupDate(QWidget *form);
 
 namespace {
@@ -408,6 +414,79 @@ TEST_F(ReadmeSnippetTest, TheShippingDateSkipsClosedDaysAndNamesItsDeadline)
     EXPECT_EQ(shipping->date(), QDate(2025, 1, 10));
     EXPECT_EQ(grid->CellDescription(grid->Col(), grid->Row()), u"出荷締切");
     EXPECT_EQ(shipping->dateTextFormat(QDate(2025, 1, 10)).fontWeight(), QFont::Bold);
+}
+
+// The typing snippet: the keys go on from field to field, with or without separators.
+TEST_F(ReadmeSnippetTest, TheReceivedDateIsTypedInOneRun)
+{
+    AddReceivedDate(form.get());
+    auto *received = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("receivedDate"));
+    ASSERT_NE(received, nullptr);
+    received->show();
+    for (const char *keys : {"20250503", "2025/5/3"}) {
+        SCOPED_TRACE(keys);
+        received->clear();
+        received->YearEdit()->setFocus();
+        for (const char key : std::string_view(keys))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(received->date(), QDate(2025, 5, 3));
+        EXPECT_EQ(QApplication::focusWidget(), received->DayEdit());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The keys snippet: Ctrl+; writes today in one edit, which enables the button; Ctrl+: the time.
+TEST_F(ReadmeSnippetTest, TodaysKeysFillTheInspectionTime)
+{
+    AddInspectedAt(form.get());
+    auto *inspected = form->findChild<kz::TkzDateEdit *>(QStringLiteral("inspectedAt"));
+    auto *record = form->findChild<QPushButton *>(QStringLiteral("recordInspection"));
+    ASSERT_TRUE(inspected && record);
+    inspected->show();
+    int edits = 0;
+    QObject::connect(inspected, &kz::TkzDateEdit::edited, [&edits] { ++edits; });
+    EXPECT_FALSE(record->isEnabled());
+
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::keyClick(inspected->MinuteEdit(), Qt::Key_Semicolon, Qt::ControlModifier);
+    EXPECT_EQ(edits, 1);
+    EXPECT_TRUE(record->isEnabled());
+    EXPECT_EQ(inspected->MonthEdit()->text(), QString::number(before.date().month()));
+    EXPECT_EQ(inspected->DayEdit()->text(), QString::number(before.date().day()));
+    EXPECT_EQ(inspected->HourEdit()->text(), QString());
+
+    QTest::keyClick(inspected->YearEdit(), Qt::Key_Colon, Qt::ControlModifier);
+    EXPECT_EQ(edits, 2);
+    const QDateTime written = inspected->dateTime();
+    EXPECT_EQ(written.date(), before.date());
+    EXPECT_GE(written.time(), QTime(before.time().hour(), before.time().minute()));
+    EXPECT_LE(written, QDateTime::currentDateTime());
+    EXPECT_TRUE(messages.empty());
+}
+
+// The closed-day snippet: its label warns as 1月2日 is typed, and a read tells the user.
+TEST_F(ReadmeSnippetTest, ATypedClosedDayIsWarnedOfAndRefused)
+{
+    AddDeliveryDay(form.get());
+    auto *delivery = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("deliveryDay"));
+    auto *warning = form->findChild<QLabel *>(QStringLiteral("deliveryWarning"));
+    ASSERT_TRUE(delivery && warning);
+    delivery->show();
+    delivery->GengoCombo()->setCurrentIndex(delivery->GengoCombo()->findText(QStringLiteral("令和")));
+    type(delivery->YearEdit(), "7");
+    type(delivery->MonthEdit(), "1");
+    type(delivery->DayEdit(), "2");
+    EXPECT_EQ(warning->text(), u"休業日です");
+    EXPECT_EQ(delivery->validate(), kz::derClosedDay);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_THROW(delivery->DateTime(), kz::EAbort);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("令和7年1月2日（年末年始休業）は休業日です．　　")});
+    EXPECT_EQ(delivery->ErrorKinds(), kz::derClosedDay);
+    EXPECT_EQ(QApplication::focusWidget(), delivery->DayEdit());
+
+    type(delivery->DayEdit(), "6");
+    EXPECT_EQ(warning->text(), QString());
+    EXPECT_EQ(delivery->date(), QDate(2025, 1, 6));
 }
 
 // The weekday snippet: the picker is wider by the caption, and the weekday it shows is heard
