@@ -294,10 +294,10 @@ QDate BusinessCalendar::lastBusinessDayOfMonth(QDate date) const
     return sameMonth(last, *day) ? dateOf(last) : QDate();
 }
 
-bool operator==(const BusinessCalendar &a, const BusinessCalendar &b)
+bool BusinessCalendar::operator==(const BusinessCalendar &other) const
 {
-    const BusinessCalendarData &x = *a.d;
-    const BusinessCalendarData &y = *b.d;
+    const BusinessCalendarData &x = *d;
+    const BusinessCalendarData &y = *other.d;
     return x.closedWeekdays() == y.closedWeekdays() && x.nationalHolidaysClosed == y.nationalHolidaysClosed
         && x.closedDays == y.closedDays && x.closedSpans == y.closedSpans && x.yearlyClosedDays == y.yearlyClosedDays
         && x.workingDays == y.workingDays;

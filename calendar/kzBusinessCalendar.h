@@ -39,9 +39,9 @@ public:
         QDate first;
         QDate last;
         QString name;
-        friend bool operator==(const ClosedSpan &a, const ClosedSpan &b)
+        bool operator==(const ClosedSpan &other) const
         {
-            return a.first == b.first && a.last == b.last && a.name == b.name;
+            return first == other.first && last == other.last && name == other.name;
         }
     };
 
@@ -50,10 +50,10 @@ public:
     {
         int firstMonth = 0, firstDay = 0, lastMonth = 0, lastDay = 0;
         QString name;
-        friend bool operator==(const YearlyClosedRange &a, const YearlyClosedRange &b)
+        bool operator==(const YearlyClosedRange &other) const
         {
-            return a.firstMonth == b.firstMonth && a.firstDay == b.firstDay && a.lastMonth == b.lastMonth
-                && a.lastDay == b.lastDay && a.name == b.name;
+            return firstMonth == other.firstMonth && firstDay == other.firstDay && lastMonth == other.lastMonth
+                && lastDay == other.lastDay && name == other.name;
         }
     };
 
@@ -130,8 +130,8 @@ public:
     QDate lastBusinessDayOfMonth(QDate date) const;
 
     // The same closed weekdays, holiday rule, days, spans, ranges and working days.
-    friend KZCALENDAR_EXPORT bool operator==(const BusinessCalendar &a, const BusinessCalendar &b);
-    friend bool operator!=(const BusinessCalendar &a, const BusinessCalendar &b) { return !(a == b); }
+    bool operator==(const BusinessCalendar &other) const;
+    bool operator!=(const BusinessCalendar &other) const { return !(*this == other); }
 
 private:
     QSharedDataPointer<BusinessCalendarData> d;
