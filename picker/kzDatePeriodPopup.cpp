@@ -357,9 +357,9 @@ void TkzDatePeriodPopup::AlignCellPanes(int moved)
         m_arranging = false;
         m_cellPageStarts[moved] = start;
         m_cellPageStarts[1 - moved] = other->Page().isEmpty() ? QDate() : other->Page().first().first;
-    } else if (pane->hasFocus()) {
-        Hover(std::min(pane->Page()[pane->Current()].last, m_maximum)); // the keyboard moved
     }
+    if (pane->hasFocus())
+        Hover(std::min(pane->Page()[pane->Current()].last, m_maximum)); // the keyboard moved
     ShowCaptions();
     EnableNavigation();
 }
@@ -425,7 +425,7 @@ void TkzDatePeriodPopup::Pick(QDate first, QDate last)
 {
     if (!m_start.isValid() || first < m_start) {
         m_start = first;
-        m_hovered = last;
+        m_hovered = QDate(); // the start alone, until the mouse or the keyboard moves on
         PaintSpan();
         return;
     }
