@@ -129,8 +129,14 @@ void TkzDatePeriodPopup::CreateCellPanes()
 {
     const bool months = m_cells == Cells::Months;
     for (int i = 0; i < 2; ++i) {
-        TkzDateEditCellGrid *pane = months ? static_cast<TkzDateEditCellGrid *>(new TkzDateEditMonthGrid(this))
-                                           : new TkzDateEditYearGrid(this);
+        TkzDateEditCellGrid *pane = nullptr;
+        if (months) {
+            auto *monthGrid = new TkzDateEditMonthGrid(this);
+            monthGrid->SetFiscalYearStartMonth(m_fiscalYear.startMonth());
+            pane = monthGrid;
+        } else {
+            pane = new TkzDateEditYearGrid(this);
+        }
         m_cellPanes[i] = pane;
         connect(pane, &TkzDateEditCellGrid::pageShown, this, [this, i] { AlignCellPanes(i); });
         connect(pane, &TkzDateEditCellGrid::chosen, this, [this, pane](const QDate &date) {

@@ -103,6 +103,15 @@ TEST_F(PeriodPopupCellsTest, MonthPanesChooseWholeMonths)
     EXPECT_EQ(presetCaptions().join(u' '), u"今月 先月 今年度 前年度");
 }
 
+// Month panes show fiscal years from April unless told otherwise.
+TEST_F(PeriodPopupCellsTest, MonthPanesShowFiscalYearsFromApril)
+{
+    make(Cells::Months);
+    open(QDate(2025, 3, 31));
+    EXPECT_EQ(cells(0)->Page().first().first, QDate(2024, 4, 1));
+    EXPECT_EQ(caption(0), u"2024年度");
+}
+
 // The hovered month previews the band, heard as the days are; with a longest period the
 // months that would end beyond it are disabled.
 TEST_F(PeriodPopupCellsTest, MonthPanesPreviewAndLimitTheBand)
@@ -117,7 +126,7 @@ TEST_F(PeriodPopupCellsTest, MonthPanesPreviewAndLimitTheBand)
     EXPECT_EQ(descriptionOfCell(month(2024, 7)), u"");
     EXPECT_FALSE(accessibleCell(month(2024, 6))->state().disabled); // 61 days
     EXPECT_TRUE(accessibleCell(month(2024, 7))->state().disabled);  // 92 days
-    EXPECT_FALSE(accessibleCell(month(2024, 3))->state().disabled); // a new start
+    EXPECT_FALSE(accessibleCell(month(2024, 4))->state().disabled); // a new start
     clickCell(month(2024, 7));
     EXPECT_EQ(chosen->count(), 0);
     clickCell(month(2024, 6));

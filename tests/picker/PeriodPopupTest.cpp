@@ -67,6 +67,8 @@ TEST_F(PeriodPopupTest, OpensOnThePeriodGiven)
     };
     for (const auto &row : rows)
         EXPECT_EQ(descriptionOf(row.day), QString::fromUtf16(row.description)) << row.day.day();
+    // Named as the picker's grid names its days.
+    EXPECT_EQ(accessibleCellOf(days(0), may(3))->text(QAccessible::Name), u"2024年5月3日 金曜日");
     EXPECT_EQ(chosen->count(), 0);
 
     // An open end paints the start alone.
