@@ -3,8 +3,6 @@
 
 #include <QAccessible>
 
-#include <vector>
-
 using namespace kz;
 
 namespace {
@@ -79,11 +77,7 @@ QDate lastOf(int year, int month)
 // start, the second a month's last day as the end; a month before the start is the new start.
 TEST_F(PeriodPopupCellsTest, MonthPanesChooseWholeMonths)
 {
-    const struct
-    {
-        std::vector<QDate> clicks;
-        std::optional<std::pair<QDate, QDate>> chosen;
-    } rows[] = {
+    const ClicksAndPeriod rows[] = {
         {{month(2024, 5), month(2025, 2)}, period(month(2024, 5), lastOf(2025, 2))},
         {{month(2024, 7), month(2024, 5), month(2025, 6)}, period(month(2024, 5), lastOf(2025, 6))},
         {{month(2024, 6), month(2024, 6)}, period(month(2024, 6), lastOf(2024, 6))},

@@ -1,10 +1,6 @@
 // The period pop-up by clicks and keys on its two day panes: the start, then the end.
 #include "PeriodPopupFixture.h"
 
-#include <kzDateEdit/calendar/kzPeriodPresets.h>
-
-#include <vector>
-
 using namespace kz;
 
 namespace {
@@ -25,11 +21,7 @@ QDate june(int day)
 // click before the start makes it the new start instead.
 TEST_F(PeriodPopupTest, ClicksChooseTheStartThenTheEnd)
 {
-    const struct
-    {
-        std::vector<QDate> clicks;
-        std::optional<std::pair<QDate, QDate>> chosen;
-    } rows[] = {
+    const ClicksAndPeriod rows[] = {
         {{may(10), june(3)}, period(may(10), june(3))},
         {{may(20), may(12), may(25)}, period(may(12), may(25))},
         {{may(20), may(20)}, period(may(20), may(20))},
