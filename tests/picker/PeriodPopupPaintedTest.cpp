@@ -25,10 +25,15 @@ INSTANTIATE_TEST_SUITE_P(Looks, PeriodPopupLookTest, ::testing::Bool(), lookName
 
 // A period from Tuesday 7 May to Monday 3 June 2024: its ends in the highlight colour, the days
 // between on a band of the highlight colour at reduced strength, every number readable on
-// them, Sundays staying red and Saturdays blue; the days outside on the base.
+// them, Sundays staying red, Saturdays blue and closed days in their colour; the days
+// outside on the base.
 TEST_P(PeriodPopupLookTest, TheBandAndBothEndsAreVisibleAndReadable)
 {
     make(Cells::Days);
+    BusinessCalendar company;
+    company.addClosedDay(QDate(2024, 5, 14), QStringLiteral("創立記念日"));
+    popup->SetBusinessCalendar(company);
+    popup->SetClosedDayColor(QColor(0, 128, 0));
     open(QDate(2024, 5, 7), QDate(2024, 6, 3));
     const QPalette colours = pane(0)->palette();
     const QColor base = colours.color(QPalette::Base), highlight = colours.color(QPalette::Highlight);
@@ -55,6 +60,7 @@ TEST_P(PeriodPopupLookTest, TheBandAndBothEndsAreVisibleAndReadable)
         {QDate(2024, 5, 12), Ink::Red},  // a Sunday in the band
         {QDate(2024, 5, 11), Ink::Blue}, // a Saturday
         {QDate(2024, 5, 3), Ink::Red},   // a holiday outside
+        {QDate(2024, 5, 14), Ink::Green}, // the company's closed day in its colour
     };
     for (const auto &row : coloured) {
         const QRect inside = insideOf(pane(0), may, row.day);

@@ -69,6 +69,18 @@ TEST_F(PeriodPopupTest, OpensOnThePeriodGiven)
     EXPECT_EQ(descriptionOf(may(21)), u"");
 }
 
+// A company's closed days are named as on the picker, with their place in the period.
+TEST_F(PeriodPopupTest, ClosedDaysAreNamedAsOnThePicker)
+{
+    BusinessCalendar company;
+    company.addClosedDay(may(14), QStringLiteral("創立記念日"));
+    popup->SetBusinessCalendar(company);
+    open(may(1), may(31));
+    EXPECT_EQ(descriptionOf(may(14)), u"創立記念日\n期間内");
+    popup->SetBusinessCalendar(std::nullopt);
+    EXPECT_EQ(descriptionOf(may(14)), u"期間内");
+}
+
 // Once a start is chosen, the hovered day previews the band up to it; a day before the start
 // previews nothing but the start.
 TEST_F(PeriodPopupTest, TheHoveredDayPreviewsTheBand)
