@@ -247,7 +247,8 @@ TEST_F(PeriodPopupTest, TabReachesThePanesThePresetsAndTheButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(reached.join(u' '), u"firstPane secondPane preset0 preset1 preset2 preset3 preset4 preset5 "
-                                  "prevYearButton prevMonthButton todayButton nextMonthButton nextYearButton firstPane");
+                                  "prevYearButton prevMonthButton todayButton nextMonthButton nextYearButton "
+                                  "firstPane");
     while (QApplication::focusWidget() != preset(QStringLiteral("今日")))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
