@@ -61,6 +61,23 @@ TDateTime dateTimeOf(QDate day)
     return static_cast<TDateTime>(DayNumberOf(day));
 }
 
+// The days an arrow key moves the keyboard's day by; 0 for another key.
+int arrowDays(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -7;
+    case Qt::Key_Down:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 TkzDatePeriodPopup::TkzDatePeriodPopup(QWidget *parent, Cells cells)
@@ -546,11 +563,36 @@ bool TkzDatePeriodPopup::DayPaneEvent(TkzDateEditCalendar *pane, QEvent *event)
             CloseUp();
             return true;
         }
-        return false;
+        const int days = arrowDays(key);
+        const QDate current = ToQDate(pane->CalendarDate());
+        if (days == 0 || firstOfMonth(current.addDays(days)) == firstOfMonth(current))
+            return false; // the grid moves within its month
+        RunAbortable([&] { MoveKeyboardTo(current.addDays(days)); });
+        return true;
     }
     default:
         return false;
     }
+}
+
+// An arrow past the first or last day of a pane's month goes on in the other pane, or past
+// the panes moves them a month; never outside the range or beyond the longest period.
+void TkzDatePeriodPopup::MoveKeyboardTo(QDate day)
+{
+    const bool refused = m_start.isValid() && m_maximumSpan > 0 && day > m_start.addDays(m_maximumSpan - 1);
+    if (day < m_minimum || day > m_maximum || refused)
+        return;
+    if (firstOfMonth(day) < m_month)
+        ShowPanes(day);
+    else if (firstOfMonth(day) > m_month.addMonths(1))
+        ShowPanes(day.addMonths(-1));
+    TkzDateEditCalendar *pane = m_dayPanes[firstOfMonth(day) == m_month ? 0 : 1];
+    {
+        const QSignalBlocker quiet(pane);
+        pane->SetCalendarDate(dateTimeOf(day));
+    }
+    pane->setFocus();
+    Hover(day);
 }
 
 bool TkzDatePeriodPopup::eventFilter(QObject *watched, QEvent *event)

@@ -234,6 +234,45 @@ TEST_F(PeriodPopupTest, KeysAloneChooseAPeriod)
     EXPECT_EQ(chosenPeriod(), period(may(15), june(8)));
 }
 
+// Past the first or last day of a month the arrows go on in the other pane, and past the
+// panes they move both a month; the range and the longest period stop them.
+TEST_F(PeriodPopupTest, ArrowsGoOnFromPaneToPane)
+{
+    popup->SetMaximumSpan(45); // up to 12 July
+    open(may(29));
+    QTest::keyClick(pane(0), Qt::Key_Return); // the start, Wednesday 29 May
+    QTest::keyClick(pane(0), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), pane(1));
+    EXPECT_EQ(days(1)->Day(), 5);
+    EXPECT_EQ(descriptionOf(june(5)), u"終了日");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to 3 July
+    EXPECT_EQ(caption(0), u"2024 年 6月");
+    EXPECT_EQ(caption(1), u"2024 年 7月");
+    EXPECT_EQ(QApplication::focusWidget(), pane(1));
+    QTest::keyClick(pane(1), Qt::Key_Down); // 10 July
+    QTest::keyClick(pane(1), Qt::Key_Down); // 17 July lies beyond the 45 days
+    EXPECT_EQ(days(1)->Day(), 10);
+    QTest::keyClick(pane(1), Qt::Key_Up);
+    QTest::keyClick(pane(1), Qt::Key_Up); // back to the first pane, 26 June
+    EXPECT_EQ(QApplication::focusWidget(), pane(0));
+    EXPECT_EQ(days(0)->Day(), 26);
+    QTest::keyClick(pane(0), Qt::Key_Return);
+    EXPECT_EQ(chosenPeriod(), period(may(29), june(26)));
+
+    popup->SetDateRange(may(1), june(30));
+    open(may(1));
+    QTest::keyClick(pane(0), Qt::Key_Left); // 30 April lies outside the range
+    EXPECT_EQ(caption(0), u"2024 年 5月");
+    EXPECT_EQ(days(0)->Day(), 1);
+    popup->SetDateRange(QDate(2024, 1, 1), june(30));
+    open(may(1));
+    QTest::keyClick(pane(0), Qt::Key_Left);
+    EXPECT_EQ(caption(0), u"2024 年 4月");
+    EXPECT_EQ(days(0)->Day(), 30);
+    EXPECT_EQ(QApplication::focusWidget(), pane(0));
+}
+
 // Tab goes from pane to pane, through the presets and the buttons, and back; Enter on a
 // preset chooses it.
 TEST_F(PeriodPopupTest, TabReachesThePanesThePresetsAndTheButtons)
