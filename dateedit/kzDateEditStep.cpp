@@ -184,14 +184,23 @@ std::optional<QDate> shownDate(const TkzDateEditPrivate &d)
 }
 
 // As QDateEdit's steps do, a step that leaves the date the fields form outside MinDate ...
-// MaxDate moves it to the nearer limit: the limit, or none when the date stays where it is.
-std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
+// MaxDate moves it to the nearer limit, written as a value shows: the limit's texts, or none
+// when the date stays where it is. A limit whose year the fields cannot show (two digits
+// that read in another century) is not moved to.
+std::optional<TkzFieldTexts> limitPassed(const TkzDateEditPrivate &d)
 {
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate bounded = d.Range.bounded(*date);
-    return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
+    const QDate limit = d.Range.bounded(*date);
+    if (limit == *date)
+        return std::nullopt;
+    const TkzConversionSettings settings = d.ConversionSettings();
+    const TEra *era = EraOfDate(static_cast<TDateTime>(DayNumberOf(limit)));
+    const TkzFieldTexts texts = fieldTextsOf(limit, era, QTime(), settings);
+    if (gregorianYearIn(*texts.texts[fiYear], *texts.eraIndex, settings) != limit.year())
+        return std::nullopt;
+    return texts;
 }
 
 } // namespace
@@ -268,19 +277,10 @@ void TkzDateEditPrivate::StepField(TkzDateEditField &Field, int Steps)
         Field.SetText(text);
         if (!alive)
             return;
-        // The year stays in the selected era, which the step limits kept it in.
-        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt) {
-            const std::pair<TkzFieldId, QString> texts[] = {
-                {fiYear, textOf(*this, fiYear, (*this)[fiYear].Edit(), fieldYearOf(*this, limit->year()))},
-                {fiMonth, IntToStr(limit->month())},
-                {fiDay, IntToStr(limit->day())}};
-            for (const auto &[id, limitText] : texts) {
-                (*this)[id].SetText(limitText);
-                if (!alive)
-                    return;
-            }
-        }
-        emit q->edited();
+        if (const std::optional<TkzFieldTexts> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt)
+            WriteShownInputs(*limit);
+        else
+            emit q->edited();
         if (!alive)
             return;
     }
