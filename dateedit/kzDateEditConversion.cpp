@@ -17,12 +17,6 @@ struct FieldText
     bool missing;
 };
 
-// Field values are 16-bit, so -1 reads as 65535 and fails every upper limit.
-quint16 fieldValue(const FieldText &field, int fallback)
-{
-    return static_cast<quint16>(StrToIntDef(field.text, fallback));
-}
-
 // The date, or nullopt. Sums of an era year or a century can leave the year range; they
 // are not wrapped into it.
 std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
@@ -31,19 +25,6 @@ std::optional<TDateTime> encodeDate(int year, quint16 month, quint16 day)
         return std::nullopt;
     try {
         return EncodeDate(static_cast<quint16>(year), month, day);
-    } catch (const EConvertError &) {
-        return std::nullopt;
-    }
-}
-
-// An era year as the check reads it, cut to 16 bits: 元 alone is the first year. Any other
-// text that is no number (元 with digits among them) names no year of the era.
-std::optional<quint16> eraYearIn(const QString &text)
-{
-    if (text == gannen)
-        return 1;
-    try {
-        return static_cast<quint16>(StrToInt(text));
     } catch (const EConvertError &) {
         return std::nullopt;
     }
@@ -85,18 +66,47 @@ int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &sett
     return era ? static_cast<int>(era - EraList().data()) + 1 : -1;
 }
 
+int eraIndexOf(const TkzFieldInput &input, const TkzConversionSettings &settings)
+{
+    if (!settings.editGengo)
+        return 0;
+    if (input.eraItem >= 0)
+        return input.eraItem;
+    return std::max(0, shortYearsEraItem(Trim(input.texts[fiYear]), settings));
+}
+
+// Field values are 16-bit, so -1 reads as 65535 and fails every upper limit.
+std::optional<quint16> fieldNumber(const QString &text)
+{
+    try {
+        return static_cast<quint16>(StrToInt(Trim(text)));
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+// Any other text that is no number (元 with digits among them) names no year.
+std::optional<quint16> yearNumber(const QString &yearText, int eraIndex)
+{
+    if (eraIndex >= 1 && Trim(yearText) == gannen)
+        return 1;
+    return fieldNumber(yearText);
+}
+
+QString yearTextOf(int year, int eraIndex, const TkzConversionSettings &settings)
+{
+    if (eraIndex >= 1)
+        return EraYearNumber(EraYearOf(EraList().at(eraIndex - 1), year), settings.gannen);
+    const QString digits = IntToStr(year);
+    return settings.yeardigit == yddigit4 ? digits : digits.right(2);
+}
+
 TkzFieldTexts fieldTextsOf(const QDate &date, const TEra *era, const QTime &time, const TkzConversionSettings &settings)
 {
     TkzFieldTexts shown;
     if (date.isValid()) {
-        if (settings.gengo && era) {
-            shown.eraIndex = static_cast<int>(era - EraList().data()) + 1;
-            shown.texts[fiYear] = EraYearNumber(EraYearOf(*era, date.year()), settings.gannen);
-        } else {
-            shown.eraIndex = 0; // 西暦
-            const QString year = IntToStr(date.year());
-            shown.texts[fiYear] = settings.yeardigit == yddigit4 ? year : year.right(2);
-        }
+        shown.eraIndex = settings.gengo && era ? static_cast<int>(era - EraList().data()) + 1 : 0;
+        shown.texts[fiYear] = yearTextOf(date.year(), *shown.eraIndex, settings);
         shown.texts[fiMonth] = IntToStr(date.month());
         shown.texts[fiDay] = IntToStr(date.day());
     }
@@ -164,21 +174,14 @@ TkzFieldReading readFields(const TkzFieldInput &input, const TkzConversionSettin
         return fail(kinds, TkzFieldProblem::SomeEmpty, fault);
     }
 
-    // Item 0 is 西暦; item i is the i-th era of the list. A blank box takes a short year in
-    // today's era.
-    int eraIndex = std::max(0, eraItem);
-    if (settings.editGengo && eraItem < 0)
-        eraIndex = std::max(eraIndex, shortYearsEraItem(year.text, settings));
-    int fullYear = 0; // no date
-    if (eraIndex >= 1) {
-        if (const std::optional<quint16> eraYear = eraYearIn(year.text))
-            fullYear = gregorianYearOf(*eraYear, eraIndex, year.text, settings);
-    } else {
-        fullYear = gregorianYearOf(fieldValue(year, 0), 0, year.text, settings);
-    }
-    const quint16 monthValue = fieldValue(month, 1), dayValue = fieldValue(day, 1);
-    quint16 hourValue = fieldValue(hour, 0);
-    const quint16 minuteValue = fieldValue(minute, 0), secondValue = fieldValue(second, 0);
+    // A year that is no number names no era's year (no date), and in 西暦 the year 0.
+    const int eraIndex = eraIndexOf(input, settings);
+    const std::optional<quint16> yearValue = yearNumber(year.text, eraIndex);
+    const int fullYear =
+        yearValue || eraIndex == 0 ? gregorianYearOf(yearValue.value_or(0), eraIndex, year.text, settings) : 0;
+    const quint16 monthValue = fieldNumber(month.text).value_or(1), dayValue = fieldNumber(day.text).value_or(1);
+    quint16 hourValue = fieldNumber(hour.text).value_or(0);
+    const quint16 minuteValue = fieldNumber(minute.text).value_or(0), secondValue = fieldNumber(second.text).value_or(0);
 
     TDateTime timeValue = 0, dateValue = 0;
     bool nothing = true;

@@ -105,4 +105,20 @@ int gregorianYearOf(int yearNumber, int eraIndex, const QString &yearText, const
 // or two digits with Gengo; -1 for any other text, without Gengo or without eras.
 int shortYearsEraItem(const QString &yearText, const TkzConversionSettings &settings);
 
+// The era box's item the year field is read in (0 西暦, i the i-th era): the box's own; 西暦
+// without the box; a blank box reads a short year in today's era, any other year in 西暦.
+int eraIndexOf(const TkzFieldInput &input, const TkzConversionSettings &settings);
+
+// A numeric field's number as the check reads it, trimmed, in decimal or hexadecimal, cut to
+// 16 bits (so -1 reads as 65535); nullopt for a text that is no number, the empty one included.
+std::optional<quint16> fieldNumber(const QString &text);
+
+// The number in the year field read in the era of the era box's item eraIndex: 元 alone is an
+// era's first year.
+std::optional<quint16> yearNumber(const QString &yearText, int eraIndex);
+
+// The year field's text of a Gregorian year in the era of the era box's item eraIndex: the
+// era's year (元 for year 1 with Gannen), or in 西暦 Yeardigit's digits.
+QString yearTextOf(int year, int eraIndex, const TkzConversionSettings &settings);
+
 } // namespace kz

@@ -1,11 +1,10 @@
 #include "kzDateEdit.h"
 
-#include "kzDateEditNumericInput_p.h"
 #include "kzDateEdit_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
+#include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/calendar/kzEraList.h>
-#include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/platform/kzWindowSystem.h>
 
 #include <QApplication>
@@ -29,24 +28,10 @@ constexpr int aLeapYear = 2000;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int wheelNotch = 120;
 
-// The number a field's text holds: 元 is year 1 where the year field takes it; nullopt for
-// an empty text or one that is no number.
-std::optional<int> numberIn(const QString &text, bool takesGannen)
+// The era box's item the input check reads the year field in (0 西暦, i the i-th era).
+int eraIndex(const TkzDateEditPrivate &d)
 {
-    const QString trimmed = Trim(text);
-    if (takesGannen && trimmed == gannen)
-        return 1;
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-// The index in EraList() of the era the era box selects, or -1 for 西暦, for none and
-// without the box, as the input check reads it.
-int selectedEra(const TkzDateEditPrivate &d)
-{
-    const int item = d.FEditGengo ? d.Fields[fiGengo].ItemIndex() : 0;
-    return item >= 1 && item <= EraList().size() ? item - 1 : -1;
+    return eraIndexOf(d.FieldInput(), d.ConversionSettings());
 }
 
 // The last Gregorian year the control takes.
@@ -61,9 +46,9 @@ int lastYearTaken(const TkzDateEditPrivate &d)
 StepRange yearRange(const TkzDateEditPrivate &d)
 {
     const int today = QDate::currentDate().year();
-    if (const int index = selectedEra(d); index >= 0) {
-        const TEra &era = EraList().at(index);
-        const int last = index + 1 < EraList().size() ? EraList().at(index + 1).FirstYear : lastYearTaken(d);
+    if (const int index = eraIndex(d); index >= 1) {
+        const TEra &era = EraList().at(index - 1);
+        const int last = index < EraList().size() ? EraList().at(index).FirstYear : lastYearTaken(d);
         return {std::max(1, EraYearOf(era, FirstWindowYear)), EraYearOf(era, last), EraYearOf(era, today)};
     }
     if (d.FYeardigit == yddigit2) {
@@ -73,16 +58,20 @@ StepRange yearRange(const TkzDateEditPrivate &d)
     return {FirstWindowYear, lastYearTaken(d), today};
 }
 
-// The Gregorian year the year field names, or nullopt when it names none.
-std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
+// The Gregorian year a year text names in the era of the era box's item era, as the input
+// check reads it, or nullopt when it names none in the window.
+std::optional<int> gregorianYearIn(const QString &text, int era, const TkzConversionSettings &settings)
 {
-    const int era = selectedEra(d);
-    const TkzDateEditField &field = d.Fields[fiYear];
-    const std::optional<int> number = numberIn(field.Text(), era >= 0);
+    const std::optional<quint16> number = yearNumber(text, era);
     if (!number)
         return std::nullopt;
-    const int year = gregorianYearOf(*number, era + 1, Trim(field.Text()), d.ConversionSettings());
+    const int year = gregorianYearOf(*number, era, Trim(text), settings);
     return year >= 1 && year <= LastWindowYear ? std::optional<int>(year) : std::nullopt;
+}
+
+std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
+{
+    return gregorianYearIn(d.Fields[fiYear].Text(), eraIndex(d), d.ConversionSettings());
 }
 
 // The day field goes up to the last day of the month the year and month fields give. Without
@@ -90,7 +79,7 @@ std::optional<int> gregorianYear(const TkzDateEditPrivate &d)
 // takes is out of reach.
 int lastDay(const TkzDateEditPrivate &d)
 {
-    const std::optional<int> month = numberIn(d.Fields[fiMonth].Text(), false);
+    const std::optional<quint16> month = fieldNumber(d.Fields[fiMonth].Text());
     if (!month || *month < 1 || *month > 12)
         return 31;
     return DaysInAMonth(gregorianYear(d).value_or(aLeapYear), *month);
@@ -122,12 +111,12 @@ StepRange rangeOf(const TkzDateEditPrivate &d, TkzFieldId id)
     }
 }
 
-// A Gregorian year as the year field holds it: the selected era's year, the two digits of the
+// A Gregorian year as the number the year field steps: the era's year, the two digits of the
 // century typed years read in, or all four.
 int fieldYearOf(const TkzDateEditPrivate &d, int year)
 {
-    if (const int index = selectedEra(d); index >= 0)
-        return EraYearOf(EraList().at(index), year);
+    if (const int index = eraIndex(d); index >= 1)
+        return EraYearOf(EraList().at(index - 1), year);
     if (d.FYeardigit == yddigit2)
         return year - twoDigitCentury(QString(), QString());
     return year;
@@ -138,7 +127,8 @@ int fieldYearOf(const TkzDateEditPrivate &d, int year)
 StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange range)
 {
     const QDate first = d.Range.minimum(), last = d.Range.maximum();
-    const std::optional<int> year = gregorianYear(d), month = numberIn(d.Fields[fiMonth].Text(), false);
+    const std::optional<int> year = gregorianYear(d);
+    const std::optional<quint16> month = fieldNumber(d.Fields[fiMonth].Text());
     const auto holds = [&](const QDate &limit, TkzFieldId part) {
         return year == limit.year() && (part == fiMonth || month == limit.month());
     };
@@ -160,17 +150,23 @@ StepRange withinDateRange(const TkzDateEditPrivate &d, TkzFieldId id, StepRange 
     return range;
 }
 
-// A value as the field shows it: an era year as its number or 元, two Gregorian digits with a
-// leading zero.
-QString textOf(const TkzDateEditPrivate &d, TkzFieldId id, int value)
+// The number in a field as the input check reads it: the year's in the era it is read in.
+std::optional<quint16> numberIn(const TkzDateEditPrivate &d, const TkzDateEditField &field)
+{
+    return field.Id() == fiYear ? yearNumber(field.Text(), eraIndex(d)) : fieldNumber(field.Text());
+}
+
+// A value as the field shows it, the year's as the conversion writes a year in the era it is
+// read in. 元 gets in only beside an era the box shows, so a short year that a blank box reads
+// in today's era stays in digits.
+QString textOf(const TkzDateEditPrivate &d, TkzFieldId id, const QLineEdit *field, int value)
 {
     if (id != fiYear)
         return IntToStr(value);
-    if (selectedEra(d) >= 0)
-        return EraYearNumber(value, d.FGannen);
-    if (d.FYeardigit == yddigit2)
-        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    return IntToStr(value);
+    TkzConversionSettings settings = d.ConversionSettings();
+    settings.gannen = settings.gannen && d.TakesGannen(field);
+    const int era = eraIndex(d);
+    return yearTextOf(gregorianYearOf(value, era, QString(), settings), era, settings);
 }
 
 // The date the shown year, month and day fields form, when they are all shown and hold
@@ -180,22 +176,31 @@ std::optional<QDate> shownDate(const TkzDateEditPrivate &d)
     if (!d.Fields[fiYear].IsShown() || !d.Fields[fiMonth].IsShown() || !d.Fields[fiDay].IsShown())
         return std::nullopt;
     const std::optional<int> year = gregorianYear(d);
-    const std::optional<int> month = numberIn(d.Fields[fiMonth].Text(), false);
-    const std::optional<int> day = numberIn(d.Fields[fiDay].Text(), false);
+    const std::optional<quint16> month = fieldNumber(d.Fields[fiMonth].Text());
+    const std::optional<quint16> day = fieldNumber(d.Fields[fiDay].Text());
     if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
         return std::nullopt;
-    return QDate(*year, *month, std::min(*day, DaysInAMonth(*year, *month)));
+    return QDate(*year, *month, std::min<int>(*day, DaysInAMonth(*year, *month)));
 }
 
 // As QDateEdit's steps do, a step that leaves the date the fields form outside MinDate ...
-// MaxDate moves it to the nearer limit: the limit, or none when the date stays where it is.
-std::optional<QDate> limitPassed(const TkzDateEditPrivate &d)
+// MaxDate moves it to the nearer limit, written as a value shows: the limit's texts, or none
+// when the date stays where it is. A limit whose year the fields cannot show (two digits
+// that read in another century) is not moved to.
+std::optional<TkzFieldTexts> limitPassed(const TkzDateEditPrivate &d)
 {
     const std::optional<QDate> date = shownDate(d);
     if (!date)
         return std::nullopt;
-    const QDate bounded = d.Range.bounded(*date);
-    return bounded != *date ? std::optional<QDate>(bounded) : std::nullopt;
+    const QDate limit = d.Range.bounded(*date);
+    if (limit == *date)
+        return std::nullopt;
+    const TkzConversionSettings settings = d.ConversionSettings();
+    const TEra *era = EraOfDate(static_cast<TDateTime>(DayNumberOf(limit)));
+    const TkzFieldTexts texts = fieldTextsOf(limit, era, QTime(), settings);
+    if (gregorianYearIn(*texts.texts[fiYear], *texts.eraIndex, settings) != limit.year())
+        return std::nullopt;
+    return texts;
 }
 
 } // namespace
@@ -263,27 +268,19 @@ void TkzDateEditPrivate::StepField(TkzDateEditField &Field, int Steps)
     // An era year without Gengo can have more digits than two-digit years leave room for; a
     // field that takes no value at all stays at its lowest.
     const int high = std::max(range.low, std::min(range.high, largestIn(Field.MaxLength())));
-    const std::optional<int> current = numberIn(Field.Text(), Field.Id() == fiYear && selectedEra(*this) >= 0);
+    const std::optional<quint16> current = numberIn(*this, Field);
     const int value = std::clamp(current ? *current + Steps : range.start, range.low, high);
-    const QString text = textOf(*this, Field.Id(), value);
     QLineEdit *edit = Field.Edit();
+    const QString text = textOf(*this, Field.Id(), edit, value);
     if (text != edit->text()) {
         const QPointer<TkzDateEdit> alive(q); // a slot of OnChange or edited may delete the control
         Field.SetText(text);
         if (!alive)
             return;
-        // The year stays in the selected era, which the step limits kept it in.
-        if (const std::optional<QDate> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt) {
-            const std::pair<TkzFieldId, QString> texts[] = {{fiYear, textOf(*this, fiYear, fieldYearOf(*this, limit->year()))},
-                                                            {fiMonth, IntToStr(limit->month())},
-                                                            {fiDay, IntToStr(limit->day())}};
-            for (const auto &[id, limitText] : texts) {
-                (*this)[id].SetText(limitText);
-                if (!alive)
-                    return;
-            }
-        }
-        emit q->edited();
+        if (const std::optional<TkzFieldTexts> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt)
+            WriteShownInputs(*limit);
+        else
+            emit q->edited();
         if (!alive)
             return;
     }

@@ -2,6 +2,9 @@
 // within each field's limits, moves through the inputs and out of the control.
 #include "DateEditFixture.h"
 
+#include <kzDateEdit/calendar/kzDateTime.h>
+#include <kzDateEdit/calendar/kzEraList.h>
+
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -293,6 +296,135 @@ TEST_F(DateEditUpDownKeysTest, AStepPastALimitMovesTheDateToIt)
         EXPECT_EQ(edit->YearEdit()->text(), QString::fromUtf16(row.wantYear)) << row.name;
         EXPECT_EQ(edit->MonthEdit()->text(), QString::fromUtf16(row.wantMonth)) << row.name;
         EXPECT_EQ(edit->DayEdit()->text(), QString::fromUtf16(row.wantDay)) << row.name;
+    }
+}
+
+// The limit goes into the fields as a value shows: in its own era with Gengo, in 西暦 without,
+// the year in Yeardigit's digits, so that the check reads the limit back. A limit whose two
+// digits would read in another century is not moved to.
+TEST_F(DateEditUpDownKeysTest, TheLimitAStepMovesToIsWrittenAsAValueShows)
+{
+    const struct
+    {
+        const char *name;
+        bool gengo;
+        TkzYeardigitSet yeardigit;
+        QDate minimum, maximum;
+        QDate shown;                    // the value shown first, if any
+        const char16_t *era;            // then chosen, if any
+        std::array<const char16_t *, 3> texts; // then typed: year, month, day
+        QLineEdit *(TkzDateEdit::*field)() const;
+        Qt::Key key;
+        const char16_t *wantEra;
+        std::array<const char16_t *, 3> want;
+        QDate read; // what the check then reads, invalid for no value
+    } rows[] = {
+        {"two digits, a minimum in the shown year's century", false, yddigit2, {1995, 4, 2}, {2030, 12, 31},
+         {1995, 5, 1}, nullptr, {}, &TkzDateEdit::MonthEdit, Qt::Key_Down, u"西暦", {u"95", u"4", u"2"},
+         {1995, 4, 2}},
+        {"two digits, a maximum in another century", false, yddigit2, {1990, 1, 1}, {1998, 12, 31}, {}, u"西暦",
+         {u"05", u"1", u"1"}, &TkzDateEdit::MonthEdit, Qt::Key_Up, u"西暦", {u"05", u"2", u"1"}, {}},
+        {"an era chosen without Gengo", false, yddigit4, {2020, 4, 2}, {2026, 4, 1}, {}, u"令和", {u"2", u"5", u"1"},
+         &TkzDateEdit::MonthEdit, Qt::Key_Down, u"西暦", {u"2020", u"4", u"2"}, {2020, 4, 2}},
+        {"a maximum before the chosen era", true, yddigit4, {1990, 1, 1}, {2000, 12, 31}, {}, u"令和",
+         {u"1", u"5", u"1"}, &TkzDateEdit::MonthEdit, Qt::Key_Up, u"平成", {u"12", u"12", u"31"}, {2000, 12, 31}},
+        {"a minimum after the end of the chosen era", true, yddigit4, {2019, 6, 15}, {2030, 12, 31}, {}, u"平成",
+         {u"31", u"7", u"1"}, &TkzDateEdit::MonthEdit, Qt::Key_Down, u"令和", {u"1", u"6", u"15"}, {2019, 6, 15}},
+    };
+    for (const auto &row : rows) {
+        edit->SetEditEmpty();
+        setFields({nullptr, nullptr, nullptr, u"9", u"30", u"30"}); // the time the value needs
+        edit->setGengo(row.gengo);
+        edit->SetYeardigit(row.yeardigit);
+        edit->setDateRange(row.minimum, row.maximum);
+        if (row.shown.isValid())
+            edit->setDate(row.shown);
+        if (row.era)
+            chooseEra(QString::fromUtf16(row.era));
+        setFields({row.texts[0], row.texts[1], row.texts[2]});
+        QLineEdit *field = (edit->*row.field)();
+        field->setFocus();
+        QTest::keyClick(field, row.key);
+        EXPECT_EQ(edit->GengoCombo()->currentText(), QString::fromUtf16(row.wantEra)) << row.name;
+        EXPECT_EQ(edit->YearEdit()->text(), QString::fromUtf16(row.want[0])) << row.name;
+        EXPECT_EQ(edit->MonthEdit()->text(), QString::fromUtf16(row.want[1])) << row.name;
+        EXPECT_EQ(edit->DayEdit()->text(), QString::fromUtf16(row.want[2])) << row.name;
+        EXPECT_EQ(edit->date(), row.read) << row.name;
+    }
+}
+
+// The steps read the fields as the check does: a short year in a blank era box in today's era,
+// numbers in hexadecimal too and cut to 16 bits. So the day stops at the last day the check
+// takes: the check takes it, and not the day after.
+TEST_F(DateEditUpDownKeysTest, TheDayStopsAtTheLastDayTheCheckTakes)
+{
+    const TEra *today = EraOfDate(Trunc(Now()));
+    ASSERT_NE(today, nullptr);
+    const int shortYear = GregorianYearOf(*today, 6); // 令和6 is 2024, a leap year
+    const struct
+    {
+        const char *name;
+        bool gengo;
+        const char16_t *era; // null: the box left blank
+        const char16_t *year, *month;
+        QDate lastDay; // invalid: the check takes no day, and the day stops as without a year
+    } rows[] = {
+        {"a short year in a blank era box", true, nullptr, u"6", u"2", {shortYear, 2, DaysInAMonth(shortYear, 2)}},
+        {"a hexadecimal year", false, u"西暦", u"$7E7", u"2", {2023, 2, 28}},
+        {"a hexadecimal month", false, u"西暦", u"2023", u"x2", {2023, 2, 28}},
+        {"an era year cut to 16 bits", true, u"令和", u"-5", u"2", {}},
+    };
+    for (const auto &row : rows) {
+        edit->SetEditEmpty();
+        setFields({nullptr, nullptr, nullptr, u"9", u"30", u"30"}); // the time the value needs
+        edit->setGengo(row.gengo);
+        if (row.era)
+            chooseEra(QString::fromUtf16(row.era));
+        setFields({row.year, row.month, u"28"});
+        if (!row.era)
+            edit->GengoCombo()->setCurrentIndex(-1); // Delete in the box after the year is typed
+        ASSERT_EQ(edit->GengoCombo()->currentIndex() < 0, !row.era) << row.name;
+        edit->DayEdit()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(edit->DayEdit(), Qt::Key_Up);
+        const int stop = row.lastDay.isValid() ? row.lastDay.day() : 29;
+        EXPECT_EQ(edit->DayEdit()->text(), QString::number(stop)) << row.name;
+        EXPECT_EQ(edit->date(), row.lastDay) << row.name;
+        edit->DayEdit()->setText(QString::number(stop + 1));
+        EXPECT_EQ(edit->date(), QDate()) << row.name;
+    }
+}
+
+// With the era box blank, a short year steps in today's era, as the check reads it, and its
+// first year stays a digit: 元 is read only beside an era the box shows.
+TEST_F(DateEditUpDownKeysTest, AShortYearInABlankEraBoxStepsInTodaysEra)
+{
+    const TEra *today = EraOfDate(Trunc(Now()));
+    ASSERT_NE(today, nullptr);
+    const struct
+    {
+        const char *name;
+        bool gannen;
+        const char16_t *start;
+        Qt::Key key;
+        const char16_t *expected;
+        int year;
+    } rows[] = {
+        {"up", false, u"6", Qt::Key_Up, u"7", GregorianYearOf(*today, 7)},
+        {"Page Down to the era's first year", false, u"6", Qt::Key_PageDown, u"1", GregorianYearOf(*today, 1)},
+        {"down to the first year with Gannen", true, u"2", Qt::Key_Down, u"1", GregorianYearOf(*today, 1)},
+        {"a longer year stays Gregorian", false, u"2024", Qt::Key_Up, u"2025", 2025},
+    };
+    for (const auto &row : rows) {
+        edit->SetEditEmpty();
+        setFields({nullptr, nullptr, nullptr, u"9", u"30", u"30"}); // the time the value needs
+        edit->SetGannen(row.gannen);
+        setFields({row.start, u"4", u"1"});
+        edit->GengoCombo()->setCurrentIndex(-1);
+        edit->YearEdit()->setFocus();
+        QTest::keyClick(edit->YearEdit(), row.key);
+        EXPECT_EQ(edit->YearEdit()->text(), QString::fromUtf16(row.expected)) << row.name;
+        EXPECT_EQ(edit->date(), QDate(row.year, 4, 1)) << row.name;
     }
 }
 
