@@ -130,6 +130,17 @@ void TkzDateEditPrivate::CommitTypedValue()
     NotifyValue();
 }
 
+void TkzDateEdit::ReportInputError(TkzDateEditErrors Kinds, const QString &Message)
+{
+    d->FErrorKinds = Kinds;
+    d->InputError(Message, nullptr);
+}
+
+bool TkzDateEdit::InputErrorActive()
+{
+    return TkzDateEditPrivate::s_inputErrorActive;
+}
+
 void TkzDateEditPrivate::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {

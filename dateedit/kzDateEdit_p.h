@@ -259,7 +259,6 @@ public:
     bool PassKeyToInput(QKeyEvent *Event);
 
     // --- Accessibility (kzDateEditAccessible.cpp).
-    QString AccessibleControlName() const;
     void NotifyDescription();
     void NotifyInputName(const TkzDateEditField &Field);
 
