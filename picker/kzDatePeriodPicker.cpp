@@ -4,6 +4,7 @@
 #include "kzDatePeriodPicker_p.h"
 #include "kzDatePeriodPopup_p.h"
 
+#include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/platform/kzAbort.h>
 
 #include <QAccessible>
@@ -448,18 +449,8 @@ QDate TkzDatePeriodPicker::minimumDate() const { return d->start->minimumDate();
 QDate TkzDatePeriodPicker::maximumDate() const { return d->start->maximumDate(); }
 void TkzDatePeriodPicker::setMinimumDate(const QDate &min) { setDateRange(min, maximumDate()); }
 void TkzDatePeriodPicker::setMaximumDate(const QDate &max) { setDateRange(minimumDate(), max); }
-void TkzDatePeriodPicker::clearMinimumDate()
-{
-    d->start->clearMinimumDate();
-    d->end->clearMinimumDate();
-    d->FeedPopup();
-}
-void TkzDatePeriodPicker::clearMaximumDate()
-{
-    d->start->clearMaximumDate();
-    d->end->clearMaximumDate();
-    d->FeedPopup();
-}
+void TkzDatePeriodPicker::clearMinimumDate() { setMinimumDate(FirstWindowDate); }
+void TkzDatePeriodPicker::clearMaximumDate() { setMaximumDate(LastWindowDate); }
 void TkzDatePeriodPicker::setDateRange(const QDate &min, const QDate &max)
 {
     d->start->setDateRange(min, max);

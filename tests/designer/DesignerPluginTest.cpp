@@ -51,6 +51,19 @@ QDesignerCustomWidgetInterface *PluginWidget(const QString &className)
     return nullptr;
 }
 
+// A form read as a program reads it at run time, through the built plugin; null, with the
+// loader's complaint in error, when it cannot be read.
+std::unique_ptr<QWidget> LoadAtRunTime(QByteArray ui, QString &error)
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(QStringLiteral(KZ_DESIGNER_PLUGIN)).absolutePath());
+    QBuffer buffer(&ui);
+    std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    error = loader.errorString();
+    return loaded;
+}
+
 // Every published property of the control, as Designer's property editor lists them.
 void ExpectSameProperties(const QObject *actual, const QObject *expected)
 {
@@ -116,19 +129,15 @@ TEST(DesignerPlugin, CompanyCalendarOnAForm)
     EXPECT_EQ(created->parentWidget(), &form);
     EXPECT_TRUE(widget->domXml().contains(QStringLiteral("companyCalendarEdit")));
 
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    loader.addPluginPath(QFileInfo(QStringLiteral(KZ_DESIGNER_PLUGIN)).absolutePath());
-    QByteArray ui = R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+    QString error;
+    const std::unique_ptr<QWidget> loaded = LoadAtRunTime(R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
         <widget class="kz::TkzCompanyCalendarEdit" name="companyCalendarEdit">
          <property name="year"><number>2026</number></property>
          <property name="fiscalYearStartMonth"><number>1</number></property>
          <property name="columns"><number>4</number></property>
          <property name="readOnly"><bool>true</bool></property>
-        </widget></widget></ui>)";
-    QBuffer buffer(&ui);
-    const std::unique_ptr<QWidget> loaded(loader.load(&buffer));
-    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+        </widget></widget></ui>)", error);
+    ASSERT_NE(loaded, nullptr) << error.toStdString();
     auto *calendar = loaded->findChild<TkzCompanyCalendarEdit *>(QStringLiteral("companyCalendarEdit"));
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->year(), 2026);
@@ -165,18 +174,14 @@ TEST(DesignerPlugin, PeriodPickerOnAForm)
         EXPECT_TRUE(inDesigner->endEdit()->ComponentState().testFlag(csDesigning));
     }
 
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    loader.addPluginPath(QFileInfo(QStringLiteral(KZ_DESIGNER_PLUGIN)).absolutePath());
-    QByteArray ui = R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+    QString error;
+    const std::unique_ptr<QWidget> loaded = LoadAtRunTime(R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
         <widget class="kz::TkzDatePeriodPicker" name="datePeriodPicker">
          <property name="EditStyle"><enum>kz::desYearMonth</enum></property>
          <property name="maximumSpan"><number>31</number></property>
          <property name="CanEmptyEnd"><bool>true</bool></property>
-        </widget></widget></ui>)";
-    QBuffer buffer(&ui);
-    const std::unique_ptr<QWidget> loaded(loader.load(&buffer));
-    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+        </widget></widget></ui>)", error);
+    ASSERT_NE(loaded, nullptr) << error.toStdString();
     auto *read = loaded->findChild<TkzDatePeriodPicker *>(QStringLiteral("datePeriodPicker"));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->EditStyle(), desYearMonth);

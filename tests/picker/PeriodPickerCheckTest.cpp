@@ -36,16 +36,6 @@ protected:
         period->setEndDate(c.end);
         outside->setFocus();
     }
-
-    void SetUp() override
-    {
-        PeriodPickerTest::SetUp();
-        outside = new QLineEdit(window.get());
-        outside->move(20, 200);
-        outside->show();
-    }
-
-    QLineEdit *outside = nullptr;
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kzMessageBoxRecorder.h"
 #include "kzQStringPrinter.h"
 
 #include <kzDateEdit/picker/kzDatePeriodPicker.h>
-#include <kzDateEdit/platform/kzApplication.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,26 +14,23 @@
 #include <memory>
 #include <vector>
 
-// A shown, active window holding a period picker, with a recorder in place of message boxes.
+// A shown, active window holding a period picker and, below it, a line edit the focus can
+// leave it for; a recorder in place of message boxes.
 class PeriodPickerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_previousHandler = kz::TApplication::SetMessageBoxHandler([this](const QString &text, const QString &, int) {
-            messages.push_back(text);
-            return kz::IDOK;
-        });
         window = std::make_unique<QWidget>();
         window->resize(700, 300);
         period = new kz::TkzDatePeriodPicker(window.get());
         period->move(20, 30);
+        outside = new QLineEdit(window.get());
+        outside->move(20, 200);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-
-    void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
 
     kz::TkzDateEdit *start() const { return period->startEdit(); }
     kz::TkzDateEdit *end() const { return period->endEdit(); }
@@ -46,10 +43,9 @@ protected:
         QTest::keyClicks(field, text);
     }
 
+    MessageBoxRecorder recorder;
+    std::vector<QString> &messages = recorder.messages;
     std::unique_ptr<QWidget> window;
     kz::TkzDatePeriodPicker *period = nullptr;
-    std::vector<QString> messages;
-
-private:
-    kz::TMessageBoxHandler m_previousHandler;
+    QLineEdit *outside = nullptr;
 };

@@ -8,20 +8,7 @@ using namespace kz;
 
 namespace {
 
-// The fixture's period picker beside a line edit the focus can leave it for.
-class PeriodSignalTest : public PeriodPickerTest
-{
-protected:
-    void SetUp() override
-    {
-        PeriodPickerTest::SetUp();
-        outside = new QLineEdit(window.get());
-        outside->move(20, 200);
-        outside->show();
-    }
-
-    QLineEdit *outside = nullptr;
-};
+using PeriodSignalTest = PeriodPickerTest;
 
 QList<QVariant> told(const QDate &start, const QDate &end)
 {

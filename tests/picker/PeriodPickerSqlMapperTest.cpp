@@ -18,9 +18,6 @@ protected:
     void SetUp() override
     {
         PeriodPickerTest::SetUp();
-        outside = new QLineEdit(window.get());
-        outside->move(20, 200);
-        outside->show();
         period->setGengo(false);
         period->setCanEmptyEnd(true);
         terms = std::make_unique<SqliteOrders>(QStringLiteral("terms"), std::initializer_list<const char *>{
@@ -103,7 +100,6 @@ protected:
         EXPECT_EQ(terms->single("SELECT id FROM terms WHERE first_day = '2025-10-02' AND last_day IS NULL"), QVariant(2));
     }
 
-    QLineEdit *outside = nullptr;
     std::unique_ptr<SqliteOrders> terms;
     std::unique_ptr<QSqlTableModel> model;
     QDataWidgetMapper mappers[2];
