@@ -4,6 +4,7 @@
 #include "kzDatePeriodPicker_p.h"
 #include "kzDatePeriodPopup_p.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace kz {
@@ -49,6 +50,13 @@ void TkzDatePeriodPickerPrivate::CreatePopup()
     QObject::connect(popup, &QObject::destroyed, q, [this] { popup = nullptr; });
     QObject::connect(popup, &TkzDatePeriodPopup::periodChosen, q,
                      [this](const QDate &startDate, const QDate &endDate) { ChoosePeriod(startDate, endDate); });
+    // Closed by Esc, the pop-up leaves no window active: the control's takes the activation
+    // back, and the focus its end. One that lost the activation to another window leaves it.
+    QObject::connect(popup, &TkzDatePeriodPopup::closedUp, q, [this] {
+        const QWidget *active = QApplication::activeWindow();
+        if (!active || active == popup)
+            q->activateWindow();
+    });
 }
 
 // An open pop-up shows a change of the settings at once; the era style is taken again at

@@ -93,6 +93,33 @@ TEST_F(PeriodPickerPopupTest, TwoClicksWriteThePeriodAsOneChange)
     EXPECT_EQ(edited.size(), 2);
 }
 
+// Esc closes the pop-up without a change, and the focus goes back to the end it was in; a
+// pop-up that lost the activation to another window leaves it there.
+TEST_F(PeriodPickerPopupTest, EscClosesWithoutAChangeAndTheFocusReturns)
+{
+    period->setPeriod(QDate(2025, 5, 10), QDate(2025, 5, 20));
+    QSignalSpy changed(period, &TkzDatePeriodPicker::periodChanged);
+    end()->MonthEdit()->setFocus();
+    QTest::keyClick(end()->MonthEdit(), Qt::Key_F4);
+    ASSERT_TRUE(popupShown());
+    clickDay(QDate(2025, 5, 12));
+    QTest::keyClick(pane(0), Qt::Key_Escape);
+    EXPECT_FALSE(popupShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == end()->MonthEdit(); }, 1000));
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(period->startDate(), QDate(2025, 5, 10));
+
+    QTest::keyClick(end()->MonthEdit(), Qt::Key_F4);
+    ASSERT_TRUE(popupShown());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupShown(); }, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
 // A press on the button of an open pop-up closes it, without a change.
 TEST_F(PeriodPickerPopupTest, TheButtonClosesAnOpenPopup)
 {
