@@ -135,7 +135,10 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
                     emit q->edited();
             });
         });
-        QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { NotifyDescription(); });
+        QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] {
+            NotifyDescription();
+            ShowFieldsWeekday();
+        });
         if (Field.Id() == fiGengo)
             QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { EraFromYear = false; });
     } else {
@@ -143,7 +146,10 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
         edit->TakesGannen = [this, edit] { return TakesGannen(edit); };
         edit->SpreadDateTime = [this](QStringView text) { return SpreadDateTime(text); };
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QObject::connect(edit, &QLineEdit::textChanged, q, [this] { NotifyDescription(); });
+        QObject::connect(edit, &QLineEdit::textChanged, q, [this] {
+            NotifyDescription();
+            ShowFieldsWeekday();
+        });
         edit->TextChanged = [this, edit, year = Field.Id() == fiYear](bool userEdit) {
             const QPointer<TkzDateEdit> alive(q); // a slot or OnChange may delete the control
             if (year)

@@ -67,6 +67,7 @@ class KZDATEEDIT_EXPORT TkzDateEdit : public QWidget
     Q_PROPERTY(kz::TkzYeardigitSet Yeardigit READ Yeardigit WRITE setYeardigit)
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
     Q_PROPERTY(bool AutoAdvance READ AutoAdvance WRITE setAutoAdvance)
+    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE setShowWeekday)
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE setCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
     Q_PROPERTY(bool Gannen READ Gannen WRITE setGannen)
@@ -153,6 +154,14 @@ public:
     // empty numeric field moves to the input before.
     bool AutoAdvance() const;
     void SetAutoAdvance(bool Value);
+    // A caption after the day's caption shows the weekday of the date the fields form,
+    // "(土)", as the user types; empty while they form none (a field empty, 2月30日), and a
+    // day outside MinDate ... MaxDate has its weekday too. Red on Sundays and holidays, blue
+    // on Saturdays, kept readable on the captions' background; a screen reader hears it in
+    // the control's description. Only in the layouts with a day; default off, and kept from
+    // before the first parent.
+    bool ShowWeekday() const;
+    void SetShowWeekday(bool Value);
     bool CanEmpty() const;
     void SetCanEmpty(bool Value);
     // The year is shown as an era year; also refuses years from 2088 on. Writing it runs
@@ -340,6 +349,7 @@ public:
     void setYeardigit(TkzYeardigitSet Value);
     void setAutoSelect(bool Value);
     void setAutoAdvance(bool Value);
+    void setShowWeekday(bool Value);
     void setCanEmpty(bool Value);
     void setGengo(bool Value);
     void setGannen(bool Value);

@@ -85,7 +85,8 @@ int TkzDateEditAccessible::indexOfChild(const QAccessibleInterface *child) const
     return child ? static_cast<int>(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
 }
 
-// The value the fields show, as far as the layout shows it: "令和6年5月3日 午後2時5分9秒".
+// The value the fields show, as far as the layout shows it: "令和6年5月3日 午後2時5分9秒",
+// with ShowWeekday "令和6年5月3日 金曜日 午後2時5分9秒".
 // Era years as the display writes them when Gengo is on and the locale has eras; nothing
 // while the fields hold no valid value.
 QString TkzDateEditAccessible::writtenValue() const
@@ -103,6 +104,8 @@ QString TkzDateEditAccessible::writtenValue() const
         if (d.Fields[fiDay].IsShown())
             written += FormatDateTime(QStringLiteral("D日"), value);
         parts.append(written);
+        if (d.FShowWeekday && d.Fields[fiDay].IsShown())
+            parts.append(FormatDateTime(QStringLiteral("aaaa"), value)); // the weekday caption, in full
     }
     if (d.Fields[fiHour].IsShown()) {
         const QTime time = ToQTime(value);

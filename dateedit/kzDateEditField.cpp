@@ -168,6 +168,7 @@ void TkzDateEditField::Repaint()
     if (m_state.shown)
         m_control->q->update(m_state.geometry);
     m_control->NotifyDescription();
+    m_control->ShowFieldsWeekday();
 }
 
 QString TkzDateEditField::Text() const

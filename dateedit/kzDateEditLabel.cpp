@@ -108,12 +108,18 @@ const QPixmap &captionPicture(const CaptionKey &key, const QColor &Background, c
 void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
                   const QPalette &Palette)
 {
-    const QColor ink = ReadableTextColor(Background, Palette.color(QPalette::Active, QPalette::WindowText));
+    paintCaptionInInk(Painter, Rect, Text, Background,
+                      ReadableTextColor(Background, Palette.color(QPalette::Active, QPalette::WindowText)));
+}
+
+void paintCaptionInInk(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
+                       const QColor &Ink)
+{
     if (Rect.isEmpty())
         return;
-    const CaptionKey key{Text, Painter.font(), Rect.size(), Background.rgba(), ink.rgba(),
+    const CaptionKey key{Text, Painter.font(), Rect.size(), Background.rgba(), Ink.rgba(),
                          QApplication::palette().color(QPalette::Mid).rgba(), Painter.device()->devicePixelRatio()};
-    Painter.drawPixmap(Rect.topLeft(), captionPicture(key, Background, ink));
+    Painter.drawPixmap(Rect.topLeft(), captionPicture(key, Background, Ink));
 }
 
 void TkzDateEditLabel::paintEvent(QPaintEvent *)

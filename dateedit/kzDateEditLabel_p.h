@@ -16,5 +16,8 @@ QColor captionBackground(const QPalette &Palette);
 // the palette's window text where that reads on it.
 void paintCaption(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
                   const QPalette &Palette);
+// ... in an ink of its own, which the caller keeps readable on the background.
+void paintCaptionInInk(QPainter &Painter, const QRect &Rect, const QString &Text, const QColor &Background,
+                       const QColor &Ink);
 
 } // namespace kz

@@ -91,6 +91,7 @@ void TkzDateEditPrivate::PlaceControls()
     for (TkzDateEditField &field : Fields) {
         const bool timePart = field.Id() >= fiAmpm;
         if (field.Id() == fiAmpm) {
+            x += PlaceWeekday(QPoint(margins.left() + x, margins.top()));
             dateEnd = x;
             x = date && !twoRows ? dateEnd + FSpaceWidth : 0;
         }

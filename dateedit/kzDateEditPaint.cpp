@@ -52,6 +52,7 @@ void TkzDateEdit::paintEvent(QPaintEvent *e)
             painter.restore();
         }
     }
+    d->PaintWeekday(painter, e->rect());
 }
 
 // An input as its widget paints itself, unfocused and without the mouse over it: the same

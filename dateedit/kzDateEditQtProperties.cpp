@@ -19,6 +19,7 @@ void TkzDateEdit::setSpaceWidth(int Value) { SetSpaceWidth(Value); }
 void TkzDateEdit::setYeardigit(TkzYeardigitSet Value) { SetYeardigit(Value); }
 void TkzDateEdit::setAutoSelect(bool Value) { SetAutoSelect(Value); }
 void TkzDateEdit::setAutoAdvance(bool Value) { SetAutoAdvance(Value); }
+void TkzDateEdit::setShowWeekday(bool Value) { SetShowWeekday(Value); }
 void TkzDateEdit::setCanEmpty(bool Value) { SetCanEmpty(Value); }
 void TkzDateEdit::setGannen(bool Value) { SetGannen(Value); }
 QColor TkzDateEdit::disableColor() const { return ToQColor(DisableColor()); }

@@ -116,6 +116,7 @@ public:
     bool FGannen = false;
     bool FAutoSelect = true;
     bool FAutoAdvance = false;
+    bool FShowWeekday = false;
     TkzUpDownKeys FUpDownKeys = udkNone;
 
     TkzShownParts Shown;
@@ -257,6 +258,17 @@ public:
     void FocusNeighbour(QLineEdit *From, int Direction);
     QPointer<QLineEdit> AdvancedTo; // the field a digit's filling moved to, until it takes a key
     bool PassKeyToInput(QKeyEvent *Event);
+
+    // --- The weekday caption after the day's caption, with ShowWeekday (kzDateEditWeekday.cpp):
+    // the control paints it, before and after its first touch.
+    QRect WeekdayRect;   // where the layout put it; empty while the layout shows none
+    QString WeekdayText; // "(土)"; empty while the fields form no date
+    std::optional<QColor> WeekdayInk; // red or blue; none on the other days
+    // Puts the caption at TopLeft where the layout shows a day, and gives the width it takes.
+    int PlaceWeekday(QPoint TopLeft);
+    // The caption follows what the fields show now.
+    void ShowFieldsWeekday();
+    void PaintWeekday(QPainter &Painter, const QRect &Exposed) const;
 
     // --- Accessibility (kzDateEditAccessible.cpp).
     void NotifyDescription();

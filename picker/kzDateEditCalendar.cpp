@@ -82,12 +82,13 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
 }
 
 // Colours, in order of priority: a day outside the range (or refused by the period) in the
-// disabled text colour on the base, whatever else it is; a closed day refused struck out, in the closed-day colour
-// towards the disabled text colour; a company's closed day in the picker's ClosedDayColor; a
-// holiday red (not one the company works); then Sunday red and Saturday blue (the header row
-// too), then the grid's text colour. The selected day is drawn pale, framed in the highlight
-// colour, so that it keeps its colour readably; with a period, the period's band and ends
-// are drawn instead, today framed. A day's own format goes over all of these.
+// disabled text colour on the base, whatever else it is; a closed day refused struck out, in
+// the closed-day colour towards the disabled text colour; a company's closed day in the
+// picker's ClosedDayColor; a holiday red (not one the company works); then Sunday red and
+// Saturday blue (the header row too), then the grid's text colour. The selected day is drawn
+// pale, framed in the highlight colour, so that it keeps its colour readably; with a period,
+// the period's band and ends are drawn instead, today framed. A day's own format goes over
+// all of these.
 // On a background too dark for them (a dark palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {

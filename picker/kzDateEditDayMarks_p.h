@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
+#include <kzDateEdit/platform/kzDayInk.h> // the inks of days, which the grids draw them in
 
 #include <QColor>
 #include <QDate>
@@ -38,10 +39,5 @@ private:
     BusinessCalendar m_companyClosedDays;
     QColor m_closedDayColor;
 };
-
-// The ink of a weekday's name and days: red on Sunday, blue on Saturday, none on the others.
-std::optional<QColor> WeekdayInk(int dayOfWeek);
-// An ink of a day on its background, moved just far enough to keep a readable contrast.
-QColor ReadableDayInk(const QColor &background, const QColor &ink);
 
 } // namespace kz

@@ -61,6 +61,23 @@ TDateTime dateTimeOf(QDate day)
     return static_cast<TDateTime>(DayNumberOf(day));
 }
 
+// The days an arrow key moves the keyboard's day by; 0 for another key.
+int arrowDays(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -7;
+    case Qt::Key_Down:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 TkzDatePeriodPopup::TkzDatePeriodPopup(QWidget *parent, Cells cells)
@@ -129,8 +146,14 @@ void TkzDatePeriodPopup::CreateCellPanes()
 {
     const bool months = m_cells == Cells::Months;
     for (int i = 0; i < 2; ++i) {
-        TkzDateEditCellGrid *pane = months ? static_cast<TkzDateEditCellGrid *>(new TkzDateEditMonthGrid(this))
-                                           : new TkzDateEditYearGrid(this);
+        TkzDateEditCellGrid *pane = nullptr;
+        if (months) {
+            auto *monthGrid = new TkzDateEditMonthGrid(this);
+            monthGrid->SetFiscalYearStartMonth(m_fiscalYear.startMonth());
+            pane = monthGrid;
+        } else {
+            pane = new TkzDateEditYearGrid(this);
+        }
         m_cellPanes[i] = pane;
         connect(pane, &TkzDateEditCellGrid::pageShown, this, [this, i] { AlignCellPanes(i); });
         connect(pane, &TkzDateEditCellGrid::chosen, this, [this, pane](const QDate &date) {
@@ -357,9 +380,9 @@ void TkzDatePeriodPopup::AlignCellPanes(int moved)
         m_arranging = false;
         m_cellPageStarts[moved] = start;
         m_cellPageStarts[1 - moved] = other->Page().isEmpty() ? QDate() : other->Page().first().first;
-    } else if (pane->hasFocus()) {
-        Hover(std::min(pane->Page()[pane->Current()].last, m_maximum)); // the keyboard moved
     }
+    if (pane->hasFocus())
+        Hover(std::min(pane->Page()[pane->Current()].last, m_maximum)); // the keyboard moved
     ShowCaptions();
     EnableNavigation();
 }
@@ -425,7 +448,7 @@ void TkzDatePeriodPopup::Pick(QDate first, QDate last)
 {
     if (!m_start.isValid() || first < m_start) {
         m_start = first;
-        m_hovered = last;
+        m_hovered = QDate(); // the start alone, until the mouse or the keyboard moves on
         PaintSpan();
         return;
     }
@@ -540,11 +563,36 @@ bool TkzDatePeriodPopup::DayPaneEvent(TkzDateEditCalendar *pane, QEvent *event)
             CloseUp();
             return true;
         }
-        return false;
+        const int days = arrowDays(key);
+        const QDate current = ToQDate(pane->CalendarDate());
+        if (days == 0 || firstOfMonth(current.addDays(days)) == firstOfMonth(current))
+            return false; // the grid moves within its month
+        RunAbortable([&] { MoveKeyboardTo(current.addDays(days)); });
+        return true;
     }
     default:
         return false;
     }
+}
+
+// An arrow past the first or last day of a pane's month goes on in the other pane, or past
+// the panes moves them a month; never outside the range or beyond the longest period.
+void TkzDatePeriodPopup::MoveKeyboardTo(QDate day)
+{
+    const bool refused = m_start.isValid() && m_maximumSpan > 0 && day > m_start.addDays(m_maximumSpan - 1);
+    if (day < m_minimum || day > m_maximum || refused)
+        return;
+    if (firstOfMonth(day) < m_month)
+        ShowPanes(day);
+    else if (firstOfMonth(day) > m_month.addMonths(1))
+        ShowPanes(day.addMonths(-1));
+    TkzDateEditCalendar *pane = m_dayPanes[firstOfMonth(day) == m_month ? 0 : 1];
+    {
+        const QSignalBlocker quiet(pane);
+        pane->SetCalendarDate(dateTimeOf(day));
+    }
+    pane->setFocus();
+    Hover(day);
 }
 
 bool TkzDatePeriodPopup::eventFilter(QObject *watched, QEvent *event)

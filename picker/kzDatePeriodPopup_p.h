@@ -28,6 +28,9 @@ namespace kz {
 // it tells of the period chosen. It hides itself when a period is chosen, on Esc and when it
 // loses the activation. Not installed; exported for the tests.
 //
+// In day panes the arrows go on past a month's first or last day into the other pane, and
+// past the panes move both a month; Tab goes from pane to pane, the presets and the buttons.
+//
 // Its children for a test or a screen reader: the panes "firstPane" and "secondPane" (day
 // grids, or month or year grids) under "firstCaption" and "secondCaption", the navigation
 // "prevYearButton" ... "nextYearButton" as in a picker's pop-up, and the presets "preset0"
@@ -99,6 +102,7 @@ private:
     void PaintSpan();
     void CloseUp();
     bool DayPaneEvent(TkzDateEditCalendar *pane, QEvent *event);
+    void MoveKeyboardTo(QDate day);
     // The last day of the cell of a month or year pane under a point, in the range; none
     // outside the cells that can be chosen.
     QDate CellLastAt(const TkzDateEditCellGrid *pane, const QPoint &point) const;

@@ -205,3 +205,18 @@ TEST_F(DateEditAccessibilityTest, TheDescriptionIsTheShownValueWrittenOut)
     edit->setAccessibleDescription(QStringLiteral("配達希望日"));
     EXPECT_EQ(accessible(edit)->text(QAccessible::Description), QStringLiteral("配達希望日"));
 }
+
+// The weekday caption is heard as the date's weekday, before the time; a layout without a
+// day has none.
+TEST_F(DateEditAccessibilityTest, TheDescriptionNamesTheWeekdayThatIsShown)
+{
+    edit->setShowWeekday(true);
+    edit->setEditStyle(desYearMonthDayHM);
+    edit->setDateTime(ToQDateTime(at(2025, 5, 3, 14, 5)));
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), u"令和7年5月3日 土曜日 14時5分");
+    setFields({u"7", u"5", u"4"});
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), u"令和7年5月4日 日曜日 14時5分") << "as typed";
+    edit->setEditStyle(desYearMonth);
+    edit->setDate(QDate(2025, 5, 1));
+    EXPECT_EQ(accessible(edit)->text(QAccessible::Description), u"令和7年5月");
+}

@@ -135,6 +135,23 @@ const PaintedState paintedStates[] = {
          edit.SetLabelDay(QString());
          edit.SetDateTime(aDateTime);
      }},
+    {"WeekdayOfAHolidayBeforeTheTime",
+     [](TkzDateEdit &edit) {
+         edit.SetShowWeekday(true);
+         edit.SetEditStyle(desYearMonthDayHM);
+         edit.SetDateTime(aDateTime);
+     }},
+    {"WeekdaySaturday",
+     [](TkzDateEdit &edit) {
+         edit.SetShowWeekday(true);
+         edit.SetDateTime(EncodeDate(2024, 5, 11));
+     }},
+    {"WeekdayPlain",
+     [](TkzDateEdit &edit) {
+         edit.SetShowWeekday(true);
+         edit.SetDateTime(EncodeDate(2024, 5, 8));
+     }},
+    {"WeekdayOfNoDay", [](TkzDateEdit &edit) { edit.SetShowWeekday(true); }},
 };
 
 } // namespace

@@ -42,6 +42,7 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"Yeardigit", QVariant::fromValue(yddigit2)},
         {"AutoSelect", false},
         {"AutoAdvance", true},
+        {"ShowWeekday", true},
         {"CanEmpty", false},
         {"Gengo", false},
         {"DisableColor", QColor(0x20, 0x40, 0x60)},

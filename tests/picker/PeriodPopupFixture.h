@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 class PeriodPopupTest : public ::testing::Test
 {
@@ -96,7 +97,8 @@ protected:
 
     static void moveMouse(QWidget *widget, QPoint point)
     {
-        QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
 
@@ -136,3 +138,10 @@ inline std::pair<QDate, QDate> period(QDate start, QDate end)
 {
     return {start, end};
 }
+
+// A row of a table of clicks on the cells of the given days, and the period they choose.
+struct ClicksAndPeriod
+{
+    std::vector<QDate> clicks;
+    std::optional<std::pair<QDate, QDate>> chosen;
+};

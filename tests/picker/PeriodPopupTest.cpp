@@ -1,10 +1,6 @@
 // The period pop-up by clicks and keys on its two day panes: the start, then the end.
 #include "PeriodPopupFixture.h"
 
-#include <kzDateEdit/calendar/kzPeriodPresets.h>
-
-#include <vector>
-
 using namespace kz;
 
 namespace {
@@ -25,11 +21,7 @@ QDate june(int day)
 // click before the start makes it the new start instead.
 TEST_F(PeriodPopupTest, ClicksChooseTheStartThenTheEnd)
 {
-    const struct
-    {
-        std::vector<QDate> clicks;
-        std::optional<std::pair<QDate, QDate>> chosen;
-    } rows[] = {
+    const ClicksAndPeriod rows[] = {
         {{may(10), june(3)}, period(may(10), june(3))},
         {{may(20), may(12), may(25)}, period(may(12), may(25))},
         {{may(20), may(20)}, period(may(20), may(20))},
@@ -67,12 +59,26 @@ TEST_F(PeriodPopupTest, OpensOnThePeriodGiven)
     };
     for (const auto &row : rows)
         EXPECT_EQ(descriptionOf(row.day), QString::fromUtf16(row.description)) << row.day.day();
+    // Named as the picker's grid names its days.
+    EXPECT_EQ(accessibleCellOf(days(0), may(3))->text(QAccessible::Name), u"2024年5月3日 金曜日");
     EXPECT_EQ(chosen->count(), 0);
 
     // An open end paints the start alone.
     open(may(20), QDate());
     EXPECT_EQ(descriptionOf(may(20)), u"開始日");
     EXPECT_EQ(descriptionOf(may(21)), u"");
+}
+
+// A company's closed days are named as on the picker, with their place in the period.
+TEST_F(PeriodPopupTest, ClosedDaysAreNamedAsOnThePicker)
+{
+    BusinessCalendar company;
+    company.addClosedDay(may(14), QStringLiteral("創立記念日"));
+    popup->SetBusinessCalendar(company);
+    open(may(1), may(31));
+    EXPECT_EQ(descriptionOf(may(14)), u"創立記念日\n期間内");
+    popup->SetBusinessCalendar(std::nullopt);
+    EXPECT_EQ(descriptionOf(may(14)), u"期間内");
 }
 
 // Once a start is chosen, the hovered day previews the band up to it; a day before the start
@@ -228,6 +234,45 @@ TEST_F(PeriodPopupTest, KeysAloneChooseAPeriod)
     EXPECT_EQ(chosenPeriod(), period(may(15), june(8)));
 }
 
+// Past the first or last day of a month the arrows go on in the other pane, and past the
+// panes they move both a month; the range and the longest period stop them.
+TEST_F(PeriodPopupTest, ArrowsGoOnFromPaneToPane)
+{
+    popup->SetMaximumSpan(45); // up to 12 July
+    open(may(29));
+    QTest::keyClick(pane(0), Qt::Key_Return); // the start, Wednesday 29 May
+    QTest::keyClick(pane(0), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), pane(1));
+    EXPECT_EQ(days(1)->Day(), 5);
+    EXPECT_EQ(descriptionOf(june(5)), u"終了日");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to 3 July
+    EXPECT_EQ(caption(0), u"2024 年 6月");
+    EXPECT_EQ(caption(1), u"2024 年 7月");
+    EXPECT_EQ(QApplication::focusWidget(), pane(1));
+    QTest::keyClick(pane(1), Qt::Key_Down); // 10 July
+    QTest::keyClick(pane(1), Qt::Key_Down); // 17 July lies beyond the 45 days
+    EXPECT_EQ(days(1)->Day(), 10);
+    QTest::keyClick(pane(1), Qt::Key_Up);
+    QTest::keyClick(pane(1), Qt::Key_Up); // back to the first pane, 26 June
+    EXPECT_EQ(QApplication::focusWidget(), pane(0));
+    EXPECT_EQ(days(0)->Day(), 26);
+    QTest::keyClick(pane(0), Qt::Key_Return);
+    EXPECT_EQ(chosenPeriod(), period(may(29), june(26)));
+
+    popup->SetDateRange(may(1), june(30));
+    open(may(1));
+    QTest::keyClick(pane(0), Qt::Key_Left); // 30 April lies outside the range
+    EXPECT_EQ(caption(0), u"2024 年 5月");
+    EXPECT_EQ(days(0)->Day(), 1);
+    popup->SetDateRange(QDate(2024, 1, 1), june(30));
+    open(may(1));
+    QTest::keyClick(pane(0), Qt::Key_Left);
+    EXPECT_EQ(caption(0), u"2024 年 4月");
+    EXPECT_EQ(days(0)->Day(), 30);
+    EXPECT_EQ(QApplication::focusWidget(), pane(0));
+}
+
 // Tab goes from pane to pane, through the presets and the buttons, and back; Enter on a
 // preset chooses it.
 TEST_F(PeriodPopupTest, TabReachesThePanesThePresetsAndTheButtons)
@@ -241,7 +286,8 @@ TEST_F(PeriodPopupTest, TabReachesThePanesThePresetsAndTheButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(reached.join(u' '), u"firstPane secondPane preset0 preset1 preset2 preset3 preset4 preset5 "
-                                  "prevYearButton prevMonthButton todayButton nextMonthButton nextYearButton firstPane");
+                                  "prevYearButton prevMonthButton todayButton nextMonthButton nextYearButton "
+                                  "firstPane");
     while (QApplication::focusWidget() != preset(QStringLiteral("今日")))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

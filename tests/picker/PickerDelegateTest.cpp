@@ -46,6 +46,8 @@ const DisplayCase displayCases[] = {
     {"a date-time text with a space", desYearMonthDayHM, false, false, false, "", QStringLiteral("2024-05-03 14:25:00"), u"2024/05/03 14:25"},
     {"a display format", desYearMonthDayHM, true, true, false, "ggge年mm月dd日 hh時nn分", may3Afternoon, u"令和6年05月03日 14時25分"},
     {"a display format with the weekday", desYearMonthDay, true, false, false, "m月d日(aaa)", may3, u"5月3日(金)"},
+    {"the weekday in full of a date-time before 1899", desYearMonthDayHM, false, false, false, "yyyy/m/d aaaa h:nn",
+     QDateTime(QDate(1873, 1, 1), QTime(18, 0)), u"1873/1/1 水曜日 18:00"},
     {"a display format writes year 1 as 1", desYearMonthDay, true, true, false, "ggge年", QDate(2019, 5, 1), u"令和1年"},
     {"a date before 1873", desYearMonthDay, false, false, false, "", QDate(1, 1, 1), u"0001/01/01"},
     {"a year past 9999", desYearMonthDay, true, false, false, "", QDate(10000, 1, 1), nullptr},

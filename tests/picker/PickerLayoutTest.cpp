@@ -121,3 +121,21 @@ TEST(PickerLayout, TheSizeHintIsTheSizeTheFieldsNeed)
     // The picker's fields end where its button begins.
     EXPECT_EQ(picker.SecondLabel()->geometry().right() + 1 + 28, picker.width());
 }
+
+// The weekday caption comes before the button: the picker grows by the caption's width, and
+// its button moves over by as much, after the caption.
+TEST(PickerLayout, TheButtonStandsAfterTheWeekday)
+{
+    QWidget window;
+    TkzDateEditPicker picker(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int width = picker.width(), buttonBefore = picker.CalendarButton()->x();
+    const int dayCaptionEnd = picker.DayLabel()->geometry().right() + 1;
+    EXPECT_EQ(buttonBefore, dayCaptionEnd);
+    picker.setShowWeekday(true);
+    const int weekdayWidth = picker.width() - width;
+    EXPECT_GT(weekdayWidth, picker.DayLabel()->width());
+    EXPECT_EQ(picker.CalendarButton()->x(), dayCaptionEnd + weekdayWidth);
+    EXPECT_EQ(picker.DayLabel()->geometry().right() + 1, dayCaptionEnd);
+}

@@ -40,6 +40,11 @@ const PickerState pickerStates[] = {
      }},
     {"Disabled", [](TkzDateEditPicker &picker) { picker.setEnabled(false); }},
     {"ReadOnly", [](TkzDateEditPicker &picker) { picker.SetReadOnly(true); }},
+    {"Weekday",
+     [](TkzDateEditPicker &picker) {
+         picker.SetShowWeekday(true);
+         picker.SetDateTime(EncodeDate(2025, 5, 3));
+     }},
 };
 
 } // namespace

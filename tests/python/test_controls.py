@@ -135,6 +135,45 @@ def test_typing_through_qtest_and_the_signals_in_python_slots(window):
     assert not changed[-1].isValid() and not dates[-1].isValid()
 
 
+def weekday_ink(control, left):
+    """The hue of the weekday caption that stands from left to the control's right edge, as
+    drawn: "red", "blue", or "plain" where no pixel of it is coloured."""
+    picture = control.grab().toImage()
+    ratio = picture.devicePixelRatio()
+    hues = set()
+    for y in range(int(3 * ratio), int((control.height() - 3) * ratio)):
+        for x in range(int((left + 3) * ratio), int((control.width() - 3) * ratio)):
+            color = picture.pixelColor(x, y)
+            if color.hsvSaturation() > 120 and color.value() > 100:
+                hue = color.hsvHue()
+                hues.add("red" if hue <= 15 or hue >= 345 else "blue" if 195 <= hue <= 235 else "other")
+    assert len(hues) <= 1, hues
+    return hues.pop() if hues else "plain"
+
+
+def test_the_weekday_caption_follows_the_typed_day(window):
+    """ShowWeekday through the binding: off by default; on, the control widens by a caption
+    that follows the day as it is typed, red on a holiday, blue on a Saturday."""
+    edit = TkzDateEdit(window)
+    edit.setEditGengo(False)
+    without = edit.width()
+    assert edit.ShowWeekday() is False and edit.property("ShowWeekday") is False
+    edit.setShowWeekday(True)
+    assert edit.ShowWeekday() and edit.width() > without
+
+    focus_first_field(edit)
+    QTest.keyClicks(edit, "2025")
+    QTest.keyClick(edit, Qt.Key.Key_Tab)
+    QTest.keyClicks(edit, "5")
+    QTest.keyClick(edit, Qt.Key.Key_Tab)
+    inks = []
+    for day in ["5", "7", "10"]:  # こどもの日, a Wednesday, a Saturday
+        edit.DayEdit().selectAll()
+        QTest.keyClicks(edit, day)
+        inks.append(weekday_ink(edit, without))
+    assert inks == ["red", "plain", "blue"]
+
+
 def test_an_era_date_pasted_fills_the_era_and_year_fields(window):
     picker = TkzDateEditPicker(window)
     picker.setGannen(True)

@@ -10,6 +10,7 @@
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
 // table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form
-// made read-only, a date range, a month pop-up and closed days with a marked day.
+// made read-only, a date range, a month pop-up, closed days with a marked day and the weekday.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
@@ -44,6 +45,7 @@ void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
 void AddBillingMonth(QWidget *form);
 void AddShippingDate(QWidget *form);
+void AddPickupDate(QWidget *form);
 
 namespace {
 
@@ -406,6 +408,24 @@ TEST_F(ReadmeSnippetTest, TheShippingDateSkipsClosedDaysAndNamesItsDeadline)
     EXPECT_EQ(shipping->date(), QDate(2025, 1, 10));
     EXPECT_EQ(grid->CellDescription(grid->Col(), grid->Row()), u"出荷締切");
     EXPECT_EQ(shipping->dateTextFormat(QDate(2025, 1, 10)).fontWeight(), QFont::Bold);
+}
+
+// The weekday snippet: the picker is wider by the caption, and the weekday it shows is heard
+// in its description, as written and as typed.
+TEST_F(ReadmeSnippetTest, ThePickupDateShowsItsWeekday)
+{
+    AddPickupDate(form.get());
+    auto *pickup = form->findChild<kz::TkzDateEditPicker *>(QStringLiteral("pickupDate"));
+    ASSERT_NE(pickup, nullptr);
+    pickup->show();
+    EXPECT_TRUE(pickup->ShowWeekday());
+    EXPECT_GT(pickup->width(), picker->width());
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(pickup)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(), u"令和7年5月3日 土曜日");
+    type(pickup->DayEdit(), "5");
+    EXPECT_EQ(description(), u"令和7年5月5日 月曜日");
 }
 
 } // namespace
