@@ -408,6 +408,7 @@ void TkzDatePeriodPicker::setEditStyle(TkzDateEditStyle style)
         return;
     }
     d->style = style;
+    d->ClosePopup(); // it shows the cells of the layout before
     ++d->writing; // the ends empty themselves: one change
     giveBoth(*d, &TkzDateEdit::setEditStyle, style);
     --d->writing;
