@@ -446,10 +446,23 @@ protected:
     // gives it (empty for none); none for a day it takes. The date edit refuses no day.
     virtual std::optional<QString> ClosedDayName(QDate Date) const;
 
+    // A problem that a control made of date edits finds beyond this one's own check, reported
+    // as the check reports its own: ErrorKinds becomes Kinds, the message box (with
+    // DisplayError and DialogCaption), the focus to the first input, and EAbort.
+    [[noreturn]] void ReportInputError(TkzDateEditErrors Kinds, const QString &Message);
+    // An input check's message box is open, or its field is taking the focus back: while it
+    // is, no exit check runs.
+    static bool InputErrorActive();
+
 private:
     Q_DECLARE_PRIVATE_D(d, TkzDateEdit)
 
     std::unique_ptr<TkzDateEditPrivate> const d;
 };
+
+// A control's name as Qt's accessibility names a widget: its accessible name, or else the
+// text of a label whose buddy it is, without the mnemonic's ampersand; empty for neither.
+// A date edit's inputs are named after it ("生年月日 年").
+KZDATEEDIT_EXPORT QString AccessibleControlName(const QWidget *control);
 
 } // namespace kz

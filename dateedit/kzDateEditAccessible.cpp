@@ -184,18 +184,17 @@ QAccessibleInterface *dateEditAccessibleFactory(const QString &className, QObjec
     return nullptr;
 }
 
-// The control's name as Qt's accessibility names a widget: its accessible name, or else the
-// text of a label whose buddy it is, without the mnemonic's ampersand.
-QString TkzDateEditPrivate::AccessibleControlName() const
+QString AccessibleControlName(const QWidget *control)
 {
-    if (!q->accessibleName().isEmpty() || !q->parentWidget())
-        return q->accessibleName();
-    for (const QLabel *label : q->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == q)
+    if (!control->accessibleName().isEmpty() || !control->parentWidget())
+        return control->accessibleName();
+    for (const QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == control)
             return label->text().replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     }
     return {};
 }
+
 
 // An input's name: the one the host gave it, or else the control's name and the input's
 // caption ("生年月日 年"), worked out when asked, so that it follows the control's name, its
@@ -207,7 +206,7 @@ QString TkzDateEditAccessible::inputName(const QWidget *input)
     const auto *dateEdit = static_cast<const TkzDateEdit *>(input->parentWidget());
     for (const TkzDateEditField &field : TkzDateEditPrivate::get(dateEdit)->Fields) {
         if (field.ExistingWidget() == input) {
-            const QString control = TkzDateEditPrivate::get(dateEdit)->AccessibleControlName();
+            const QString control = AccessibleControlName(dateEdit);
             return control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
         }
     }

@@ -135,6 +135,17 @@ void TkzDateEditCheck::CommitTypedValue()
     d.NotifyValue();
 }
 
+void TkzDateEdit::ReportInputError(TkzDateEditErrors Kinds, const QString &Message)
+{
+    d->FErrorKinds = Kinds;
+    d->Check.InputError(Message, nullptr);
+}
+
+bool TkzDateEdit::InputErrorActive()
+{
+    return TkzDateEditCheck::s_inputErrorActive;
+}
+
 void TkzDateEditCheck::InputError(const QString &Message, TkzDateEditField *Input)
 {
     {

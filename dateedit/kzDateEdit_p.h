@@ -233,7 +233,6 @@ public:
     void PaintWeekday(QPainter &Painter, const QRect &Exposed) const;
 
     // --- Accessibility (kzDateEditAccessible.cpp).
-    QString AccessibleControlName() const;
     void NotifyDescription();
     void NotifyInputName(const TkzDateEditField &Field);
 

@@ -20,12 +20,6 @@
 
 namespace kz {
 
-namespace {
-
-constexpr int calendarButtonWidth = 28;
-
-} // namespace
-
 TkzDateEditPicker::TkzDateEditPicker(QObject *AOwner)
     : TkzDateEdit(AOwner)
     , d(std::make_unique<TkzDateEditPickerPrivate>())

@@ -6,6 +6,9 @@ class QPainter;
 
 namespace kz {
 
+// The calendar button's width beside the fields; it is as high as they are.
+inline constexpr int calendarButtonWidth = 28;
+
 // The calendar button. A mouse press opens the pop-up, through the picker's event filter, as
 // soon as it comes; a click from elsewhere, as an assistive technology's press, opens it too.
 class TkzDateEditPickerButton : public QToolButton

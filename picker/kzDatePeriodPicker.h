@@ -33,8 +33,8 @@ class TkzDatePeriodPickerPrivate;
 class KZPICKER_EXPORT TkzDatePeriodPicker : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY periodChanged DESIGNABLE false)
-    Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY periodChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant startDate READ startDateValue WRITE setStartDateValue NOTIFY periodChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant endDate READ endDateValue WRITE setEndDateValue NOTIFY periodChanged DESIGNABLE false)
     Q_PROPERTY(QVariantList period READ period WRITE setPeriod NOTIFY periodChanged USER true DESIGNABLE false)
     Q_PROPERTY(kz::TkzDateEditStyle EditStyle READ EditStyle WRITE setEditStyle)
     Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
@@ -55,7 +55,9 @@ public:
     explicit TkzDatePeriodPicker(QWidget *parent = nullptr);
     ~TkzDatePeriodPicker() override;
 
-    // --- The period. An invalid date is an empty (open) end.
+    // --- The period. An invalid date is an empty (open) end, or one whose fields form no
+    // date. In a layout of months or years an end stands for its whole month or year: the
+    // start reads as its first day, the end as its last.
     QDate startDate() const;
     QDate endDate() const;
     // Writes one end as the date edit's setDate does, whatever the other end holds.
@@ -80,7 +82,8 @@ public:
     // (as the date edits show theirs) and the focus goes to the end at fault. True when there
     // is none.
     bool CheckPeriod();
-    // Calendar days counting both ends; 0 while an end is open or the period is invalid.
+    // Calendar days counting both ends; 0 while an end is open or invalid, or the end comes
+    // before the start. A period longer than maximumSpan is counted all the same.
     int days() const;
     // The days the business calendar opens within the period, counting both ends; -1 without
     // a business calendar, 0 while an end is open or the period is invalid.
@@ -158,6 +161,14 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The properties of the ends, for a mapper of a column each: a QDate, or an invalid
+    // QVariant for an open end. A model's NULL, or anything that names no date, empties the
+    // end, as it empties a date edit.
+    QVariant startDateValue() const;
+    void setStartDateValue(const QVariant &date);
+    QVariant endDateValue() const;
+    void setEndDateValue(const QVariant &date);
+
     std::unique_ptr<TkzDatePeriodPickerPrivate> const d;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kzMessageBoxRecorder.h"
 #include "kzQStringPrinter.h"
 
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
@@ -23,10 +24,6 @@ class PickerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previousHandler = kz::TApplication::SetMessageBoxHandler([this](const QString &text, const QString &, int) {
-            messages.push_back(text);
-            return kz::IDOK;
-        });
         window = std::make_unique<QWidget>();
         window->resize(400, 300);
         picker = new kz::TkzDateEditPicker(static_cast<QObject *>(window.get())); // owner, then parent
@@ -38,8 +35,6 @@ protected:
         button = picker->CalendarButton(); // made now: nothing has touched the picker yet
         ASSERT_NE(button, nullptr);
     }
-
-    void TearDown() override { kz::TApplication::SetMessageBoxHandler(m_previousHandler); }
 
     static void activate(QWidget *w)
     {
@@ -70,9 +65,7 @@ protected:
     std::unique_ptr<QWidget> window;
     kz::TkzDateEditPicker *picker = nullptr;
     QToolButton *button = nullptr;
-    std::vector<QString> messages;
+    MessageBoxRecorder recorder;
+    std::vector<QString> &messages = recorder.messages;
     std::vector<QObject *> closeUps;
-
-private:
-    kz::TMessageBoxHandler m_previousHandler;
 };
