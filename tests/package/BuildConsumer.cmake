@@ -21,7 +21,8 @@ if(README)
         "${WORK_DIR}/readme/OrderInquiry.cpp"
         "${WORK_DIR}/readme/ContractStart.cpp"
         "${WORK_DIR}/readme/BillingMonth.cpp"
-        "${WORK_DIR}/readme/ShippingDate.cpp")
+        "${WORK_DIR}/readme/ShippingDate.cpp"
+        "${WORK_DIR}/readme/OrderSearch.cpp")
     kz_readme_snippets("${README}" cmake "${WORK_DIR}/readme/UsePackage.cmake")
     list(APPEND consumer_options "-DREADME_SNIPPETS=${WORK_DIR}/readme")
 endif()

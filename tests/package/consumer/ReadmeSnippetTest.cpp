@@ -8,6 +8,7 @@
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QApplication>
@@ -29,7 +30,7 @@
 
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
 // table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form
-// made read-only, a date range, a month pop-up and closed days with a marked day.
+// made read-only, a date range, a month pop-up, closed days with a marked day and a period.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
@@ -44,6 +45,7 @@ void ShowOrderForInquiry(QWidget *form);
 void AddContractStart(QWidget *form);
 void AddBillingMonth(QWidget *form);
 void AddShippingDate(QWidget *form);
+void AddOrderSearch(QWidget *form);
 
 namespace {
 
@@ -406,6 +408,34 @@ TEST_F(ReadmeSnippetTest, TheShippingDateSkipsClosedDaysAndNamesItsDeadline)
     EXPECT_EQ(shipping->date(), QDate(2025, 1, 10));
     EXPECT_EQ(grid->CellDescription(grid->Col(), grid->Row()), u"出荷締切");
     EXPECT_EQ(shipping->dateTextFormat(QDate(2025, 1, 10)).fontWeight(), QFont::Bold);
+}
+
+// The period snippet: April's business days; an end typed a day past 31 days is told at the
+// search with the focus on the end, and counted once mended.
+TEST_F(ReadmeSnippetTest, TheOrderSearchCountsBusinessDaysAndTellsALongPeriod)
+{
+    AddOrderSearch(form.get());
+    auto *ordered = form->findChild<kz::TkzDatePeriodPicker *>(QStringLiteral("orderPeriod"));
+    auto *businessDays = form->findChild<QLabel *>(QStringLiteral("orderBusinessDays"));
+    auto *search = form->findChild<QPushButton *>(QStringLiteral("orderSearch"));
+    ASSERT_TRUE(ordered && businessDays && search);
+    ordered->show();
+    businessDays->show();
+    search->show();
+    EXPECT_EQ(businessDays->text(), u"営業日 21日");
+
+    type(ordered->endEdit()->MonthEdit(), "5");
+    type(ordered->endEdit()->DayEdit(), "2");
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("期間は31日以内で入力してください．　　")});
+    EXPECT_TRUE(ordered->endEdit()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(businessDays->text(), QString());
+
+    type(ordered->endEdit()->DayEdit(), "1");
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ordered->endDate(), QDate(2025, 5, 1));
+    EXPECT_EQ(businessDays->text(), u"営業日 22日"); // and 1 May, a Thursday
 }
 
 } // namespace
