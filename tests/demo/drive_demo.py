@@ -69,13 +69,13 @@ def run(program, locale, screenshot_path, window_manager):
     try:
         form = wait_for("the form", lambda: session.visible_window("^Form1$"))
         fx, fy, fw, fh = session.geometry(form)
-        check((fw, fh) == (284, 112), "the form's client area is 284 x 112")
+        check((fw, fh) == (520, 162), "the form's client area is 520 x 162")
         if not window_manager:  # a window manager's frame moves the client area
             check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
         session.tool("windowfocus", "--sync", str(form))
 
-        window_box = (fx, fy, fx + fw, fy + fh)
-        glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), window_box, GLYPH_RED))
+        picker_row = (fx, fy + 34, fx + fw, fy + 68)  # the period picker's button stands lower
+        glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), picker_row, GLYPH_RED))
         check(glyph is not None, "the calendar button shows its glyph")
         if window_manager:
             run_managed(session, form, glyph)
