@@ -2,6 +2,7 @@
 
 #include "kzDateEditCellLook_p.h"
 #include "kzDateEditDayMarks_p.h"
+#include "kzDateEditSpan_p.h"
 
 #include <kzDateEdit/calendar/kzConvert.h>
 #include <kzDateEdit/calendar/kzEraList.h>
@@ -80,17 +81,18 @@ void TkzDateEditCalendar::KeyDown(quint16 &Key, TShiftState Shift)
         emit closedByKey();
 }
 
-// Colours, in order of priority: a day outside the range in the disabled text colour on the
-// base, whatever else it is; a closed day refused struck out, in the closed-day colour
+// Colours, in order of priority: a day outside the range (or refused by the period) in the
+// disabled text colour on the base, whatever else it is; a closed day refused struck out, in the closed-day colour
 // towards the disabled text colour; a company's closed day in the picker's ClosedDayColor; a
 // holiday red (not one the company works); then Sunday red and Saturday blue (the header row
 // too), then the grid's text colour. The selected day is drawn pale, framed in the highlight
-// colour, so that it keeps its colour readably. A day's own format goes over all of these.
+// colour, so that it keeps its colour readably; with a period, the period's band and ends
+// are drawn instead, today framed. A day's own format goes over all of these.
 // On a background too dark for them (a dark palette's base) the colours are lightened.
 void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
     QPainter &canvas = Canvas();
-    if (IsDayOutOfRange(ACol, ARow)) {
+    if (IsDayDisabled(ACol, ARow)) {
         canvas.fillRect(ARect, palette().color(QPalette::Base));
         canvas.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         TCalendar::DrawCell(ACol, ARow, ARect, AState);
@@ -102,11 +104,17 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
     if (format.hasProperty(QTextFormat::BackgroundBrush)) {
         background = format.background().color();
         canvas.fillRect(ARect, background);
+    } else if (FSpan && !AState.testFlag(gdFixed)) {
+        background = PaintSpanCell(canvas, ARect, palette(), FSpan->PartOf(date, date));
     } else if (AState.testFlag(gdSelected)) {
         background = PaintValueCell(canvas, ARect);
     }
-    if (AState.testFlag(gdSelected))
+    if (FSpan && AState.testFlag(gdFocused))
+        PaintSpanCurrentFrame(canvas, ARect, palette(), background);
+    else if (!FSpan && AState.testFlag(gdSelected))
         PaintCurrentFrame(canvas, ARect, palette());
+    if (FSpan && date.isValid() && date == QDate::currentDate())
+        PaintTodayFrame(canvas, ARect, palette(), background);
     canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     const auto ink = [&](const QColor &color) { canvas.setPen(ReadableDayInk(background, color)); };
     if (AState.testFlag(gdFixed)) {
@@ -173,6 +181,12 @@ void TkzDateEditCalendar::SetDateTextFormats(const QMap<QDate, QTextCharFormat> 
     update();
 }
 
+void TkzDateEditCalendar::SetSpan(const GridSpan &Span)
+{
+    FSpan = std::make_unique<GridSpan>(Span);
+    update();
+}
+
 QDate TkzDateEditCalendar::DateOf(int ACol, int ARow) const
 {
     const int day = CellDay(ACol, ARow);
@@ -185,9 +199,15 @@ bool TkzDateEditCalendar::IsClosedAndRefused(int ACol, int ARow) const
     return !FAllowClosedDays && date.isValid() && FMarks->Of(date).closed;
 }
 
+bool TkzDateEditCalendar::IsDayDisabled(int ACol, int ARow) const
+{
+    const QDate date = DateOf(ACol, ARow);
+    return IsDayOutOfRange(ACol, ARow) || (FSpan && date.isValid() && FSpan->Refuses(date));
+}
+
 bool TkzDateEditCalendar::CanSelectDay(int ACol, int ARow) const
 {
-    return TCalendar::CanSelectDay(ACol, ARow) && !IsClosedAndRefused(ACol, ARow);
+    return TCalendar::CanSelectDay(ACol, ARow) && !IsDayDisabled(ACol, ARow) && !IsClosedAndRefused(ACol, ARow);
 }
 
 QString TkzDateEditCalendar::DayText(int ACol, int ARow) const
@@ -213,9 +233,13 @@ QString TkzDateEditCalendar::CellName(int ACol, int ARow) const
     return year + FormatDateTime(QStringLiteral("M月D日"), date) + u' ' + TCalendar::CellName(ACol, 0);
 }
 
+// The day's name and tool tip, then where it stands in the period painted.
 QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
 {
-    return DayText(ACol, ARow);
+    const QDate date = DateOf(ACol, ARow);
+    const QString part = FSpan && date.isValid() ? SpanDescription(FSpan->PartOf(date, date)) : QString();
+    const QString text = DayText(ACol, ARow);
+    return text.isEmpty() || part.isEmpty() ? text + part : text + u'\n' + part;
 }
 
 // Hovering a holiday or a closed day shows its name, and a day's own tool tip.

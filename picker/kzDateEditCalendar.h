@@ -15,6 +15,7 @@
 namespace kz {
 
 class DayMarks;
+struct GridSpan;
 
 // The day grid of a picker's pop-up. It tells what happens in it, and the picker acts: every
 // date it shows within the years below goes into the picker at once; a click on a day, Enter and
@@ -27,6 +28,8 @@ class DayMarks;
 // A day's own text format (foreground, background, bold, underline, tool tip) is drawn over
 // these colours, and its tool tip is told with the day's name. The grid shows what it is
 // given: the picker sets the range, the first weekday, the era style and the day marks.
+// In a period's pop-up the grid paints a period instead of its date: the band, both ends
+// marked, today framed, and the keyboard's cell framed only while the grid has the focus.
 class KZPICKER_EXPORT TkzDateEditCalendar : public TCalendar
 {
     Q_OBJECT
@@ -40,8 +43,8 @@ public:
     // company's calendar, by its closed day's.
     QString CellName(int ACol, int ARow) const override;
     QString CellDescription(int ACol, int ARow) const override;
-    // A day in the range, and with a company's calendar and without AllowClosedDays, one the
-    // company works.
+    // A day in the range, not refused by the period painted, and with a company's calendar and
+    // without AllowClosedDays, one the company works.
     bool CanSelectDay(int ACol, int ARow) const override;
 
     // The years whose dates go into the picker; the navigation stops at their ends.
@@ -59,6 +62,9 @@ public:
     void SetAllowClosedDays(bool Allow);
     // The days' own formats, as QCalendarWidget's date text formats.
     void SetDateTextFormats(const QMap<QDate, QTextCharFormat> &Formats);
+    // The period painted over the days, and described to a screen reader with each day of it.
+    // Without one (the default) the grid's date is painted as the value.
+    void SetSpan(const GridSpan &Span);
 
 Q_SIGNALS:
     // The grid shows a date of the years above, time of day included, or the same again.
@@ -84,6 +90,7 @@ protected:
 private:
     QDate DateOf(int ACol, int ARow) const;
     bool IsClosedAndRefused(int ACol, int ARow) const;
+    bool IsDayDisabled(int ACol, int ARow) const;
     // The day's name and its own tool tip, one line each.
     QString DayText(int ACol, int ARow) const;
 
@@ -91,6 +98,7 @@ private:
     QColor FClosedDayColor;
     std::unique_ptr<DayMarks> FMarks;
     QMap<QDate, QTextCharFormat> FDateTextFormats;
+    std::unique_ptr<GridSpan> FSpan;
     bool FGengo = true;
     bool FGannen = false;
     bool FAllowClosedDays = true;

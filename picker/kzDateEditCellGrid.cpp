@@ -49,6 +49,12 @@ QDate TkzDateEditCellGrid::ShownDate() const
     return m_value.isValid() ? m_value : std::clamp(QDate::currentDate(), m_minimum, m_maximum);
 }
 
+void TkzDateEditCellGrid::SetSpan(const GridSpan &span)
+{
+    m_span = span;
+    update();
+}
+
 void TkzDateEditCellGrid::SetEraStyle(bool gengo, bool gannen)
 {
     m_gengo = gengo;
@@ -118,7 +124,11 @@ int TkzDateEditCellGrid::NearestEnabled(int index) const
 
 bool TkzDateEditCellGrid::IsCellEnabled(int index) const
 {
-    return index >= 0 && index < m_page.size() && m_page[index].last >= m_minimum && m_page[index].first <= m_maximum;
+    if (index < 0 || index >= m_page.size())
+        return false;
+    const Cell &cell = m_page[index];
+    return cell.last >= m_minimum && cell.first <= m_maximum
+           && !(m_span && m_span->Refuses(std::min(cell.last, m_maximum)));
 }
 
 bool TkzDateEditCellGrid::CanStep(int pages) const
@@ -132,7 +142,22 @@ void TkzDateEditCellGrid::Step(int pages)
 {
     if (!CanStep(pages))
         return;
-    ShowPage(pages < 0 ? PageBefore(m_page.first().first) : PageFrom(m_page.last().last.addDays(1)), m_current);
+    if (pages < 0)
+        ShowPageBefore(m_page.first().first);
+    else
+        ShowPageAfter(m_page.last().last);
+}
+
+void TkzDateEditCellGrid::ShowPageAfter(QDate day)
+{
+    if (day >= FirstWindowDate && day < LastWindowDate)
+        ShowPage(PageFrom(day.addDays(1)), m_current);
+}
+
+void TkzDateEditCellGrid::ShowPageBefore(QDate day)
+{
+    if (day > FirstWindowDate && day <= LastWindowDate)
+        ShowPage(PageBefore(day), m_current);
 }
 
 QDate TkzDateEditCellGrid::ChosenDate(int index) const
@@ -230,6 +255,14 @@ QString TkzDateEditCellGrid::CellName(int ACol, int ARow) const
     return index >= 0 && index < m_page.size() ? m_page[index].name : QString();
 }
 
+QString TkzDateEditCellGrid::CellDescription(int ACol, int ARow) const
+{
+    const int index = ARow * Columns + ACol;
+    if (!m_span || index < 0 || index >= m_page.size())
+        return {};
+    return SpanDescription(m_span->PartOf(m_page[index].first, m_page[index].last));
+}
+
 bool TkzDateEditCellGrid::TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const
 {
     const int index = CellAt(APoint);
@@ -264,7 +297,8 @@ int TkzDateEditCellGrid::CellAt(const QPoint &point) const
 }
 
 // The day grid's colours: cells on the base, lines in the palette's mid colour, the value's
-// cell pale, the current cell framed in the highlight colour while the grid has the focus.
+// cell pale (or the period's band and ends), the current cell framed in the highlight colour
+// (with a period, only while the grid has the focus).
 void TkzDateEditCellGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -283,12 +317,19 @@ void TkzDateEditCellGrid::paintEvent(QPaintEvent *)
         QColor text = colours.color(QPalette::Text);
         if (!IsCellEnabled(i)) {
             text = colours.color(QPalette::Disabled, QPalette::Text);
+        } else if (m_span) {
+            background = PaintSpanCell(painter, cell, colours, m_span->PartOf(m_page[i].first, m_page[i].last));
+            text = ReadableTextColor(background, text);
         } else if (i == valueIndex) {
             background = PaintValueCell(painter, cell);
             text = ReadableTextColor(background, text);
         }
-        if (i == m_current && IsCellEnabled(i))
+        if (i == m_current && IsCellEnabled(i) && m_span && hasFocus())
+            PaintSpanCurrentFrame(painter, cell, colours, background);
+        else if (i == m_current && IsCellEnabled(i) && !m_span)
             PaintCurrentFrame(painter, cell, colours);
+        if (m_span && i == today)
+            PaintTodayFrame(painter, cell, colours, background);
         QFont font = this->font();
         font.setBold(i == today);
         font.setUnderline(i == today);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "kzDateEditSpan_p.h"
+
 #include <kzDateEdit/picker/kzpicker_export.h>
 #include <kzDateEdit/platform/kzCellTable.h>
 
 #include <QDate>
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 namespace kz {
 
@@ -18,6 +22,7 @@ namespace kz {
 // in the disabled text colour and never becomes current; the value's cell is framed, as the
 // day grid frames its day, and the cell that holds today is drawn bold. A screen reader reads
 // it as a table of the cells ("令和6年5月"), the disabled ones as disabled.
+// In a period's pop-up the grid paints a period instead of its value, as the day grid does.
 class KZPICKER_EXPORT TkzDateEditCellGrid : public QWidget, public TCellTable
 {
     Q_OBJECT
@@ -43,6 +48,9 @@ public:
     void SetValue(QDate value);
     // How the cells write years: by era with Gengo (default), 元年 with Gannen.
     void SetEraStyle(bool gengo, bool gannen);
+    // The period painted over the cells (its band, both ends marked), and described to a
+    // screen reader with each cell of it; its cells that it refuses are disabled.
+    void SetSpan(const GridSpan &span);
 
     const QList<Cell> &Page() const { return m_page; }
     int Current() const { return m_current; }
@@ -51,6 +59,11 @@ public:
     bool CanStep(int pages) const;
     // One page back (-1) or forward (1), the current cell kept where it can be.
     void Step(int pages);
+    // The page that starts the day after a day, or ends the day before it, as the neighbour
+    // of another grid's page; the current cell kept where it can be. Nothing beyond the
+    // window.
+    void ShowPageAfter(QDate day);
+    void ShowPageBefore(QDate day);
     // The page as its header writes it.
     virtual QString PageCaption() const = 0;
 
@@ -64,7 +77,7 @@ public:
     int TableRows() const override { return Rows; }
     bool TableHasHeaderRow() const override { return false; }
     QString CellName(int ACol, int ARow) const override;
-    QString CellDescription(int, int) const override { return {}; }
+    QString CellDescription(int ACol, int ARow) const override;
     QRect TableCellRect(int ACol, int ARow) const override { return CellRect(ARow * Columns + ACol); }
     bool TableCellAt(const QPoint &APoint, int &ACol, int &ARow) const override;
     int TableCurrentCol() const override { return m_current % Columns; }
@@ -109,6 +122,7 @@ private:
     int m_current = 0;
     int m_pressed = -1;
     QDate m_value;
+    std::optional<GridSpan> m_span;
     bool m_gengo = true;
     bool m_gannen = false;
     QDate m_minimum = QDate(1873, 1, 1);

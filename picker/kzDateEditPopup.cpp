@@ -2,8 +2,6 @@
 
 #include "kzDateEditCalendar.h"
 #include "kzDateEditMonthGrid_p.h"
-#include "kzDateEditPopupAnchor_p.h"
-#include "kzDateEditPopupPlace_p.h"
 #include "kzDateEditYearGrid_p.h"
 #include "kzDateEditYearList_p.h"
 
@@ -13,9 +11,8 @@
 #include <kzDateEdit/calendar/kzQDateTime.h>
 #include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/platform/kzAbort.h>
-#include <kzDateEdit/platform/kzWindowSystem.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -26,44 +23,17 @@ namespace kz {
 
 namespace {
 
-constexpr int popupClientWidth = 197; // W
 constexpr int popupClientHeight = 230;
-constexpr int popupBorder = 1; // the pop-up's one-pixel frame
-constexpr int monthCaptionHeight = 27;
-constexpr int gridHeight = 160;
-constexpr int buttonTop = 193; // caption + grid + 6
-constexpr int buttonHeight = 22;
-
-QFont popupFont(qreal points)
-{
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The pop-up's window colour is its base, the grid's background, which its buttons are drawn
-// on; each palette of the application brings its own.
-void takeBaseAsWindow(QWidget *popup)
-{
-    QPalette colours = popup->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    popup->setPalette(colours); // an unchanged palette changes nothing
-}
 
 } // namespace
 
-// Without caption or sizing frame. As a tool window it is transient for its parent's window,
-// which keeps it above that window and out of the task bar.
 TkzDateEditPopup::TkzDateEditPopup(QWidget *parent, Cells cells)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : TkzDateEditPopupFrame(parent)
     , m_cells(cells)
     , m_caption(new QLabel(this))
 {
     setObjectName(QStringLiteral("calendarForm"));
     setWindowTitle(QStringLiteral("kzCalendarForm"));
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(popupBorder);
-    setFont(popupFont(QApplication::font().pointSizeF()));
 
     m_caption->setObjectName(QStringLiteral("monthCaption"));
     m_caption->setAlignment(Qt::AlignCenter);
@@ -72,9 +42,6 @@ TkzDateEditPopup::TkzDateEditPopup(QWidget *parent, Cells cells)
     else
         CreateCellGrid();
     SetScale(1);
-    new TkzDateEditPopupAnchor(parent, this);
-    takeBaseAsWindow(this);
-    setAutoFillBackground(true);
 }
 
 void TkzDateEditPopup::CreateDayGrid()
@@ -92,11 +59,11 @@ void TkzDateEditPopup::CreateDayGrid()
     connect(m_grid, &TkzDateEditCalendar::closedUp, this, &TkzDateEditPopup::closedUp);
     connect(m_grid, &TkzDateEditCalendar::closedByKey, this, &TkzDateEditPopup::closedByKey);
 
-    m_prevYear = AddButton("prevYearButton", QStringLiteral("前年"));
-    m_prevMonth = AddButton("prevMonthButton", QStringLiteral("前月"));
-    m_nextYear = AddButton("nextYearButton", QStringLiteral("翌年"));
-    m_nextMonth = AddButton("nextMonthButton", QStringLiteral("翌月"));
-    m_today = AddButton("todayButton", QStringLiteral("今日"));
+    m_prevYear = AddNavButton("prevYearButton", QStringLiteral("前年"));
+    m_prevMonth = AddNavButton("prevMonthButton", QStringLiteral("前月"));
+    m_nextYear = AddNavButton("nextYearButton", QStringLiteral("翌年"));
+    m_nextMonth = AddNavButton("nextMonthButton", QStringLiteral("翌月"));
+    m_today = AddNavButton("todayButton", QStringLiteral("今日"));
     // The caption's list of years, a child of the pop-up that it serves by itself.
     m_yearList = new TkzDateEditYearList(m_grid, m_caption);
     connect(m_yearList, &TkzDateEditYearList::aboutToOpen, this, &TkzDateEditPopup::aboutToShowYears);
@@ -125,10 +92,10 @@ void TkzDateEditPopup::CreateCellGrid()
         if (alive)
             emit closedByKey();
     });
-    m_prevYear = AddButton("prevYearButton", months ? QStringLiteral("前年") : QStringLiteral("前"));
-    m_nextYear = AddButton("nextYearButton", months ? QStringLiteral("翌年") : QStringLiteral("次"));
+    m_prevYear = AddNavButton("prevYearButton", months ? QStringLiteral("前年") : QStringLiteral("前"));
+    m_nextYear = AddNavButton("nextYearButton", months ? QStringLiteral("翌年") : QStringLiteral("次"));
     if (months)
-        m_today = AddButton("todayButton", QStringLiteral("今月"));
+        m_today = AddNavButton("todayButton", QStringLiteral("今月"));
     QWidget::setTabOrder(m_cellGrid, m_prevYear);
     QWidget::setTabOrder(m_prevYear, m_today ? m_today : m_nextYear);
     if (m_today)
@@ -183,13 +150,9 @@ QWidget *TkzDateEditPopup::ShownGrid() const
     return m_grid ? static_cast<QWidget *>(m_grid) : m_cellGrid;
 }
 
-QToolButton *TkzDateEditPopup::AddButton(const char *name, const QString &caption)
+QToolButton *TkzDateEditPopup::AddNavButton(const char *name, const QString &caption)
 {
-    auto *button = new QToolButton(this);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus in the grid
-    button->installEventFilter(this);
+    QToolButton *button = AddButton(name, caption);
     connect(button, &QToolButton::clicked, this, [this, button] { RunAbortable([&] { NavButtonClick(button); }); });
     return button;
 }
@@ -261,45 +224,28 @@ void TkzDateEditPopup::SetMonthFormat(const QString &format)
 }
 
 // Beside a picker in 10 pt, the caption and the grid in 10 pt, the buttons in 9, on a client
-// area of W x 230.
+// area of 197 x 230.
 void TkzDateEditPopup::SetScale(qreal scale)
 {
     if (scale == m_scale)
         return;
     m_scale = scale;
     const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
-    const int w = scaled(popupClientWidth);
-    setFixedSize(w + 2 * popupBorder, scaled(popupClientHeight) + 2 * popupBorder);
-    const auto client = [](int x, int y, int w, int h) { return QRect(x + popupBorder, y + popupBorder, w, h); };
+    const int w = scaled(PaneWidth);
+    setFixedSize(w + 2 * Border, scaled(popupClientHeight) + 2 * Border);
 
-    m_caption->setGeometry(client(0, 0, w, scaled(monthCaptionHeight)));
-    m_caption->setFont(popupFont(10 * scale));
+    m_caption->setGeometry(ClientRect(0, 0, w, scaled(CaptionHeight)));
+    m_caption->setFont(PopupFont(10 * scale));
     // The grid spans the client area, so the frame stays whole beside it.
     QWidget *grid = ShownGrid();
-    grid->setGeometry(client(0, scaled(monthCaptionHeight), w, scaled(gridHeight)));
-    grid->setFont(popupFont(10 * scale));
-
-    const int margin = scaled(3), gap = scaled(2), narrow = scaled(35), wide = scaled(45);
-    const auto place = [&](QToolButton *button, int width, int left) {
-        if (!button)
-            return;
-        button->setGeometry(client(left, scaled(buttonTop), width, scaled(buttonHeight)));
-        button->setFont(popupFont(9 * scale));
-    };
-    place(m_prevYear, narrow, margin);
-    place(m_prevMonth, narrow, margin + narrow + gap);
-    place(m_nextYear, narrow, w - margin - narrow);
-    place(m_nextMonth, narrow, w - margin - narrow - gap - narrow);
-    place(m_today, wide, (w - wide) / 2);
+    grid->setGeometry(ClientRect(0, scaled(CaptionHeight), w, scaled(GridHeight)));
+    grid->setFont(PopupFont(10 * scale));
+    PlaceNavigation(scale, w, m_prevYear, m_prevMonth, m_today, m_nextMonth, m_nextYear);
 }
 
 void TkzDateEditPopup::Open(const QRect &control, TDateTime value)
 {
-    move(PopupPlace(control, size()));
-    ++m_openings;
-    ws::ShowPopup(this);
-    raise();
-    activateWindow();
+    ShowFor(control);
     ShownGrid()->setFocus();
     ShowDate(value);
 }
@@ -376,44 +322,10 @@ void TkzDateEditPopup::StopNavigation()
         button->setEnabled(false);
 }
 
-// Losing the activation closes the pop-up once the current event is done. (The host
-// window's caption cannot be told to look active or inactive here; window managers draw it.)
-// An opening in between (the deactivation may come from closing it) keeps it open.
-bool TkzDateEditPopup::event(QEvent *e)
+// Esc on a button closes the pop-up as it does in the grid.
+void TkzDateEditPopup::EscapePressed(QKeyEvent *event)
 {
-    if (e->type() == QEvent::WindowDeactivate && isVisible()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, opening = m_openings] {
-                if (m_openings == opening)
-                    hide();
-            },
-            Qt::QueuedConnection);
-    }
-    return QFrame::event(e);
-}
-
-void TkzDateEditPopup::changeEvent(QEvent *e)
-{
-    QFrame::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange)
-        takeBaseAsWindow(this);
-}
-
-// Space presses a button as in every Qt button; Enter does too, and Esc closes the pop-up as
-// it does in the grid.
-bool TkzDateEditPopup::eventFilter(QObject *watched, QEvent *event)
-{
-    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        static_cast<QToolButton *>(watched)->click();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        QCoreApplication::sendEvent(ShownGrid(), event);
-        return true;
-    }
-    return false;
+    QCoreApplication::sendEvent(ShownGrid(), event);
 }
 
 } // namespace kz

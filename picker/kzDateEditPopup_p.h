@@ -3,10 +3,11 @@
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
+#include "kzDateEditPopupFrame_p.h"
+
 #include <kzDateEdit/picker/kzpicker_export.h>
 
 #include <QDate>
-#include <QFrame>
 #include <QMap>
 #include <QTextCharFormat>
 
@@ -32,7 +33,7 @@ class TkzDateEditYearList;
 // tells this month's first day as dateShown.
 // It hides itself when a day is chosen, on Esc and when it loses the activation. Not
 // installed; exported for the tests.
-class KZPICKER_EXPORT TkzDateEditPopup : public QFrame
+class KZPICKER_EXPORT TkzDateEditPopup : public TkzDateEditPopupFrame
 {
     Q_OBJECT
 
@@ -92,14 +93,12 @@ Q_SIGNALS:
     void aboutToShowYears();
 
 protected:
-    bool event(QEvent *e) override;
-    void changeEvent(QEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void EscapePressed(QKeyEvent *event) override;
 
 private:
     void CreateDayGrid();
     void CreateCellGrid();
-    QToolButton *AddButton(const char *name, const QString &caption);
+    QToolButton *AddNavButton(const char *name, const QString &caption);
     void ChooseCell(const QDate &date, bool byKey);
     void ShowCellPage();
     void ShowThisMonth();
@@ -125,7 +124,6 @@ private:
     QString m_monthFormat;
     qreal m_scale = 0; // none before the first arrangement
     bool m_gengo = true;
-    int m_openings = 0; // how often the pop-up was shown
 };
 
 } // namespace kz

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -335,6 +336,8 @@ void TkzDatePeriodPickerPrivate::TellPeriod()
 // An end has been left. Unless the focus went to the other end, it has left the control as
 // a whole: the check with ExitCheck (never while another check's message is up, nor for a
 // disabled control), then editingFinished. A check that takes the focus back tells nothing.
+// The control's own focus-out is what a mapper of its properties commits on, as the date
+// edits' is for theirs; a period that is no valid one is left for the user to put right.
 void TkzDatePeriodPickerPrivate::EndLeft()
 {
     const QWidget *now = QApplication::focusWidget();
@@ -344,6 +347,10 @@ void TkzDatePeriodPickerPrivate::EndLeft()
     if (exitCheck && q->isEnabled() && !TkzDatePeriodEnd::InputErrorActive() && !checking
         && !RunAbortable([this] { Check(); }))
         return;
+    if (alive && !q->validate()) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(q, &focusOut);
+    }
     if (alive)
         emit q->editingFinished();
 }

@@ -1,4 +1,5 @@
 #include "PeriodPickerFixture.h"
+#include "kzWarningRecorder.h"
 
 #include <QSignalSpy>
 
@@ -113,8 +114,10 @@ TEST_F(PeriodPickerTest, EditStyleRefusesLayoutsWithTimes)
 {
     period->setEditStyle(desYearMonth);
     for (TkzDateEditStyle refused : {desYearMonthDayHMS, desYearMonthDayHM, desHourMinute}) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setEditStyle")));
+        const WarningRecorder recorder;
         period->setEditStyle(refused);
+        ASSERT_EQ(recorder.warnings().size(), 1);
+        EXPECT_TRUE(recorder.warnings()[0].contains(u"setEditStyle")) << recorder.warnings()[0].toStdString();
         EXPECT_EQ(period->EditStyle(), desYearMonth);
         EXPECT_EQ(start()->EditStyle(), desYearMonth);
         EXPECT_EQ(end()->EditStyle(), desYearMonth);

@@ -2,6 +2,7 @@
 // million characters, numbers outside an enumeration. Run under the sanitizers, an overflow
 // anywhere in the layout, the painting or the pop-up fails these tests.
 #include "PickerFixture.h"
+#include "kzWarningRecorder.h"
 
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -47,24 +48,6 @@ QList<QVariant> extremesOf(const QMetaProperty &property)
         return {};
     }
 }
-
-// Collects the warnings given while it lives.
-class WarningRecorder
-{
-public:
-    WarningRecorder() { s_warnings.clear(), m_previous = qInstallMessageHandler(record); }
-    ~WarningRecorder() { qInstallMessageHandler(m_previous); }
-    const QStringList &warnings() const { return s_warnings; }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_warnings << text;
-    }
-    static inline QStringList s_warnings;
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 

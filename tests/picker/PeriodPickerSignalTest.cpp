@@ -1,0 +1,156 @@
+#include "PeriodPickerFixture.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace kz;
+
+namespace {
+
+// The fixture's period picker beside a line edit the focus can leave it for.
+class PeriodSignalTest : public PeriodPickerTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodPickerTest::SetUp();
+        outside = new QLineEdit(window.get());
+        outside->move(20, 200);
+        outside->show();
+    }
+
+    QLineEdit *outside = nullptr;
+};
+
+QList<QVariant> told(const QDate &start, const QDate &end)
+{
+    return {start, end};
+}
+
+} // namespace
+
+// periodChanged tells each change of the committed period once, whichever write made it;
+// a write that changes nothing, or is refused, tells nothing, and no write is an edit.
+TEST_F(PeriodSignalTest, PeriodChangedTellsEachChangeOnce)
+{
+    QSignalSpy changed(period, &TkzDatePeriodPicker::periodChanged);
+    QSignalSpy edited(period, &TkzDatePeriodPicker::edited);
+
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 4, 1), QDate(2025, 4, 30)));
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    period->setPeriod(QDate(2025, 4, 30), QDate(2025, 4, 1)); // refused
+    EXPECT_EQ(changed.size(), 0);
+
+    period->setEndDate(QDate(2025, 5, 6));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 4, 1), QDate(2025, 5, 6)));
+
+    period->setPeriod(QVariantList{QDate(2025, 6, 1), QDate(2025, 6, 2)});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 6, 1), QDate(2025, 6, 2)));
+
+    period->setEditStyle(desYearMonth); // the ends empty themselves: one change
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(), QDate()));
+    period->setPeriod(QDate(2025, 6, 1), QDate(2025, 6, 30));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 6, 1), QDate(2025, 6, 30)));
+
+    period->clear();
+    period->clear();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(), QDate()));
+    EXPECT_EQ(edited.size(), 0);
+}
+
+// Typing in either end is an edit; what was typed is committed, and told, as the focus leaves
+// that end. editingFinished comes only when the focus leaves the control as a whole.
+TEST_F(PeriodSignalTest, TypingEditsAndLeavingTheControlFinishes)
+{
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    QSignalSpy changed(period, &TkzDatePeriodPicker::periodChanged);
+    QSignalSpy edited(period, &TkzDatePeriodPicker::edited);
+    QSignalSpy finished(period, &TkzDatePeriodPicker::editingFinished);
+
+    type(start()->DayEdit(), QStringLiteral("5"));
+    EXPECT_EQ(edited.size(), 1);
+    EXPECT_EQ(changed.size(), 0);
+    type(end()->DayEdit(), QStringLiteral("20")); // from the start to the end
+    EXPECT_EQ(edited.size(), 3);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 4, 5), QDate(2025, 4, 30)));
+    EXPECT_EQ(finished.size(), 0);
+
+    // The calendar button takes no focus: a press on it does not leave the control.
+    QTest::mouseClick(period->calendarButton(), Qt::LeftButton);
+    EXPECT_TRUE(end()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(finished.size(), 0);
+
+    outside->setFocus();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.takeFirst(), told(QDate(2025, 4, 5), QDate(2025, 4, 20)));
+    EXPECT_EQ(finished.size(), 1);
+
+    // Back through the end to the start and out again: one more.
+    end()->DayEdit()->setFocus();
+    start()->YearEdit()->setFocus();
+    EXPECT_EQ(finished.size(), 1);
+    outside->setFocus();
+    EXPECT_EQ(finished.size(), 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+// With ExitCheck the period is checked once as the focus leaves it, not as it moves from one
+// end to the other; a check that takes the focus back finishes nothing.
+TEST_F(PeriodSignalTest, ExitCheckRunsAsTheFocusLeavesTheWholeControl)
+{
+    period->setExitCheck(true);
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    QSignalSpy finished(period, &TkzDatePeriodPicker::editingFinished);
+
+    type(start()->MonthEdit(), QStringLiteral("5")); // after the end, for now
+    type(end()->MonthEdit(), QStringLiteral("3"));
+    EXPECT_TRUE(messages.empty());
+    outside->setFocus();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], u"終了日は開始日以降の日付を入力してください．　　");
+    EXPECT_TRUE(end()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(finished.size(), 0);
+
+    type(end()->MonthEdit(), QStringLiteral("6"));
+    outside->setFocus();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), outside);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(period->startDate(), QDate(2025, 5, 1));
+    EXPECT_EQ(period->endDate(), QDate(2025, 6, 30));
+}
+
+// Without ExitCheck leaving a reversed period says nothing: the program checks when it wants.
+TEST_F(PeriodSignalTest, WithoutExitCheckLeavingSaysNothing)
+{
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    QSignalSpy finished(period, &TkzDatePeriodPicker::editingFinished);
+    type(start()->MonthEdit(), QStringLiteral("5"));
+    outside->setFocus();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(period->validate(), TkzDateEditErrors(derPeriodOrder));
+}
+
+// Each end is a date edit the program may listen to and change itself: its own signals
+// are its own, and a program's change of its layout places the control's parts again.
+TEST_F(PeriodSignalTest, TheEndsAreDateEditsOfTheirOwn)
+{
+    QSignalSpy startChanged(start(), &TkzDateEdit::dateChanged);
+    period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    EXPECT_EQ(startChanged.size(), 1);
+    const int wide = period->sizeHint().width();
+    start()->setEditGengo(false);
+    QApplication::processEvents(); // the layout request
+    EXPECT_LT(period->sizeHint().width(), wide);
+    EXPECT_GT(end()->x(), start()->geometry().right());
+    EXPECT_LT(end()->geometry().right(), period->calendarButton()->x());
+}
