@@ -5,6 +5,7 @@
 
 #include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 
 namespace kz {
 
@@ -33,6 +34,18 @@ TkzDesignerCollection::TkzDesignerCollection(QObject *parent)
                        "the day chosen there is written into the fields."),
         PickerIcon(),
         [](QWidget *parent) -> QWidget * { return new TkzDateEditPicker(parent); },
+    }));
+    FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
+        QStringLiteral("kz::TkzDatePeriodPicker"),
+        QStringLiteral("datePeriodPicker"),
+        QStringLiteral("<kzDateEdit/picker/kzDatePeriodPicker.h>"),
+        QStringLiteral("A period (期間): two dates 〜 and a pop-up of two months"),
+        QStringLiteral("A start and an end date edit with \"〜\" between them and one calendar button, "
+                       "which drops down two months side by side: the first click chooses the start, "
+                       "the second the end, with presets (今日, 今週, 今月, 先月, 今年度, 前年度). The "
+                       "period is checked for its order and its longest span."),
+        PeriodPickerIcon(),
+        [](QWidget *parent) -> QWidget * { return new TkzDatePeriodPicker(parent); },
     }));
     FWidgets.push_back(std::make_unique<TkzDesignerWidget>(TkzDesignerWidgetInfo{
         QStringLiteral("kz::TkzCompanyCalendarEdit"),

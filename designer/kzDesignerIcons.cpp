@@ -70,6 +70,16 @@ QIcon PickerIcon()
     });
 }
 
+QIcon PeriodPickerIcon()
+{
+    return Draw([](QPainter &painter) {
+        DrawField(painter, QRect(0, 9, 9, 13), true);
+        painter.drawLine(11, 15, 13, 15);
+        DrawField(painter, QRect(15, 9, 7, 13), false);
+        DrawCalendar(painter, QRect(24, 9, 7, 13));
+    });
+}
+
 QIcon CompanyCalendarIcon()
 {
     return Draw([](QPainter &painter) {

@@ -8,6 +8,8 @@ namespace kz {
 // calendar page.
 QIcon DateEditIcon();
 QIcon PickerIcon();
+// The period picker's: two fields, a dash between them, and a calendar page.
+QIcon PeriodPickerIcon();
 // The company calendar's: a year of small month pages.
 QIcon CompanyCalendarIcon();
 

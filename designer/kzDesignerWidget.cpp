@@ -60,11 +60,17 @@ void TkzDesignerWidget::initialize(QDesignerFormEditorInterface *)
 }
 
 // Designer also makes each control without a parent, to read its default property values;
-// made as a Qt widget, such a control has them too.
+// made as a Qt widget, such a control has them too. A control made of date edits (a period's
+// two ends) has them in the design state with it.
 QWidget *TkzDesignerWidget::createWidget(QWidget *parent)
 {
     QWidget *control = FInfo.Create(parent);
-    if (auto *edit = qobject_cast<TkzDateEdit *>(control); edit && FInitialized)
+    if (!FInitialized)
+        return control;
+    QList<TkzDateEdit *> edits = control->findChildren<TkzDateEdit *>();
+    if (auto *edit = qobject_cast<TkzDateEdit *>(control))
+        edits.append(edit);
+    for (TkzDateEdit *edit : edits)
         edit->SetComponentState(edit->ComponentState() | csDesigning);
     return control;
 }

@@ -274,6 +274,20 @@ void TkzDatePeriodPicker::setPeriod(const QDate &start, const QDate &end)
     d->refused = (bothEnds && d->PeriodProblem(d->StartOf(start), d->EndOf(end))) || !d->WriteBoth(start, end);
 }
 
+namespace {
+
+QVariant valueOf(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+} // namespace
+
+QVariant TkzDatePeriodPicker::startDateValue() const { return valueOf(startDate()); }
+void TkzDatePeriodPicker::setStartDateValue(const QVariant &date) { setStartDate(date.toDate()); }
+QVariant TkzDatePeriodPicker::endDateValue() const { return valueOf(endDate()); }
+void TkzDatePeriodPicker::setEndDateValue(const QVariant &date) { setEndDate(date.toDate()); }
+
 QVariantList TkzDatePeriodPicker::period() const
 {
     return {startDate(), endDate()};

@@ -33,8 +33,8 @@ class TkzDatePeriodPickerPrivate;
 class KZPICKER_EXPORT TkzDatePeriodPicker : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY periodChanged DESIGNABLE false)
-    Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY periodChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant startDate READ startDateValue WRITE setStartDateValue NOTIFY periodChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant endDate READ endDateValue WRITE setEndDateValue NOTIFY periodChanged DESIGNABLE false)
     Q_PROPERTY(QVariantList period READ period WRITE setPeriod NOTIFY periodChanged USER true DESIGNABLE false)
     Q_PROPERTY(kz::TkzDateEditStyle EditStyle READ EditStyle WRITE setEditStyle)
     Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo)
@@ -158,6 +158,14 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The properties of the ends, for a mapper of a column each: a QDate, or an invalid
+    // QVariant for an open end. A model's NULL, or anything that names no date, empties the
+    // end, as it empties a date edit.
+    QVariant startDateValue() const;
+    void setStartDateValue(const QVariant &date);
+    QVariant endDateValue() const;
+    void setEndDateValue(const QVariant &date);
+
     std::unique_ptr<TkzDatePeriodPickerPrivate> const d;
 };
 

@@ -1,8 +1,8 @@
-"""Japanese date and time entry for PyQt6: the date edit and the picker of kzDateEdit, its
-item delegate, a company's calendar and the national holidays.
+"""Japanese date and time entry for PyQt6: the date edit, the picker and the period picker of
+kzDateEdit, its item delegate, a company's calendar and the national holidays.
 
-The classes keep their C++ names (TkzDateEdit, TkzDateEditPicker, TkzDateEditDelegate,
-BusinessCalendar) and their Qt interface. The submodule kz holds the controls, the
+The classes keep their C++ names (TkzDateEdit, TkzDateEditPicker, TkzDatePeriodPicker,
+TkzDateEditDelegate, BusinessCalendar) and their Qt interface. The submodule kz holds the controls, the
 enumerations and their members by the names that .ui forms give them (kz::desYearMonthDay)."""
 
 import os

@@ -1,7 +1,8 @@
 """The controls and the enumerations with their members by the names that .ui forms give them:
 kz::TkzDateEdit, kz::TkzDateEditStyle, kz::desYearMonthDay. PyQt6's uic looks them up here."""
 
-from ._kzdateedit import TkzCompanyCalendarEdit, TkzDateEdit, TkzDateEditDelegate, TkzDateEditPicker  # noqa: F401
+from ._kzdateedit import (TkzCompanyCalendarEdit, TkzDateEdit, TkzDateEditDelegate, TkzDateEditPicker,  # noqa: F401
+                          TkzDatePeriodPicker)
 # The extension module declares the enumerations in the C++ namespace kz, as Qt names them.
 from ._kzdateedit import kz as _namespace
 

@@ -1,9 +1,11 @@
-// A form holding both controls with every published property away from its default, saved
-// as a .ui file and read back through the plugin, in Designer.
+// A form holding the date edit, the picker and the period picker with every published
+// property away from its default, saved as a .ui file and read back through the plugin, in
+// Designer.
 #include "DesignerPlugin.h"
 #include "kzQStringPrinter.h"
 
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QBuffer>
@@ -65,15 +67,40 @@ const std::map<std::string, QVariant> &ChangedValues()
         {"ClosedDayColor", QColor(0x00, 0x80, 0x00)},
         {"AllowClosedDays", false},
         {"fiscalYearStartMonth", 4},
+        {"CanEmptyStart", true},
+        {"CanEmptyEnd", true},
+        {"maximumSpan", 31},
     };
     return values;
+}
+
+// The value for a property of a control: the period's own where its default or its choices
+// differ from the date edits'.
+QVariant ChangedValue(const QObject *control, const char *name)
+{
+    static const std::map<std::string, QVariant> period = {
+        {"EditStyle", QVariant::fromValue(desYearMonth)},
+        {"fiscalYearStartMonth", 1},
+    };
+    if (qobject_cast<const TkzDatePeriodPicker *>(control)) {
+        if (const auto own = period.find(name); own != period.end())
+            return own->second;
+    }
+    const auto changed = ChangedValues().find(name);
+    return changed == ChangedValues().end() ? QVariant() : changed->second;
+}
+
+// The controls of the form, not the ends of a period.
+QList<QWidget *> FormControls(const QWidget &form)
+{
+    return form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
 }
 
 QList<QMetaProperty> PublishedProperties(const QObject *control)
 {
     QList<QMetaProperty> properties;
     const QMetaObject *meta = control->metaObject();
-    for (int i = TkzDateEdit::staticMetaObject.propertyOffset(); i < meta->propertyCount(); ++i) {
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         if (meta->property(i).isDesignable()) // not the value, which the form does not hold
             properties.append(meta->property(i));
     }
@@ -82,8 +109,8 @@ QList<QMetaProperty> PublishedProperties(const QObject *control)
 
 // QFormBuilder, Qt's own .ui writer, writes every child widget and an enumeration only when
 // a property reads as an int. Designer writes what this makes of it: our controls without
-// their inner widgets (they are no containers), no calendar button (it is none of the form's
-// widgets), and each enumeration by its qualified name. In Qt 6 an enumeration property reads
+// their inner widgets (they are no containers: no fields, no period's ends, no calendar
+// button, which is none of the form's widgets), and each enumeration by its qualified name. In Qt 6 an enumeration property reads
 // as its own type, so QFormBuilder writes none, Qt's own such as focusPolicy neither.
 void WriteAsDesignerWrites(QDomDocument &ui, const QWidget &form)
 {
@@ -93,7 +120,7 @@ void WriteAsDesignerWrites(QDomDocument &ui, const QWidget &form)
         QDomElement widget = widgets.at(i).toElement();
         if (widget.attribute(QStringLiteral("name")) == QStringLiteral("calendarButton"))
             inner.append(widget);
-        const auto *control = form.findChild<TkzDateEdit *>(widget.attribute(QStringLiteral("name")));
+        const auto *control = form.findChild<QWidget *>(widget.attribute(QStringLiteral("name")), Qt::FindDirectChildrenOnly);
         if (!control)
             continue;
         for (QDomElement child = widget.firstChildElement(QStringLiteral("widget")); !child.isNull();
@@ -129,11 +156,11 @@ protected:
             return IDOK;
         });
         ASSERT_TRUE(designer.copied());
-        ASSERT_EQ(builder.customWidgets().size(), 3);
+        ASSERT_EQ(builder.customWidgets().size(), 4);
         form.setObjectName(QStringLiteral("Form"));
         for (QDesignerCustomWidgetInterface *widget : builder.customWidgets()) {
-            if (!widget->name().startsWith(QStringLiteral("kz::TkzDateEdit")))
-                continue; // the date edits' form
+            if (!widget->name().startsWith(QStringLiteral("kz::TkzDate")))
+                continue; // the date edits' and the period's form
             QWidget *control = widget->createWidget(&form);
             control->setObjectName(widget->name().section(u':', -1));
         }
@@ -149,23 +176,24 @@ protected:
     void ChangeEveryProperty(bool eraBoxShown)
     {
         QWidget scratch;
-        for (TkzDateEdit *control : form.findChildren<TkzDateEdit *>()) {
+        for (QWidget *control : FormControls(form)) {
             const auto widgets = builder.customWidgets();
             const auto widget = std::find_if(widgets.begin(), widgets.end(), [&](QDesignerCustomWidgetInterface *w) {
                 return w->name() == QLatin1String(control->metaObject()->className());
             });
             const std::unique_ptr<QWidget> fresh((*widget)->createWidget(&scratch));
             for (const QMetaProperty &property : PublishedProperties(control)) {
-                const auto changed = ChangedValues().find(property.name());
-                ASSERT_NE(changed, ChangedValues().end()) << "no changed value for " << property.name();
-                if (eraBoxShown && changed->first == "EditGengo")
+                const QVariant changed = ChangedValue(control, property.name());
+                ASSERT_TRUE(changed.isValid()) << "no changed value for " << property.name();
+                if (eraBoxShown && std::string(property.name()) == "EditGengo")
                     continue;
-                ASSERT_NE(property.read(fresh.get()), changed->second) << property.name() << "'s default";
-                ASSERT_TRUE(property.write(control, changed->second)) << property.name();
+                ASSERT_NE(property.read(fresh.get()), changed) << property.name() << "'s default";
+                ASSERT_TRUE(property.write(control, changed)) << property.name();
             }
             for (const QMetaProperty &property : PublishedProperties(control)) {
                 if (!(eraBoxShown && std::string(property.name()) == "EditGengo")) {
-                    ASSERT_EQ(property.read(control), ChangedValues().at(property.name())) << property.name();
+                    ASSERT_EQ(property.read(control), ChangedValue(control, property.name()))
+                        << control->metaObject()->className() << "." << property.name();
                 }
             }
         }
@@ -208,9 +236,9 @@ TEST_P(DesignerFormTest, EveryPublishedPropertySurvivesSaveAndReload)
     const std::unique_ptr<QWidget> loaded = Load(ui);
     ASSERT_NE(loaded, nullptr) << builder.errorString().toStdString();
 
-    for (const char *name : {"TkzDateEdit", "TkzDateEditPicker"}) {
-        const auto *saved = form.findChild<TkzDateEdit *>(QString::fromLatin1(name));
-        const auto *read = loaded->findChild<TkzDateEdit *>(QString::fromLatin1(name));
+    for (const char *name : {"TkzDateEdit", "TkzDateEditPicker", "TkzDatePeriodPicker"}) {
+        const auto *saved = form.findChild<QWidget *>(QString::fromLatin1(name));
+        const auto *read = loaded->findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(read, nullptr) << name << " is not on the form read back:\n" << ui.toStdString();
         ASSERT_EQ(read->metaObject(), saved->metaObject());
         for (const QMetaProperty &property : PublishedProperties(saved))
@@ -227,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(EraBox, DesignerFormTest, ::testing::Bool(),
 TEST_F(DesignerFormTest, ARangeSetAsDatesIsSavedAsDatesAndReadBack)
 {
     const QDate first(2025, 4, 1), last(2026, 3, 31);
-    for (TkzDateEdit *control : form.findChildren<TkzDateEdit *>()) {
+    for (QWidget *control : FormControls(form)) {
         for (const char *name : {"minimumDate", "maximumDate"}) {
             const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(name));
             EXPECT_TRUE(property.isDesignable()) << name << " is not in the property editor";
@@ -257,8 +285,8 @@ TEST_F(DesignerFormTest, ARangeSetAsDatesIsSavedAsDatesAndReadBack)
     for (QDomElement &number : numbers)
         number.parentNode().removeChild(number);
     dates.sort();
-    EXPECT_EQ(dates, QStringList({QStringLiteral("maximumDate 2026-3-31"), QStringLiteral("maximumDate 2026-3-31"),
-                                  QStringLiteral("minimumDate 2025-4-1"), QStringLiteral("minimumDate 2025-4-1")}));
+    const QString max = QStringLiteral("maximumDate 2026-3-31"), min = QStringLiteral("minimumDate 2025-4-1");
+    EXPECT_EQ(dates, QStringList({max, max, max, min, min, min}));
 
     // Read back by Designer's form builder and by a program's QUiLoader, from the same plugin.
     QUiLoader loader;
@@ -283,6 +311,12 @@ TEST_F(DesignerFormTest, ARangeSetAsDatesIsSavedAsDatesAndReadBack)
             EXPECT_EQ(read->maximumDate(), last);
             EXPECT_EQ(read->MinDate(), EncodeDate(2025, 4, 1));
             EXPECT_EQ(read->MaxDate(), EncodeDate(2026, 3, 31));
+        }
+        const auto *period = reader.form->findChild<TkzDatePeriodPicker *>(QStringLiteral("TkzDatePeriodPicker"));
+        ASSERT_NE(period, nullptr);
+        for (const TkzDateEdit *end : {period->startEdit(), period->endEdit()}) {
+            EXPECT_EQ(end->minimumDate(), first);
+            EXPECT_EQ(end->maximumDate(), last);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QBuffer>
@@ -80,10 +81,11 @@ TEST(DesignerPlugin, LoadsWithItsControlsInAGroupOfTheirOwn)
 {
     ASSERT_TRUE(DesignerPluginLoader().load()) << DesignerPluginLoader().errorString().toStdString();
     const QList<QDesignerCustomWidgetInterface *> widgets = DesignerPluginWidgets();
-    ASSERT_EQ(widgets.size(), 3);
+    ASSERT_EQ(widgets.size(), 4);
     EXPECT_EQ(widgets[0]->name(), QStringLiteral("kz::TkzDateEdit"));
     EXPECT_EQ(widgets[1]->name(), QStringLiteral("kz::TkzDateEditPicker"));
-    EXPECT_EQ(widgets[2]->name(), QStringLiteral("kz::TkzCompanyCalendarEdit"));
+    EXPECT_EQ(widgets[2]->name(), QStringLiteral("kz::TkzDatePeriodPicker"));
+    EXPECT_EQ(widgets[3]->name(), QStringLiteral("kz::TkzCompanyCalendarEdit"));
     for (QDesignerCustomWidgetInterface *widget : widgets) {
         EXPECT_EQ(widget->group(), QStringLiteral("Japanese Date Entry")) << widget->name().toStdString();
         EXPECT_FALSE(widget->isContainer()) << widget->name().toStdString();
@@ -94,8 +96,12 @@ TEST(DesignerPlugin, LoadsWithItsControlsInAGroupOfTheirOwn)
     EXPECT_NE(widgets[0]->toolTip(), widgets[1]->toolTip());
     EXPECT_NE(widgets[0]->whatsThis(), widgets[1]->whatsThis());
     EXPECT_NE(widgets[0]->icon().pixmap(32).toImage(), widgets[1]->icon().pixmap(32).toImage());
-    EXPECT_NE(widgets[1]->icon().pixmap(32).toImage(), widgets[2]->icon().pixmap(32).toImage());
-    EXPECT_NE(widgets[1]->whatsThis(), widgets[2]->whatsThis());
+    for (int i = 1; i < 4; ++i) {
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(widgets[i]->icon().pixmap(32).toImage(), widgets[j]->icon().pixmap(32).toImage()) << i << j;
+            EXPECT_NE(widgets[i]->whatsThis(), widgets[j]->whatsThis()) << i << j;
+        }
+    }
 }
 
 // The company calendar on a form, and read from a form with the properties Designer writes.
@@ -130,6 +136,53 @@ TEST(DesignerPlugin, CompanyCalendarOnAForm)
     EXPECT_EQ(calendar->columns(), 4);
     EXPECT_TRUE(calendar->isReadOnly());
     EXPECT_EQ(calendar->title(), QStringLiteral("2026年 会社カレンダー"));
+}
+
+// The period picker on a form, its ends in the design state in Designer, and read from a
+// form at run time with the properties Designer writes.
+TEST(DesignerPlugin, PeriodPickerOnAForm)
+{
+    QDesignerCustomWidgetInterface *widget = PluginWidget(QStringLiteral("kz::TkzDatePeriodPicker"));
+    ASSERT_NE(widget, nullptr) << DesignerPluginLoader().errorString().toStdString();
+    EXPECT_EQ(widget->includeFile(), QStringLiteral("<kzDateEdit/picker/kzDatePeriodPicker.h>"));
+    EXPECT_TRUE(widget->domXml().contains(QStringLiteral("datePeriodPicker")));
+    QWidget form;
+    const std::unique_ptr<QWidget> runTime(widget->createWidget(&form));
+    auto *period = qobject_cast<TkzDatePeriodPicker *>(runTime.get());
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->parentWidget(), &form);
+    EXPECT_FALSE(period->startEdit()->ComponentState().testFlag(csDesigning));
+
+    DesignerSession designer;
+    ASSERT_TRUE(designer.copied());
+    for (QDesignerCustomWidgetInterface *candidate : designer.builder.customWidgets()) {
+        if (candidate->name() != widget->name())
+            continue;
+        const std::unique_ptr<QWidget> designed(candidate->createWidget(&form));
+        auto *inDesigner = qobject_cast<TkzDatePeriodPicker *>(designed.get());
+        ASSERT_NE(inDesigner, nullptr);
+        EXPECT_TRUE(inDesigner->startEdit()->ComponentState().testFlag(csDesigning));
+        EXPECT_TRUE(inDesigner->endEdit()->ComponentState().testFlag(csDesigning));
+    }
+
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(QStringLiteral(KZ_DESIGNER_PLUGIN)).absolutePath());
+    QByteArray ui = R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+        <widget class="kz::TkzDatePeriodPicker" name="datePeriodPicker">
+         <property name="EditStyle"><enum>kz::desYearMonth</enum></property>
+         <property name="maximumSpan"><number>31</number></property>
+         <property name="CanEmptyEnd"><bool>true</bool></property>
+        </widget></widget></ui>)";
+    QBuffer buffer(&ui);
+    const std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+    auto *read = loaded->findChild<TkzDatePeriodPicker *>(QStringLiteral("datePeriodPicker"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->EditStyle(), desYearMonth);
+    EXPECT_EQ(read->endEdit()->EditStyle(), desYearMonth);
+    EXPECT_EQ(read->maximumSpan(), 31);
+    EXPECT_TRUE(read->CanEmptyEnd());
 }
 
 TEST_P(DesignerControlTest, NamesTheInstalledHeader)

@@ -6,4 +6,5 @@ pluginType = MODULE
 
 
 def moduleInformation():
-    return "kzdateedit", ("kz.TkzDateEdit", "kz.TkzDateEditPicker", "kz.TkzCompanyCalendarEdit", "kz")
+    return "kzdateedit", ("kz.TkzDateEdit", "kz.TkzDateEditPicker", "kz.TkzDatePeriodPicker", "kz.TkzCompanyCalendarEdit",
+                          "kz")
