@@ -6,6 +6,7 @@ pop-up stands among them instead of the whole form. PROJECT1 may be the Python v
 demo/project1.py.
 Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE | --window-manager]"""
 
+import calendar
 import datetime
 import os
 import subprocess
@@ -187,6 +188,15 @@ def run_unmanaged(session, form, glyph, screenshot_path):
     session.tool("mousemove", "--sync", str(field[0]), str(field[1]))
     session.tool("click", "2")
     session.expect_field("12", "a middle-button paste of 1a２ gives the year field 12")
+
+    # The period picker follows the picker in the Tab order, on this month.
+    session.keys("Tab", "Tab", "Tab", "Tab")  # month, day, the period's era box, its start year
+    session.expect_field(str(era_year_today()), "the period starts in this year")
+    session.keys("Tab", "Tab")
+    session.expect_field("1", "the period starts on the 1st of this month")
+    session.keys("Tab", "Tab", "Tab", "Tab")  # the end's era box, year, month, day
+    last_day = calendar.monthrange(today.year, today.month)[1]
+    session.expect_field(str(last_day), "the period ends on the last day of this month")
 
 
 def main():
