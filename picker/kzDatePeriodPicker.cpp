@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
@@ -69,7 +70,6 @@ TkzDatePeriodPicker::TkzDatePeriodPicker(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<TkzDatePeriodPickerPrivate>(this))
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // A focus given to the control (a label's mnemonic, setFocus) goes to the start; Tab goes
     // through the ends' inputs, the control's own children.
     setFocusPolicy(Qt::TabFocus);
@@ -124,16 +124,16 @@ QRect TkzDatePeriodPickerPrivate::ButtonRect() const
     return {end->geometry().right() + 1, 0, calendarButtonWidth, q->height()};
 }
 
-// The ends keep the size their fields need; the control is as high as the higher one.
+// The ends keep the size their fields need, and the control the size its parts need, as
+// high as the higher end: what Qt layouts give it.
 void TkzDatePeriodPickerPrivate::Place()
 {
     const QSize startSize = start->sizeHint(), endSize = end->sizeHint();
-    const int height = std::max({startSize.height(), endSize.height(), q->height()});
-    start->move(0, (height - startSize.height()) / 2);
-    end->move(startSize.width() + SeparatorWidth(), (height - endSize.height()) / 2);
+    q->setFixedSize(q->sizeHint());
+    start->move(0, (q->height() - startSize.height()) / 2);
+    end->move(startSize.width() + SeparatorWidth(), (q->height() - endSize.height()) / 2);
     if (button)
         button->setGeometry(ButtonRect());
-    q->updateGeometry();
     q->update();
 }
 
@@ -200,9 +200,18 @@ bool TkzDatePeriodPicker::event(QEvent *e)
 {
     switch (e->type()) {
     case QEvent::Enter:
-    case QEvent::MouseButtonPress:
         d->MakeButton();
         break;
+    case QEvent::MouseButtonPress: {
+        // A press on the painted button opens the pop-up, as a press on the button does.
+        const bool onButton = !d->button && d->ButtonRect().contains(static_cast<QMouseEvent *>(e)->position().toPoint());
+        d->MakeButton();
+        if (onButton && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            RunAbortable([this] { d->ToggleDropDown(); });
+            return true;
+        }
+        break;
+    }
     case QEvent::Show:
         if (QAccessible::isActive())
             d->MakeButton();
