@@ -1,27 +1,11 @@
 // Renders a period picker on 2025/4/21 〜 2025/5/9 with its pop-up open, the two months and
 // the band of the period, with Qt's own rendering: docs/period-picker.png. Run with
 // LC_TIME=ja_JP.UTF-8.
+#include "OpenedPopup.h"
+
 #include <kzDateEdit/picker/kzDatePeriodPicker.h>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QToolButton>
-
-namespace {
-
-// The pop-up: the control's window of its own, once it is shown.
-QWidget *shownPopup(const QWidget *control)
-{
-    for (QWidget *child : control->findChildren<QWidget *>()) {
-        if (child->isWindow() && child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -39,25 +23,6 @@ int main(int argc, char **argv)
     window.resize(period->sizeHint() + QSize(16, 16));
     window.show();
 
-    QToolButton *button = period->calendarButton();
-    const QPointF centre = QRectF(button->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
-    QApplication::processEvents();
-    QWidget *popup = shownPopup(period);
-    if (!popup)
-        return 1;
-
-    const QPoint popupAt = window.mapFromGlobal(popup->pos());
-    QPixmap sheet(std::max(window.width(), popupAt.x() + popup->width() + 8), popupAt.y() + popup->height() + 8);
-    sheet.fill(window.palette().color(QPalette::Window));
-    QPainter painter(&sheet);
-    painter.drawPixmap(0, 0, window.grab());
-    painter.drawPixmap(popupAt, popup->grab());
-    painter.end();
-    return sheet.save(output) ? 0 : 1;
+    QWidget *popup = openPopup(period, period->calendarButton());
+    return popup && withPopup(window, popup).save(output) ? 0 : 1;
 }
