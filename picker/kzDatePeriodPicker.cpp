@@ -182,16 +182,20 @@ void TkzDatePeriodPickerPrivate::MakeButton()
     made->show(); // the control may be shown already
 }
 
-// The ends' inputs are named after the control, "期間 開始 年", and the button with them.
+// The ends' inputs are named after the control, "期間 開始 年", and the button with them; a
+// screen reader hears of a name only when it changes.
 void TkzDatePeriodPickerPrivate::NameEnds()
 {
     QString name = AccessibleControlName(q);
     if (name.isEmpty())
         name = QStringLiteral("期間");
-    start->setAccessibleName(name + QStringLiteral(" 開始"));
-    end->setAccessibleName(name + QStringLiteral(" 終了"));
-    if (button)
-        button->setAccessibleName(name + QStringLiteral(" カレンダーを開く"));
+    const auto rename = [&name](QWidget *part, const QString &what) {
+        if (part && part->accessibleName() != name + what)
+            part->setAccessibleName(name + what);
+    };
+    rename(start, QStringLiteral(" 開始"));
+    rename(end, QStringLiteral(" 終了"));
+    rename(button, QStringLiteral(" カレンダーを開く"));
 }
 
 // The mouse entering the control, or a screen reader that may look at it, makes the button;

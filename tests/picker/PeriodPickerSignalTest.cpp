@@ -1,5 +1,6 @@
 #include "PeriodPickerFixture.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -153,4 +154,39 @@ TEST_F(PeriodSignalTest, TheEndsAreDateEditsOfTheirOwn)
     EXPECT_LT(period->sizeHint().width(), wide);
     EXPECT_GT(end()->x(), start()->geometry().right());
     EXPECT_LT(end()->geometry().right(), period->calendarButton()->x());
+}
+
+// Tab goes through the start's inputs to the end's and out of the control; Shift+Tab back.
+TEST_F(PeriodSignalTest, TabWalksFromTheStartToTheEndAndOut)
+{
+    QSignalSpy finished(period, &TkzDatePeriodPicker::editingFinished);
+    QWidget::setTabOrder(period, outside);
+    start()->DayEdit()->setFocus();
+    QTest::keyClick(start()->DayEdit(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), end()->GengoCombo());
+    QTest::keyClick(end()->GengoCombo(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), start()->DayEdit());
+    EXPECT_EQ(finished.size(), 0);
+    end()->DayEdit()->setFocus();
+    QTest::keyClick(end()->DayEdit(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), outside);
+    EXPECT_EQ(finished.size(), 1);
+}
+
+// Leaving a date edit whose check fails for the period puts up one message box, not two:
+// while the date edit takes the focus back, the period's exit check does not run.
+TEST_F(PeriodSignalTest, ALeavingDateEditsMessageIsNotFollowedByThePeriods)
+{
+    auto *other = new TkzDateEdit(window.get());
+    other->move(20, 240);
+    other->show();
+    other->setExitCheck(true);
+    other->setCanEmpty(false);
+    other->SetEditEmpty();
+    other->YearEdit()->setFocus();
+    period->setExitCheck(true); // its ends are empty and may not be
+    start()->YearEdit()->setFocus();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], u"入力欄が全て空白です．　　");
+    EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
 }

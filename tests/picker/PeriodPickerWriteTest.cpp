@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <climits>
+
 using namespace kz;
 
 namespace {
@@ -149,4 +151,28 @@ TEST_F(PeriodPickerTest, SettingsReachBothEnds)
     period->setEditGengo(false);
     EXPECT_FALSE(start()->EditGengo());
     EXPECT_FALSE(end()->EditGengo());
+}
+
+// Values no setting means are refused with a warning, the setting keeping its value; a
+// negative longest span is none.
+TEST_F(PeriodPickerTest, SettingsRefuseValuesTheyCannotMean)
+{
+    const WarningRecorder recorder;
+    period->setStartOfWeek(7);
+    period->setStartOfWeek(-1);
+    period->setFiscalYearStartMonth(0);
+    period->setFiscalYearStartMonth(13);
+    period->setEditStyle(static_cast<TkzDateEditStyle>(255));
+    EXPECT_EQ(recorder.warnings().size(), 5);
+    EXPECT_EQ(period->StartOfWeek(), 0);
+    EXPECT_EQ(period->fiscalYearStartMonth(), 4);
+    EXPECT_EQ(period->EditStyle(), desYearMonthDay);
+
+    period->setMaximumSpan(-5);
+    EXPECT_EQ(period->maximumSpan(), 0);
+    period->setMaximumSpan(INT_MAX);
+    period->setGengo(false); // era years end in 2087
+    period->setPeriod(QDate(1873, 1, 1), QDate(9999, 12, 31));
+    EXPECT_EQ(period->validate(), TkzDateEditErrors());
+    EXPECT_EQ(period->days(), 2'958'465 + 9'859 + 1);
 }
