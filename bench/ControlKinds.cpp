@@ -2,6 +2,7 @@
 
 #include <kzDateEdit/dateedit/kzDateEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,7 +26,19 @@ const KindNames kindNames[] = {
     {ControlKind::PickerTouched, "picker-touched", "TkzDateEditPicker, touched"},
     {ControlKind::PlainParts, "parts", "Qt parts alone (date edit)"},
     {ControlKind::PlainPartsWithButton, "parts-button", "Qt parts alone (picker)"},
+    {ControlKind::QtDateEditPair, "qdateedit-pair", "2 x QDateEdit (pop-ups)"},
+    {ControlKind::PeriodPicker, "period", "TkzDatePeriodPicker"},
 };
+
+const QDate periodStart(2024, 3, 15), periodEnd(2024, 4, 14);
+
+QDateEdit *addQtDateEdit(QWidget *window, QPoint position, QDate date)
+{
+    auto *edit = new QDateEdit(date, window);
+    edit->setCalendarPopup(true);
+    edit->move(position);
+    return edit;
+}
 
 QWidget *addPlainParts(QWidget *window, QPoint position, bool button)
 {
@@ -68,11 +81,18 @@ bool kindFromName(const QString &name, ControlKind &kind)
 
 QWidget *addControl(ControlKind kind, QWidget *window, QPoint position)
 {
-    if (kind == ControlKind::QtDateEdit) {
-        auto *edit = new QDateEdit(QDate(2024, 3, 15), window);
-        edit->setCalendarPopup(true);
-        edit->move(position);
-        return edit;
+    if (kind == ControlKind::QtDateEdit)
+        return addQtDateEdit(window, position, periodStart);
+    if (kind == ControlKind::QtDateEditPair) {
+        QDateEdit *start = addQtDateEdit(window, position, periodStart);
+        addQtDateEdit(window, position + QPoint(start->sizeHint().width() + 4, 0), periodEnd);
+        return start;
+    }
+    if (kind == ControlKind::PeriodPicker) {
+        auto *period = new kz::TkzDatePeriodPicker(window);
+        period->setPeriod(periodStart, periodEnd);
+        period->move(position);
+        return period;
     }
     if (kind == ControlKind::PlainParts || kind == ControlKind::PlainPartsWithButton)
         return addPlainParts(window, position, kind == ControlKind::PlainPartsWithButton);

@@ -18,12 +18,17 @@ enum class ControlKind {
     // any control built of these widgets costs at least.
     PlainParts,
     PlainPartsWithButton,
+    // A period: two QDateEdits with their calendar pop-ups side by side, as a form puts them,
+    // and the period picker, untouched.
+    QtDateEditPair,
+    PeriodPicker,
 };
 
 inline constexpr ControlKind allControlKinds[] = {
     ControlKind::QtDateEdit, ControlKind::DateEdit,        ControlKind::DateEditEightFields,
     ControlKind::Picker,     ControlKind::DateEditTouched, ControlKind::PickerTouched,
-    ControlKind::PlainParts, ControlKind::PlainPartsWithButton};
+    ControlKind::PlainParts, ControlKind::PlainPartsWithButton, ControlKind::QtDateEditPair,
+    ControlKind::PeriodPicker};
 
 // The kinds whose first touch the benchmark times: Qt's, and ours untouched.
 inline constexpr ControlKind touchedKinds[] = {ControlKind::QtDateEdit, ControlKind::DateEdit,
@@ -32,9 +37,10 @@ inline constexpr ControlKind touchedKinds[] = {ControlKind::QtDateEdit, ControlK
 // The label of the kind in the report.
 QString kindLabel(ControlKind kind);
 // Finds the kind by its name on the command line (qdateedit, dateedit, dateedit-hms, picker,
-// parts, parts-button).
+// parts, parts-button, qdateedit-pair, period).
 bool kindFromName(const QString &name, ControlKind &kind);
 
 // Creates one control of the kind on the window at the position, showing 15 March 2024
-// 14:25:36 (the time where the layout shows it), and returns it.
+// 14:25:36 (the time where the layout shows it; a period 15 March to 14 April 2024), and
+// returns it (of a pair of QDateEdits, the first).
 QWidget *addControl(ControlKind kind, QWidget *window, QPoint position);

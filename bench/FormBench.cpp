@@ -1,8 +1,9 @@
 // The cost of date edits on a form beside Qt's own QDateEdit with its calendar pop-up: create,
 // show and first paint of many controls on one window, its teardown, memory per control, the
-// pop-up's openings, the month grid's paints and a date typed at speed. Every kind runs once
-// in each repetition, in an order that rotates, so that the machine's drift falls on all of
-// them alike; the ratios are medians of the ratios within each repetition. Each form is built on a heap without
+// pop-up's openings, the month grid's paints and a date typed at speed; and of period pickers
+// beside pairs of QDateEdits. Every kind runs once in each repetition, in an order that
+// rotates, so that the machine's drift falls on all of them alike; the ratios are medians of
+// the ratios within each repetition. Each form is built on a heap without
 // free space below its top (see FreshHeap), so its resident size is its own.
 //
 // Run in the Release build: cmake --preset release && cmake --build --preset release, then
@@ -30,8 +31,9 @@ namespace {
 const int laterOpenings = 10;
 const int gridRounds = 40;
 const int typingRounds = 20;
-// The pop-ups measured, taking turns: QDateEdit's, and the picker's of days, months and years.
-constexpr Side popupSides[] = {Side::Qt, Side::Kz, Side::KzMonths, Side::KzYears};
+// The pop-ups measured, taking turns: QDateEdit's, the picker's of days, months and years, and
+// the period picker's.
+constexpr Side popupSides[] = {Side::Qt, Side::Kz, Side::KzMonths, Side::KzYears, Side::KzPeriod};
 
 // One figure over the repetitions, and its ratio to the yardstick's figure of the same
 // repetition.
@@ -80,7 +82,8 @@ bool parseOptions(const QApplication &app, Options &options)
     const QCommandLineOption profile(QStringLiteral("profile"),
                                      QStringLiteral("Run one form of the first size for a profiler: qdateedit, "
                                                     "dateedit, dateedit-hms, picker, dateedit-touched, "
-                                                    "picker-touched, parts or parts-button."),
+                                                    "picker-touched, parts, parts-button, "
+                                                    "qdateedit-pair or period."),
                                      QStringLiteral("kind"));
     parser.addOptions({repetitions, sizes, profile});
     parser.process(app);
@@ -137,6 +140,8 @@ void printPaintCheck(const std::map<ControlKind, QSize> &cells)
                     side == Side::Qt ? "QDateEdit" : "TkzDateEditPicker", count.painted, count.visible,
                     checkGridPaint(side) ? "yes" : "NO");
     }
+    const PaintCount period = checkPopupPaint(Side::KzPeriod);
+    std::printf("  pop-up of %-27s %4d of %4d\n", "TkzDatePeriodPicker", period.painted, period.visible);
 }
 
 template<typename T>
@@ -169,6 +174,21 @@ void printForms(const Options &options, std::map<std::pair<ControlKind, int>, Fo
                         series.ratio(&FormFigures::residentBytes, yardstick),
                         series.value(&FormFigures::heapBytes) / 1024, series.ratio(&FormFigures::heapBytes, yardstick));
         }
+    }
+}
+
+// The period pickers' figures beside the pairs' of the same repetitions.
+void printPeriodForms(const Options &options, std::map<std::pair<ControlKind, int>, FormSeries> &forms)
+{
+    std::printf("\nPeriod pickers beside pairs of QDateEdits: x = TkzDatePeriodPicker over the pair, medians of "
+                "per-repetition ratios\n%-8s %9s %9s %9s %9s\n",
+                "N", "total x", "teardn x", "RSS x", "heap x");
+    for (int size : options.sizes) {
+        const FormSeries &pair = forms[{ControlKind::QtDateEditPair, size}];
+        const FormSeries &period = forms[{ControlKind::PeriodPicker, size}];
+        std::printf("%-8d %9.2f %9.2f %9.2f %9.2f\n", size, period.ratio(&FormFigures::totalMicroseconds, pair),
+                    period.ratio(&FormFigures::teardownMicroseconds, pair), period.ratio(&FormFigures::residentBytes, pair),
+                    period.ratio(&FormFigures::heapBytes, pair));
     }
 }
 
@@ -211,6 +231,7 @@ void printPopups(const std::map<Side, Series<PopupFigures>> &popups, const Serie
 {
     const Series<PopupFigures> &qt = popups.at(Side::Qt), &kz = popups.at(Side::Kz);
     const Series<PopupFigures> &months = popups.at(Side::KzMonths), &years = popups.at(Side::KzYears);
+    const Series<PopupFigures> &period = popups.at(Side::KzPeriod);
     std::printf("\nPop-up and month grid, us; x = picker over QDateEdit's pop-up and its QCalendarWidget\n");
     std::printf("%-28s %12s %12s %7s\n", "", "QDateEdit", "picker", "x");
     const auto row = [](const char *name, const auto &qtSeries, const auto &kzSeries, auto field) {
@@ -223,6 +244,8 @@ void printPopups(const std::map<Side, Series<PopupFigures>> &popups, const Serie
     row("month pop-up, later openings", qt, months, &PopupFigures::laterMicroseconds);
     row("year pop-up, first opening", qt, years, &PopupFigures::firstMicroseconds);
     row("year pop-up, later openings", qt, years, &PopupFigures::laterMicroseconds);
+    row("period pop-up, first opening", qt, period, &PopupFigures::firstMicroseconds);
+    row("period pop-up, later openings", qt, period, &PopupFigures::laterMicroseconds);
     row("grid repaint", qtGrid, kzGrid, &GridFigures::repaintMicroseconds);
     row("month step", qtGrid, kzGrid, &GridFigures::monthStepMicroseconds);
 }
@@ -283,6 +306,7 @@ void runBenchmark(const Options &options)
     }
 
     printForms(options, forms);
+    printPeriodForms(options, forms);
     printFirstTouches(options, touches);
     if (std::count(options.sizes.begin(), options.sizes.end(), 300) && std::count(options.sizes.begin(), options.sizes.end(), 3000))
         printGrowth(forms);

@@ -107,7 +107,10 @@ public:
     explicit PopupHost(Side side) : m_window(std::make_unique<QWidget>())
     {
         m_window->resize(400, 300);
-        addControl(side == Side::Qt ? ControlKind::QtDateEdit : ControlKind::Picker, m_window.get(), QPoint(20, 30));
+        addControl(side == Side::Qt         ? ControlKind::QtDateEdit
+                   : side == Side::KzPeriod ? ControlKind::PeriodPicker
+                                            : ControlKind::Picker,
+                   m_window.get(), QPoint(20, 30));
         if (side == Side::KzMonths || side == Side::KzYears) {
             auto *picker = m_window->findChild<kz::TkzDateEditPicker *>();
             picker->SetEditStyle(side == Side::KzMonths ? kz::desYearMonth : kz::desYear);
@@ -126,9 +129,14 @@ public:
     // shown and painted.
     QWidget *open()
     {
-        // Where the arrow or the button is: on a picker that nobody touched yet it is painted,
-        // and the click makes the picker real.
-        QTest::mouseClick(m_control, Qt::LeftButton, {}, QPoint(m_control->width() - 5, m_control->height() / 2));
+        // Where the arrow or the button is: on a control that nobody touched yet it is painted,
+        // and the pointer's coming or the click makes the control real. The pointer comes
+        // first and the click goes to the widget under it, as the window system's do.
+        const QPoint arrow(m_control->width() - 5, m_control->height() / 2);
+        QTest::mouseMove(m_control, arrow);
+        QWidget *under = m_control->childAt(arrow);
+        QWidget *target = under ? under : m_control;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_control, arrow));
         QWidget *popup = nullptr;
         processEventsUntil([&] { return (popup = shownPopup()) != nullptr; }, "the opening of the pop-up");
         return popup;

@@ -39,8 +39,8 @@ double measureFirstTouch(ControlKind kind, int count, QSize cell);
 
 // Qt's widget or ours: QDateEdit's calendar pop-up and its QCalendarWidget, or the picker's
 // pop-up and its month grid; for the pop-up alone also the pop-ups of a year-month picker (the
-// twelve months) and of a year picker (twelve years).
-enum class Side { Qt, Kz, KzMonths, KzYears };
+// twelve months), of a year picker (twelve years) and of the period picker (two months).
+enum class Side { Qt, Kz, KzMonths, KzYears, KzPeriod };
 
 struct PopupFigures
 {

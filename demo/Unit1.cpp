@@ -6,6 +6,7 @@
 #include <kzDateEdit/calendar/kzFiscalYear.h>
 #include <kzDateEdit/picker/kzCompanyCalendarEdit.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 #include <kzDateEdit/platform/kzColor.h>
 
 #include <QLabel>
@@ -66,13 +67,28 @@ void TForm1::FormCreate()
     kzDatePicker->SetFormatMonthStr(QStringLiteral("YYYY年 M月"));
     kzDatePicker->SetStartOfWeek(0);
     kzDatePicker->SetGengo(true);
-    kzDatePicker->setBusinessCalendar(companyCalendar());
 
     m_businessDaysLabel = new QLabel(this);
     m_businessDaysLabel->setObjectName(QStringLiteral("businessDaysLabel"));
     m_businessDaysLabel->setGeometry(20, 68, 256, 36);
     connect(kzDatePicker, &kz::TkzDateEditPicker::dateTimeChanged, this, &TForm1::ShowBusinessDays);
-    ShowBusinessDays(kzDatePicker->dateTime());
+
+    // A period under them, this month at the start, with the business days it holds.
+    m_periodPicker = new kz::TkzDatePeriodPicker(this);
+    m_periodPicker->setObjectName(QStringLiteral("periodPicker"));
+    m_periodPicker->move(20, 108);
+    m_periodPicker->setStartOfWeek(0);
+    m_periodPicker->setGengo(true);
+    const QDate today = QDate::currentDate();
+    m_periodPicker->setPeriod(QDate(today.year(), today.month(), 1),
+                              QDate(today.year(), today.month(), today.daysInMonth()));
+
+    m_periodDaysLabel = new QLabel(this);
+    m_periodDaysLabel->setObjectName(QStringLiteral("periodDaysLabel"));
+    m_periodDaysLabel->setGeometry(20, 136, 256, 18);
+    connect(m_periodPicker, &kz::TkzDatePeriodPicker::periodChanged, this, &TForm1::ShowPeriodDays);
+
+    SetCompanyCalendar(companyCalendar());
 
     // Made last, so that Tab goes from Button1 to the picker as before.
     m_companyCalendarButton = new QPushButton(QStringLiteral("会社カレンダー…"), this);
@@ -82,7 +98,7 @@ void TForm1::FormCreate()
 }
 
 // The company's calendar in a window of its own, on the fiscal year of the chosen date; each
-// edit goes into the picker and the dates under it.
+// edit goes into the pickers and the days under them.
 void TForm1::OpenCompanyCalendar()
 {
     if (!m_companyCalendar) {
@@ -92,14 +108,32 @@ void TForm1::OpenCompanyCalendar()
         m_companyCalendar->setCalendar(*kzDatePicker->businessCalendar());
         const QDate chosen = kzDatePicker->dateTime().date();
         m_companyCalendar->setYear(kz::FiscalYear().yearOf(chosen.isValid() ? chosen : QDate::currentDate()));
-        connect(m_companyCalendar, &kz::TkzCompanyCalendarEdit::calendarChanged, this, [this] {
-            kzDatePicker->setBusinessCalendar(m_companyCalendar->calendar());
-            ShowBusinessDays(kzDatePicker->dateTime());
-        });
+        connect(m_companyCalendar, &kz::TkzCompanyCalendarEdit::calendarChanged, this,
+                [this] { SetCompanyCalendar(m_companyCalendar->calendar()); });
     }
     m_companyCalendar->show();
     m_companyCalendar->raise();
     m_companyCalendar->activateWindow();
+}
+
+// Both pickers show the company's calendar, and the labels count with it.
+void TForm1::SetCompanyCalendar(const kz::BusinessCalendar &company)
+{
+    kzDatePicker->setBusinessCalendar(company);
+    m_periodPicker->setBusinessCalendar(company);
+    ShowBusinessDays(kzDatePicker->dateTime());
+    ShowPeriodDays();
+}
+
+// 営業日: the days the company works within the period, both ends counted; nothing while an
+// end is open or the end lies before the start.
+void TForm1::ShowPeriodDays()
+{
+    if (m_periodPicker->days() == 0) {
+        m_periodDaysLabel->clear();
+        return;
+    }
+    m_periodDaysLabel->setText(QStringLiteral("営業日 %1日").arg(m_periodPicker->businessDays()));
 }
 
 // 納期: five business days after the chosen date; 支払期日: the last business day of the

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The demonstration program in Python: the form of Project1 (demo/Unit1.ui, loaded with
 PyQt6's uic) with its picker, which shows a company's calendar, and under it the delivery
-and payment dates of the chosen date; a button opens the company's calendar in a window of its
-own, and the picker and the dates follow each edit made there."""
+and payment dates of the chosen date, and a period picker with the business days of the
+period; a button opens the company's calendar in a window of its own, and the pickers and the
+days follow each edit made there."""
 
 import os
 import sys
@@ -50,7 +51,6 @@ def main():
     picker.setFormatMonthStr("YYYY年 M月")
     picker.setStartOfWeek(0)
     picker.setGengo(True)
-    picker.setBusinessCalendar(company_calendar())
 
     business_days = QLabel(form)
     business_days.setObjectName("businessDaysLabel")
@@ -66,7 +66,37 @@ def main():
                                                   day_text(company.lastBusinessDayOfMonth(day.addMonths(1)))))
 
     picker.dateTimeChanged.connect(show_business_days)
-    show_business_days(picker.dateTime())
+
+    # A period under them, this month at the start, with the business days it holds.
+    period = kzdateedit.TkzDatePeriodPicker(form)
+    period.setObjectName("periodPicker")
+    period.move(20, 108)
+    period.setStartOfWeek(0)
+    period.setGengo(True)
+    today = QDate.currentDate()
+    period.setPeriod(QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth()))
+
+    period_days = QLabel(form)
+    period_days.setObjectName("periodDaysLabel")
+    period_days.setGeometry(20, 136, 256, 18)
+
+    def show_period_days():
+        """営業日: the days the company works within the period, both ends counted; nothing
+        while an end is open or the end lies before the start."""
+        if period.days() == 0:
+            period_days.clear()
+        else:
+            period_days.setText("営業日 %d日" % period.businessDays())
+
+    period.periodChanged.connect(show_period_days)
+
+    def set_company_calendar(company):
+        picker.setBusinessCalendar(company)
+        period.setBusinessCalendar(company)
+        show_business_days(picker.dateTime())
+        show_period_days()
+
+    set_company_calendar(company_calendar())
 
     # Made last, so that Tab goes from Button1 to the picker.
     calendar_button = QPushButton("会社カレンダー…", form)
@@ -84,11 +114,7 @@ def main():
             day = chosen if chosen.isValid() else QDate.currentDate()
             calendar.setYear(day.year() if day.month() >= 4 else day.year() - 1)  # 年度 from April
 
-            def follow():
-                picker.setBusinessCalendar(calendar.calendar())
-                show_business_days(picker.dateTime())
-
-            calendar.calendarChanged.connect(follow)
+            calendar.calendarChanged.connect(lambda: set_company_calendar(calendar.calendar()))
             windows.append(calendar)
         windows[0].show()
         windows[0].raise_()

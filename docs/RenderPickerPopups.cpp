@@ -2,14 +2,14 @@
 // own rendering, docs/picker-popups.png, and with a second file name the month pop-up of a
 // year-month picker (fiscal years from April) and the year pop-up of a year picker, with
 // 元年, on May 2019: docs/picker-month-year-popups.png. Run with LC_TIME=ja_JP.UTF-8.
+#include "OpenedPopup.h"
+
 #include <kzDateEdit/calendar/kzDateTime.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QToolButton>
 
 namespace {
 
@@ -29,21 +29,8 @@ QPixmap openedOn(kz::TDateTime date, kz::TkzDateEditStyle style = kz::desYearMon
     }
     picker->SetDateTime(date);
 
-    QToolButton *button = picker->CalendarButton();
-    const QPointF centre = QRectF(button->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QApplication::processEvents();
-    QWidget *popup = picker->findChild<QWidget *>(QStringLiteral("calendarForm"));
-
-    const QPoint popupAt = window.mapFromGlobal(popup->pos());
-    QPixmap sheet(std::max(window.width(), popupAt.x() + popup->width() + 8), popupAt.y() + popup->height() + 8);
-    sheet.fill(window.palette().color(QPalette::Window));
-    QPainter painter(&sheet);
-    painter.drawPixmap(0, 0, window.grab());
-    painter.drawPixmap(popupAt, popup->grab());
-    return sheet;
+    QWidget *popup = openPopup(picker, picker->CalendarButton());
+    return popup ? withPopup(window, popup) : QPixmap();
 }
 
 QPixmap sideBySide(const QPixmap &first, const QPixmap &second)

@@ -6,6 +6,7 @@ pop-up stands among them instead of the whole form. PROJECT1 may be the Python v
 demo/project1.py.
 Usage: drive_demo.py PROJECT1 ja|c [--screenshot FILE | --window-manager]"""
 
+import calendar
 import datetime
 import os
 import subprocess
@@ -69,13 +70,13 @@ def run(program, locale, screenshot_path, window_manager):
     try:
         form = wait_for("the form", lambda: session.visible_window("^Form1$"))
         fx, fy, fw, fh = session.geometry(form)
-        check((fw, fh) == (284, 112), "the form's client area is 284 x 112")
+        check((fw, fh) == (520, 162), "the form's client area is 520 x 162")
         if not window_manager:  # a window manager's frame moves the client area
             check((fx, fy) == ((1024 - fw) // 2, (768 - fh) // 2), "the form opens centred on the screen")
         session.tool("windowfocus", "--sync", str(form))
 
-        window_box = (fx, fy, fx + fw, fy + fh)
-        glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), window_box, GLYPH_RED))
+        picker_row = (fx, fy + 34, fx + fw, fy + 68)  # the period picker's button stands lower
+        glyph = wait_for("the glyph", lambda: find_colour(session.screenshot(), picker_row, GLYPH_RED))
         check(glyph is not None, "the calendar button shows its glyph")
         if window_manager:
             run_managed(session, form, glyph)
@@ -187,6 +188,15 @@ def run_unmanaged(session, form, glyph, screenshot_path):
     session.tool("mousemove", "--sync", str(field[0]), str(field[1]))
     session.tool("click", "2")
     session.expect_field("12", "a middle-button paste of 1a２ gives the year field 12")
+
+    # The period picker follows the picker in the Tab order, on this month.
+    session.keys("Tab", "Tab", "Tab", "Tab")  # month, day, the period's era box, its start year
+    session.expect_field(str(era_year_today()), "the period starts in this year")
+    session.keys("Tab", "Tab")
+    session.expect_field("1", "the period starts on the 1st of this month")
+    session.keys("Tab", "Tab", "Tab", "Tab")  # the end's era box, year, month, day
+    last_day = calendar.monthrange(today.year, today.month)[1]
+    session.expect_field(str(last_day), "the period ends on the last day of this month")
 
 
 def main():

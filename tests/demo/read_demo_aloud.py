@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads Project1 as a screen reader does: in a real X server (Xvfb), on the accessibility bus
-of a D-Bus session of its own, through AT-SPI. Opens the pop-up with F4 from the year field,
-reads the names of the fields and of every day shown, follows the focus as the arrow keys and
+of a D-Bus session of its own, through AT-SPI. Reads the names of the fields, of the period
+picker's fields and of its count of business days; opens the pop-up with F4 from the year
+field, reads the names of every day shown, follows the focus as the arrow keys and
 Tab move it, and checks that Esc brings the focus back to the field. The days are those of
 the current month, in the Japanese locale.
 Usage: dbus-run-session -- read_demo_aloud.py PROJECT1"""
@@ -101,6 +102,14 @@ def run(program):
         check(names["年"].getRole() == pyatspi.ROLE_TEXT, "the year field is a text field")
         check("カレンダーを開く" in names and names["カレンダーを開く"].getRole() == pyatspi.ROLE_PUSH_BUTTON,
               "the calendar button is a push button named カレンダーを開く")
+        for field in ("期間 開始 元号", "期間 開始 年", "期間 終了 月", "期間 終了 日"):
+            check(field in names, "the period picker's %r is named" % field)
+        wait_for("the period picker's button named 期間 カレンダーを開く",
+                 lambda: any(n.name == "期間 カレンダーを開く" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                             for n in descendants(frame)))
+        counts = [name for name in names if re.fullmatch(r"営業日 \d+日", name)]
+        check(len(counts) == 1 and names[counts[0]].getRole() == pyatspi.ROLE_LABEL,
+              "the period's business days are read as a label (%s)" % counts)
 
         fx, fy, _, _ = session.geometry(form)
         session.click(fx + 45, fy + 20)  # Button1

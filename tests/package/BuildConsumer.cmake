@@ -22,6 +22,7 @@ if(README)
         "${WORK_DIR}/readme/ContractStart.cpp"
         "${WORK_DIR}/readme/BillingMonth.cpp"
         "${WORK_DIR}/readme/ShippingDate.cpp"
+        "${WORK_DIR}/readme/OrderSearch.cpp"
         "${WORK_DIR}/readme/ReceivedDate.cpp"
         "${WORK_DIR}/readme/InspectedAt.cpp"
         "${WORK_DIR}/readme/DeliveryDay.cpp"

@@ -8,6 +8,7 @@
 #include <kzDateEdit/picker/kzDateEditCalendar.h>
 #include <kzDateEdit/picker/kzDateEditDelegate.h>
 #include <kzDateEdit/picker/kzDateEditPicker.h>
+#include <kzDateEdit/picker/kzDatePeriodPicker.h>
 #include <kzDateEdit/platform/kzApplication.h>
 
 #include <QAccessible>
@@ -32,8 +33,8 @@
 // The README's snippets: the Qt interface first, then the one with an owner, then dates in a
 // table, a company's calendar, its year calendar, fiscal years and payment terms, a new era, a form
 // made read-only, a date range, a month pop-up, closed days with a marked day, typing at
-// speed (fields filled one after another, today's keys and a typed closed day refused) and the
-// weekday.
+// speed (fields filled one after another, today's keys and a typed closed day refused), the
+// weekday and a period.
 void AddDeliveryDate(QWidget *form);
 void AddDeliveryDateWithOwner(QWidget *form);
 QTableView *AddDeliveryList(QWidget *form, QStandardItemModel *deliveries);
@@ -52,6 +53,7 @@ void AddReceivedDate(QWidget *form);
 void AddInspectedAt(QWidget *form);
 void AddDeliveryDay(QWidget *form);
 void AddPickupDate(QWidget *form);
+void AddOrderSearch(QWidget *form);
 
 namespace {
 
@@ -505,6 +507,35 @@ TEST_F(ReadmeSnippetTest, ThePickupDateShowsItsWeekday)
     EXPECT_EQ(description(), u"令和7年5月3日 土曜日");
     type(pickup->DayEdit(), "5");
     EXPECT_EQ(description(), u"令和7年5月5日 月曜日");
+}
+
+// The period snippet: April's business days; an end typed a day past 31 days is told at the
+// search with the focus on the end, and counted once mended.
+TEST_F(ReadmeSnippetTest, TheOrderSearchCountsBusinessDaysAndTellsALongPeriod)
+{
+    AddOrderSearch(form.get());
+    auto *ordered = form->findChild<kz::TkzDatePeriodPicker *>(QStringLiteral("orderPeriod"));
+    auto *businessDays = form->findChild<QLabel *>(QStringLiteral("orderBusinessDays"));
+    auto *search = form->findChild<QPushButton *>(QStringLiteral("orderSearch"));
+    ASSERT_TRUE(ordered && businessDays && search);
+    ordered->show();
+    businessDays->show();
+    search->show();
+    EXPECT_EQ(businessDays->text(), u"営業日 21日");
+    EXPECT_EQ(ordered->startEdit()->accessibleName(), u"受注日(J) 開始"); // named by its label
+
+    type(ordered->endEdit()->MonthEdit(), "5");
+    type(ordered->endEdit()->DayEdit(), "2");
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("期間は31日以内で入力してください．　　")});
+    EXPECT_TRUE(ordered->endEdit()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(businessDays->text(), QString());
+
+    type(ordered->endEdit()->DayEdit(), "1");
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ordered->endDate(), QDate(2025, 5, 1));
+    EXPECT_EQ(businessDays->text(), u"営業日 22日"); // and 1 May, a Thursday
 }
 
 } // namespace
