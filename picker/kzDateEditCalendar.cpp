@@ -151,6 +151,8 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 
 void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
 {
+    if (Calendar == FBusinessCalendar)
+        return;
     FBusinessCalendar = Calendar;
     FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
