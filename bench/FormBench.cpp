@@ -11,6 +11,8 @@
 // --profile KIND runs one form of the first size, after a warm-up, inside profiledForm, and
 // tears it down inside profiledTeardown, its pixels freed after it as in the figures:
 //   valgrind --tool=callgrind --toggle-collect='*profiledForm*' build-release/bench/kzform_bench --profile picker --sizes 100
+// --profile-popup SIDE opens one control's pop-up once, then ten times inside profiledOpenings:
+//   valgrind --tool=callgrind --toggle-collect='*profiledOpenings*' build-release/bench/kzform_bench --profile-popup period
 #include "ControlKinds.h"
 #include "FormMeasures.h"
 #include "Median.h"
@@ -24,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +71,12 @@ struct Options
     std::vector<int> sizes{1, 100, 300, 1000, 3000};
     bool profile = false;
     ControlKind profiledKind = ControlKind::QtDateEdit;
+    std::optional<Side> profiledPopup;
+};
+
+// The names of the pop-ups for --profile-popup.
+constexpr std::pair<const char *, Side> popupNames[] = {
+    {"qdateedit", Side::Qt}, {"picker", Side::Kz}, {"months", Side::KzMonths}, {"years", Side::KzYears}, {"period", Side::KzPeriod},
 };
 
 bool parseOptions(const QApplication &app, Options &options)
@@ -85,7 +95,11 @@ bool parseOptions(const QApplication &app, Options &options)
                                                     "picker-touched, parts, parts-button, "
                                                     "qdateedit-pair or period."),
                                      QStringLiteral("kind"));
-    parser.addOptions({repetitions, sizes, profile});
+    const QCommandLineOption profilePopup(QStringLiteral("profile-popup"),
+                                          QStringLiteral("Open one pop-up eleven times for a profiler: qdateedit, picker, "
+                                                         "months, years or period."),
+                                          QStringLiteral("side"));
+    parser.addOptions({repetitions, sizes, profile, profilePopup});
     parser.process(app);
 
     bool ok = false;
@@ -96,6 +110,14 @@ bool parseOptions(const QApplication &app, Options &options)
     for (const QString &size : parser.value(sizes).split(QLatin1Char(','))) {
         options.sizes.push_back(size.toInt(&ok));
         if (!ok || options.sizes.back() < 1)
+            return false;
+    }
+    if (parser.isSet(profilePopup)) {
+        for (const auto &[name, side] : popupNames) {
+            if (parser.value(profilePopup) == QLatin1String(name))
+                options.profiledPopup = side;
+        }
+        if (!options.profiledPopup)
             return false;
     }
     options.profile = parser.isSet(profile);
@@ -326,7 +348,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kzform_bench: bad option value; see --help\n");
         return 2;
     }
-    if (options.profile)
+    if (options.profiledPopup)
+        profilePopup(*options.profiledPopup, laterOpenings);
+    else if (options.profile)
         runProfile(options);
     else
         runBenchmark(options);

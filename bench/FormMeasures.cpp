@@ -384,6 +384,19 @@ PopupFigures measurePopup(Side side, int laterOpenings)
     return figures;
 }
 
+[[gnu::noinline]] void profiledOpenings(PopupHost &host, int openings)
+{
+    for (int i = 0; i < openings; ++i)
+        host.close(host.open());
+}
+
+void profilePopup(Side side, int openings)
+{
+    PopupHost host(side);
+    host.close(host.open());
+    profiledOpenings(host, openings);
+}
+
 double measureTyping(Side side, int rounds)
 {
     TypingHost host(side);

@@ -49,6 +49,9 @@ struct PopupFigures
 };
 
 PopupFigures measurePopup(Side side, int laterOpenings);
+// Opens a new control's pop-up once, then openings times more inside profiledOpenings, for a
+// profiler to count the later openings alone.
+void profilePopup(Side side, int openings);
 
 // Typing 20250503 key by key into the focused input from the year field, its text selected,
 // of a shown control until it reads 3 May 2025: QDateEdit (yyyy/MM/dd), whose sections advance

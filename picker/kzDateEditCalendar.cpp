@@ -115,7 +115,7 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
         PaintSpanCurrentFrame(canvas, ARect, palette(), background);
     else if (!FSpan && AState.testFlag(gdSelected))
         PaintCurrentFrame(canvas, ARect, palette());
-    if (FSpan && date.isValid() && date == QDate::currentDate())
+    if (FSpan && date.isValid() && date == FToday)
         PaintTodayFrame(canvas, ARect, palette(), background);
     canvas.setPen(ReadableTextColor(background, palette().color(QPalette::Text)));
     const auto ink = [&](const QColor &color) { canvas.setPen(ReadableDayInk(background, color)); };
@@ -151,6 +151,8 @@ void TkzDateEditCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGrid
 
 void TkzDateEditCalendar::SetBusinessCalendar(const std::optional<BusinessCalendar> &Calendar)
 {
+    if (Calendar == FBusinessCalendar)
+        return;
     FBusinessCalendar = Calendar;
     FMarks = std::make_unique<DayMarks>(FBusinessCalendar, FClosedDayColor);
     update();
@@ -242,6 +244,13 @@ QString TkzDateEditCalendar::CellDescription(int ACol, int ARow) const
     const QString part = FSpan && date.isValid() ? SpanDescription(FSpan->PartOf(date, date)) : QString();
     const QString text = DayText(ACol, ARow);
     return text.isEmpty() || part.isEmpty() ? text + part : text + u'\n' + part;
+}
+
+// Today is taken once for all the cells.
+void TkzDateEditCalendar::paintEvent(QPaintEvent *event)
+{
+    FToday = QDate::currentDate();
+    TCalendar::paintEvent(event);
 }
 
 // Hovering a holiday or a closed day shows its name, and a day's own tool tip.

@@ -86,6 +86,7 @@ protected:
     void KeyDown(quint16 &Key, TShiftState Shift) override;
     void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override;
     bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QDate DateOf(int ACol, int ARow) const;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<DayMarks> FMarks;
     QMap<QDate, QTextCharFormat> FDateTextFormats;
     std::unique_ptr<GridSpan> FSpan;
+    QDate FToday; // while a paint runs
     bool FGengo = true;
     bool FGannen = false;
     bool FAllowClosedDays = true;

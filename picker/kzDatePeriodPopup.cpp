@@ -202,6 +202,8 @@ void TkzDatePeriodPopup::SetDateRange(QDate minimum, QDate maximum)
 {
     DateRange range;
     range.setRange(minimum, maximum);
+    if (range.minimum() == m_minimum && range.maximum() == m_maximum)
+        return;
     m_minimum = range.minimum();
     m_maximum = range.maximum();
     for (int i = 0; i < 2; ++i) {
@@ -216,6 +218,8 @@ void TkzDatePeriodPopup::SetDateRange(QDate minimum, QDate maximum)
 
 void TkzDatePeriodPopup::SetMaximumSpan(int days)
 {
+    if (std::max(days, 0) == m_maximumSpan)
+        return;
     m_maximumSpan = std::max(days, 0);
     PaintSpan();
     EnablePresets();
@@ -223,7 +227,7 @@ void TkzDatePeriodPopup::SetMaximumSpan(int days)
 
 void TkzDatePeriodPopup::SetStartOfWeek(int weekday)
 {
-    if (weekday < 0 || weekday > 6)
+    if (weekday < 0 || weekday > 6 || weekday == m_startOfWeek)
         return;
     m_startOfWeek = weekday;
     for (TkzDateEditCalendar *pane : m_dayPanes) {
@@ -264,6 +268,8 @@ void TkzDatePeriodPopup::SetClosedDayColor(const QColor &color)
 // first.
 void TkzDatePeriodPopup::SetFiscalYearStartMonth(int month)
 {
+    if (FiscalYear(month) == m_fiscalYear)
+        return;
     m_fiscalYear = FiscalYear(month);
     EnablePresets();
     if (!qobject_cast<TkzDateEditMonthGrid *>(m_cellPanes[0]))
@@ -434,8 +440,15 @@ bool TkzDatePeriodPopup::Accepts(const DatePeriod &period) const
            && (m_maximumSpan == 0 || period.start.daysTo(period.end) < m_maximumSpan);
 }
 
+// Only once what they depend on changed: today, the range, the longest period, the first
+// weekday or the fiscal year.
 void TkzDatePeriodPopup::EnablePresets()
 {
+    const PresetsShown shown{QDate::currentDate(), m_minimum, m_maximum, m_maximumSpan, m_startOfWeek,
+                             m_fiscalYear.startMonth()};
+    if (shown == m_presetsShown)
+        return;
+    m_presetsShown = shown;
     for (const auto &[preset, button] : std::as_const(m_presets)) {
         const DatePeriod period = PresetPeriodOf(preset);
         button->setEnabled(Accepts(period));

@@ -133,6 +133,14 @@ private:
     QDate m_pressed;        // the day a press in a day pane waits to release on
     QDate m_cellPageStarts[2]; // the pages the month or year panes show
     bool m_arranging = false; // the pop-up itself moves the panes
+    // What the presets' periods and their enabled states were last worked out from.
+    struct PresetsShown
+    {
+        QDate today, minimum, maximum;
+        int maximumSpan = 0, startOfWeek = 0, fiscalYearStartMonth = 0;
+        bool operator==(const PresetsShown &) const = default;
+    };
+    std::optional<PresetsShown> m_presetsShown;
 };
 
 } // namespace kz

@@ -1,6 +1,7 @@
 #include "kzCalendar.h"
 
 #include "kzAbort.h"
+#include "kzCenteredTexts_p.h"
 
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzException.h>
@@ -33,6 +34,8 @@ TCalendar::TCalendar(QWidget *parent)
     InstallCellTableAccessibility();
     ShowDate(static_cast<TDateTime>(Trunc(Now())));
 }
+
+TCalendar::~TCalendar() = default;
 
 void TCalendar::SetCalendarDate(TDateTime Value)
 {
@@ -230,7 +233,9 @@ void TCalendar::KeyDown(quint16 &Key, TShiftState)
 
 void TCalendar::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState)
 {
-    Canvas().drawText(ARect, Qt::AlignCenter, CellText(ACol, ARow));
+    if (!FTexts)
+        FTexts = std::make_unique<CenteredTexts>();
+    FTexts->Draw(Canvas(), ARect, CellText(ACol, ARow));
 }
 
 QPainter &TCalendar::Canvas()

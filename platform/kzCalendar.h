@@ -11,9 +11,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
 
 namespace kz {
+
+class CenteredTexts;
 
 // How a cell is drawn: the current cell is selected, and focused too while the grid has
 // the keyboard focus; the header cells are fixed.
@@ -44,6 +48,7 @@ class KZPLATFORM_EXPORT TCalendar : public QWidget, public TCellTable
 public:
     // Starts on today's date (at 00:00) with the weeks beginning on Sunday.
     explicit TCalendar(QWidget *parent = nullptr);
+    ~TCalendar() override;
 
     // The grid's date, time of day included. Writing it shows its month, makes its day the
     // current cell and runs Change, even when the value is the same. A value without a date
@@ -179,6 +184,7 @@ private:
     QPainter *FCanvas = nullptr;
     TDateTime FMinDate = FirstDayNumber;
     TDateTime FMaxDate = LastDayNumber;
+    std::unique_ptr<CenteredTexts> FTexts; // the cells' texts laid out, from the first paint
 };
 
 } // namespace kz

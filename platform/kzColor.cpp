@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kz {
@@ -38,12 +39,19 @@ TColor FromQColor(const QColor &Color)
 namespace {
 
 // The relative luminance of a colour: 0 for black, 1 for white.
+// The linear light of each 8-bit channel value, worked out once: a grid asks for it at every
+// cell it paints.
 double luminance(const QColor &Color)
 {
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0; // [0, 1]
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
+    static const std::array<double, 256> linearOf = [] {
+        std::array<double, 256> values{};
+        for (int channel = 0; channel < 256; ++channel) {
+            const double v = channel / 255.0; // [0, 1]
+            values[channel] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    const auto linear = [](int channel) { return linearOf[channel]; };
     return 0.2126 * linear(Color.red()) + 0.7152 * linear(Color.green()) + 0.0722 * linear(Color.blue());
 }
 

@@ -180,6 +180,46 @@ TEST_F(PeriodPickerPopupTest, ThePopupTakesTheSettings)
     EXPECT_TRUE(enabled(QDate(2025, 6, 20)));
 }
 
+// The pop-up takes only the settings that changed since it was last open: those changed
+// while it was closed show at the next opening, the presets' periods too. (The days are
+// found in weeks from Sunday, so the week's start changes last.)
+TEST_F(PeriodPickerPopupTest, SettingsChangedWhileClosedShowAtTheNextOpening)
+{
+    const auto reopen = [this] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_FALSE(popupShown());
+        pressButton();
+        ASSERT_TRUE(popupShown());
+    };
+    period->setPeriod(QDate(2025, 5, 10), QDate(2025, 5, 12));
+    pressButton();
+    ASSERT_TRUE(popupShown());
+
+    period->setDateRange(QDate(2025, 5, 5), QDate(2025, 12, 31));
+    period->setMaximumSpan(10);
+    period->setFiscalYearStartMonth(1);
+    reopen();
+    EXPECT_FALSE(enabled(QDate(2025, 5, 4)));
+    EXPECT_TRUE(enabled(QDate(2025, 5, 5)));
+    QToolButton *fiscalYear = nullptr;
+    for (QToolButton *button : popup()->findChildren<QToolButton *>()) {
+        if (button->text() == QStringLiteral("今年度"))
+            fiscalYear = button;
+    }
+    ASSERT_NE(fiscalYear, nullptr);
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(fiscalYear->toolTip(), QStringLiteral("%1/01/01〜%1/12/31").arg(year));
+    clickDay(QDate(2025, 5, 10));
+    EXPECT_TRUE(enabled(QDate(2025, 5, 19)));
+    EXPECT_FALSE(enabled(QDate(2025, 5, 20))) << "an eleventh day";
+
+    period->setMaximumSpan(0);
+    period->setStartOfWeek(1);
+    reopen();
+    EXPECT_EQ(pane(0)->StartOfWeek(), 1);
+    EXPECT_EQ(pane(1)->StartOfWeek(), 1);
+}
+
 // In a layout of months the pop-up shows months, and a choice is whole months.
 TEST_F(PeriodPickerPopupTest, MonthLayoutChoosesWholeMonths)
 {
