@@ -442,6 +442,10 @@ protected:
     // MinDate or MaxDate changed.
     virtual void DateRangeChanged();
 
+    // The name a screen reader gives the control and its inputs after it ("生年月日 年"),
+    // worked out when asked: AccessibleControlName's.
+    virtual QString SpokenName() const;
+
     // A day that the input check refuses as closed (derClosedDay), with the name its message
     // gives it (empty for none); none for a day it takes. The date edit refuses no day.
     virtual std::optional<QString> ClosedDayName(QDate Date) const;

@@ -80,6 +80,7 @@ public:
 
     static TkzDateEditPrivate *get(TkzDateEdit *edit) { return edit->d_func(); }
     static const TkzDateEditPrivate *get(const TkzDateEdit *edit) { return edit->d_func(); }
+    QString SpokenName() const { return q->SpokenName(); }
 
     TkzDateEdit *const q;
 

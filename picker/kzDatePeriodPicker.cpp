@@ -53,11 +53,20 @@ void TkzDatePeriodEnd::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState S
     }
 }
 
-// A field that takes the focus is named after the control as it is named now.
+// A field that takes the focus has the button named after the control as it is named now.
 void TkzDatePeriodEnd::FieldEnter(QObject *Sender)
 {
-    m_period->NameEnds();
+    m_period->NameButton();
     TkzDateEdit::FieldEnter(Sender);
+}
+
+// The end and its inputs are named when a screen reader asks, so that they follow the
+// control's name and its label without looking for the label at every event.
+QString TkzDatePeriodEnd::SpokenName() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    return m_period->SpokenName() + (this == m_period->start ? QStringLiteral(" 開始") : QStringLiteral(" 終了"));
 }
 
 TkzDatePeriodPickerPrivate::TkzDatePeriodPickerPrivate(TkzDatePeriodPicker *q)
@@ -84,7 +93,6 @@ TkzDatePeriodPicker::TkzDatePeriodPicker(QWidget *parent)
         });
         connect(edit, &TkzDateEdit::editingFinished, this, [this] { d->EndLeft(); });
     }
-    d->NameEnds();
     d->Place();
 }
 
@@ -179,28 +187,29 @@ void TkzDatePeriodPickerPrivate::MakeButton()
     // technology's) presses the button too.
     QObject::connect(made, &QAbstractButton::pressed, q, [this] { RunAbortable([this] { ToggleDropDown(); }); });
     made->setGeometry(ButtonRect());
-    NameEnds();
+    NameButton();
     made->show(); // the control may be shown already
 }
 
-// The ends' inputs are named after the control, "期間 開始 年", and the button with them; a
-// screen reader hears of a name only when it changes.
-void TkzDatePeriodPickerPrivate::NameEnds()
+QString TkzDatePeriodPickerPrivate::SpokenName() const
 {
-    QString name = AccessibleControlName(q);
-    if (name.isEmpty())
-        name = QStringLiteral("期間");
-    const auto rename = [&name](QWidget *part, const QString &what) {
-        if (part && part->accessibleName() != name + what)
-            part->setAccessibleName(name + what);
-    };
-    rename(start, QStringLiteral(" 開始"));
-    rename(end, QStringLiteral(" 終了"));
-    rename(button, QStringLiteral(" カレンダーを開く"));
+    const QString name = AccessibleControlName(q);
+    return name.isEmpty() ? QStringLiteral("期間") : name;
+}
+
+// The button, once made, is named after the control, "期間 カレンダーを開く"; a screen reader
+// hears of a name only when it changes.
+void TkzDatePeriodPickerPrivate::NameButton()
+{
+    if (!button)
+        return;
+    const QString name = SpokenName() + QStringLiteral(" カレンダーを開く");
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
 }
 
 // The mouse entering the control, or a screen reader that may look at it, makes the button;
-// a new size of an end, or a new parent with its labels, places and names the ends again.
+// a new size of an end places the ends again, and a showing names the button again.
 bool TkzDatePeriodPicker::event(QEvent *e)
 {
     switch (e->type()) {
@@ -220,12 +229,8 @@ bool TkzDatePeriodPicker::event(QEvent *e)
     case QEvent::Show:
         if (QAccessible::isActive())
             d->MakeButton();
-        d->NameEnds();
+        d->NameButton();
         d->Place();
-        break;
-    case QEvent::Polish:
-    case QEvent::ParentChange:
-        d->NameEnds();
         break;
     case QEvent::LayoutRequest:
         d->Place();

@@ -12,8 +12,9 @@ namespace kz {
 class TkzDatePeriodPopup;
 
 // One end of a period: a date edit as any other, which tells its period picker of the keys
-// that drop the pop-up down, of its first touch and of a field taking the focus, and through
-// which the period reports its own problems as the edit reports its own.
+// that drop the pop-up down, of its first touch and of a field taking the focus, is named
+// after the period ("期間 開始"), and through which the period reports its own problems as
+// the edit reports its own.
 class TkzDatePeriodEnd : public TkzDateEdit
 {
 public:
@@ -29,6 +30,7 @@ protected:
     void CreateFieldWidgets() override;
     void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
     void FieldEnter(QObject *Sender) override;
+    QString SpokenName() const override;
 
 private:
     TkzDatePeriodPickerPrivate *const m_period;
@@ -68,7 +70,9 @@ public:
     QRect ButtonRect() const;
     void Place();
     void MakeButton();
-    void NameEnds();
+    // The name a screen reader hears the control by: its own or its label's, else "期間".
+    QString SpokenName() const;
+    void NameButton();
 
     // --- The period (kzDatePeriodPicker.cpp). An end in a layout of months or years stands
     // for the whole month or year: the start for its first day, the end for its last.
