@@ -119,8 +119,11 @@ QToolButton *TkzDatePeriodPicker::calendarButton() const
 
 int TkzDatePeriodPickerPrivate::SeparatorWidth() const
 {
-    const QFontMetrics metrics = q->fontMetrics();
-    return metrics.horizontalAdvance(separator) + 2 * metrics.horizontalAdvance(u' ');
+    if (separatorWidth < 0) {
+        const QFontMetrics metrics = q->fontMetrics();
+        separatorWidth = metrics.horizontalAdvance(separator) + 2 * metrics.horizontalAdvance(u' ');
+    }
+    return separatorWidth;
 }
 
 QRect TkzDatePeriodPickerPrivate::SeparatorRect() const
@@ -248,6 +251,7 @@ void TkzDatePeriodPicker::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        d->separatorWidth = -1;
         d->Place();
         d->FeedPopup();
     }

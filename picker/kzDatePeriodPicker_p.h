@@ -64,7 +64,9 @@ public:
     bool refused = false;    // the last write was refused: validate() gives derSetDateTimeError
     bool checking = false;   // the check with messages is under way
 
-    // --- Layout and painting (kzDatePeriodPicker.cpp).
+    // --- Layout and painting (kzDatePeriodPicker.cpp). The separator's width is measured
+    // once for each font: shaping "〜" was a tenth of showing a form.
+    mutable int separatorWidth = -1;
     int SeparatorWidth() const;
     QRect SeparatorRect() const;
     QRect ButtonRect() const;
