@@ -91,6 +91,7 @@ public:
     // The control's exit (OnExit and the exit check), protected for its subclasses: the
     // parts reach it through here.
     void DoExit() { q->DoExit(); }
+    void DoEditingFinished() { q->DoEditingFinished(); }
 
     std::array<TkzDateEditField, fieldCount> Fields;
     TkzDateEditLayout Layout;

@@ -60,11 +60,41 @@ void TkzDatePeriodEnd::FieldEnter(QObject *Sender)
     TkzDateEdit::FieldEnter(Sender);
 }
 
+// The period hears of a commit, an edit and the end being left before anyone else does.
+void TkzDatePeriodEnd::DoDateChanged(const QDate &Date)
+{
+    const QPointer<TkzDatePeriodEnd> alive(this); // a slot of periodChanged may delete the control
+    if (m_period)
+        m_period->EndCommitted(this, Date);
+    if (alive)
+        TkzDateEdit::DoDateChanged(Date);
+}
+
+void TkzDatePeriodEnd::DoEdited()
+{
+    const QPointer<TkzDatePeriodEnd> alive(this);
+    if (m_period) {
+        m_period->refused = false;
+        emit m_period->q->edited();
+    }
+    if (alive)
+        TkzDateEdit::DoEdited();
+}
+
+void TkzDatePeriodEnd::DoEditingFinished()
+{
+    const QPointer<TkzDatePeriodEnd> alive(this);
+    if (m_period)
+        m_period->EndLeft();
+    if (alive)
+        TkzDateEdit::DoEditingFinished();
+}
+
 // The end and its inputs are named when a screen reader asks, so that they follow the
 // control's name and its label without looking for the label at every event.
 QString TkzDatePeriodEnd::SpokenName() const
 {
-    if (!accessibleName().isEmpty())
+    if (!accessibleName().isEmpty() || !m_period)
         return accessibleName();
     return m_period->SpokenName() + (this == m_period->start ? QStringLiteral(" 開始") : QStringLiteral(" 終了"));
 }
@@ -84,15 +114,8 @@ TkzDatePeriodPicker::TkzDatePeriodPicker(QWidget *parent)
     // through the ends' inputs, the control's own children.
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(d->start);
-    for (TkzDatePeriodEnd *edit : {d->start, d->end}) {
-        edit->setCanEmpty(false); // an open end is one the program allows
-        connect(edit, &TkzDateEdit::dateChanged, this, [this, edit](const QDate &date) { d->EndCommitted(edit, date); });
-        connect(edit, &TkzDateEdit::edited, this, [this] {
-            d->refused = false;
-            emit edited();
-        });
-        connect(edit, &TkzDateEdit::editingFinished, this, [this] { d->EndLeft(); });
-    }
+    d->start->setCanEmpty(false); // an open end is one the program allows
+    d->end->setCanEmpty(false);
     d->Place();
 }
 
@@ -102,8 +125,8 @@ TkzDatePeriodPicker::~TkzDatePeriodPicker()
 {
     delete std::exchange(d->popup, nullptr);
     delete std::exchange(d->button, nullptr);
-    d->start->disconnect(this);
-    d->end->disconnect(this);
+    d->start->LeavePeriod();
+    d->end->LeavePeriod();
 }
 
 TkzDateEdit *TkzDatePeriodPicker::startEdit() const { return d->start; }
