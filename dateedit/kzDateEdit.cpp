@@ -132,7 +132,7 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
                 if (alive)
                     q->FieldChange(combo);
                 if (alive)
-                    emit q->edited();
+                    q->DoEdited();
             });
         });
         QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] {
@@ -155,7 +155,7 @@ void TkzDateEditPrivate::SetupField(TkzDateEditField &Field)
             if (year)
                 ShowShortYearsEra();
             if (alive && userEdit)
-                emit q->edited();
+                q->DoEdited();
             if (alive)
                 RunAbortable([&] { q->FieldChange(edit); });
         };

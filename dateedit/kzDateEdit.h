@@ -442,6 +442,16 @@ protected:
     // MinDate or MaxDate changed.
     virtual void DateRangeChanged();
 
+    // Emit dateChanged, edited and editingFinished: a control made of date edits hears of
+    // them here, without a connection of its own. Each may delete the control.
+    virtual void DoDateChanged(const QDate &Date);
+    virtual void DoEdited();
+    virtual void DoEditingFinished();
+
+    // The name a screen reader gives the control and its inputs after it ("生年月日 年"),
+    // worked out when asked: AccessibleControlName's.
+    virtual QString SpokenName() const;
+
     // A day that the input check refuses as closed (derClosedDay), with the name its message
     // gives it (empty for none); none for a day it takes. The date edit refuses no day.
     virtual std::optional<QString> ClosedDayName(QDate Date) const;

@@ -47,7 +47,10 @@ QString TkzDateEditAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
         return writtenValue();
-    return QAccessibleWidget::text(t);
+    const QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty())
+        return TkzDateEditPrivate::get(dateEdit())->SpokenName();
+    return text;
 }
 
 // The inputs the layout shows, then every other shown child widget but the captions' (the
@@ -195,6 +198,10 @@ QString AccessibleControlName(const QWidget *control)
     return {};
 }
 
+QString TkzDateEdit::SpokenName() const
+{
+    return AccessibleControlName(this);
+}
 
 // An input's name: the one the host gave it, or else the control's name and the input's
 // caption ("生年月日 年"), worked out when asked, so that it follows the control's name, its
@@ -206,7 +213,7 @@ QString TkzDateEditAccessible::inputName(const QWidget *input)
     const auto *dateEdit = static_cast<const TkzDateEdit *>(input->parentWidget());
     for (const TkzDateEditField &field : TkzDateEditPrivate::get(dateEdit)->Fields) {
         if (field.ExistingWidget() == input) {
-            const QString control = AccessibleControlName(dateEdit);
+            const QString control = TkzDateEditPrivate::get(dateEdit)->SpokenName();
             return control.isEmpty() ? spokenCaption(field) : control + u' ' + spokenCaption(field);
         }
     }

@@ -265,7 +265,7 @@ void TkzDateEdit::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
                 if (OnChange)
                     OnChange(combo);
                 if (alive)
-                    emit edited();
+                    DoEdited();
             }
         }
         break;
@@ -286,6 +286,11 @@ void TkzDateEdit::FieldClick(QObject *Sender)
 {
     if (OnClick)
         OnClick(Sender);
+}
+
+void TkzDateEdit::DoEdited()
+{
+    emit edited();
 }
 
 void TkzDateEdit::changeEvent(QEvent *e)

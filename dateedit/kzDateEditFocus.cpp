@@ -210,7 +210,7 @@ void TkzDateEditFocusTracker::LeaveControl()
             QCoreApplication::sendEvent(d.q, &focusOut);
         }
         if (alive)
-            emit d.q->editingFinished();
+            d.DoEditingFinished();
     });
 }
 
@@ -238,6 +238,11 @@ void TkzDateEdit::DoExit()
         return;
     SetTabStop(d->Focus.fgTabStop);
     d->FFocused = false;
+}
+
+void TkzDateEdit::DoEditingFinished()
+{
+    emit editingFinished();
 }
 
 } // namespace kz

@@ -72,7 +72,7 @@ void TkzDateEditPrivate::WriteShownInputs(const TkzFieldTexts &shown)
         }
     }
     if (alive)
-        emit q->edited();
+        q->DoEdited();
 }
 
 } // namespace kz

@@ -280,7 +280,7 @@ void TkzDateEditPrivate::StepField(TkzDateEditField &Field, int Steps)
         if (const std::optional<TkzFieldTexts> limit = Field.Id() <= fiDay ? limitPassed(*this) : std::nullopt)
             WriteShownInputs(*limit);
         else
-            emit q->edited();
+            q->DoEdited();
         if (!alive)
             return;
     }

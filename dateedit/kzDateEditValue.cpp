@@ -281,9 +281,14 @@ void TkzDateEditPrivate::NotifyValue()
     if (!dateTimeTold && SignalReceivers::any(q, QMetaMethod::fromSignal(&TkzDateEdit::dateTimeChanged)))
         emit q->dateTimeChanged(value ? ToQDateTime(*value) : QDateTime());
     if (!dateTold && alive)
-        emit q->dateChanged(date);
+        q->DoDateChanged(date);
     if (!timeTold && alive)
         emit q->timeChanged(time);
+}
+
+void TkzDateEdit::DoDateChanged(const QDate &Date)
+{
+    emit dateChanged(Date);
 }
 
 } // namespace kz

@@ -80,6 +80,7 @@ public:
 
     static TkzDateEditPrivate *get(TkzDateEdit *edit) { return edit->d_func(); }
     static const TkzDateEditPrivate *get(const TkzDateEdit *edit) { return edit->d_func(); }
+    QString SpokenName() const { return q->SpokenName(); }
 
     TkzDateEdit *const q;
 
@@ -90,6 +91,7 @@ public:
     // The control's exit (OnExit and the exit check), protected for its subclasses: the
     // parts reach it through here.
     void DoExit() { q->DoExit(); }
+    void DoEditingFinished() { q->DoEditingFinished(); }
 
     std::array<TkzDateEditField, fieldCount> Fields;
     TkzDateEditLayout Layout;

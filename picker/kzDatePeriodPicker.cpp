@@ -53,11 +53,50 @@ void TkzDatePeriodEnd::FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState S
     }
 }
 
-// A field that takes the focus is named after the control as it is named now.
+// A field that takes the focus has the button named after the control as it is named now.
 void TkzDatePeriodEnd::FieldEnter(QObject *Sender)
 {
-    m_period->NameEnds();
+    m_period->NameButton();
     TkzDateEdit::FieldEnter(Sender);
+}
+
+// The period hears of a commit, an edit and the end being left before anyone else does.
+void TkzDatePeriodEnd::DoDateChanged(const QDate &Date)
+{
+    const QPointer<TkzDatePeriodEnd> alive(this); // a slot of periodChanged may delete the control
+    if (m_period)
+        m_period->EndCommitted(this, Date);
+    if (alive)
+        TkzDateEdit::DoDateChanged(Date);
+}
+
+void TkzDatePeriodEnd::DoEdited()
+{
+    const QPointer<TkzDatePeriodEnd> alive(this);
+    if (m_period) {
+        m_period->refused = false;
+        emit m_period->q->edited();
+    }
+    if (alive)
+        TkzDateEdit::DoEdited();
+}
+
+void TkzDatePeriodEnd::DoEditingFinished()
+{
+    const QPointer<TkzDatePeriodEnd> alive(this);
+    if (m_period)
+        m_period->EndLeft();
+    if (alive)
+        TkzDateEdit::DoEditingFinished();
+}
+
+// The end and its inputs are named when a screen reader asks, so that they follow the
+// control's name and its label without looking for the label at every event.
+QString TkzDatePeriodEnd::SpokenName() const
+{
+    if (!accessibleName().isEmpty() || !m_period)
+        return accessibleName();
+    return m_period->SpokenName() + (this == m_period->start ? QStringLiteral(" 開始") : QStringLiteral(" 終了"));
 }
 
 TkzDatePeriodPickerPrivate::TkzDatePeriodPickerPrivate(TkzDatePeriodPicker *q)
@@ -75,16 +114,8 @@ TkzDatePeriodPicker::TkzDatePeriodPicker(QWidget *parent)
     // through the ends' inputs, the control's own children.
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(d->start);
-    for (TkzDatePeriodEnd *edit : {d->start, d->end}) {
-        edit->setCanEmpty(false); // an open end is one the program allows
-        connect(edit, &TkzDateEdit::dateChanged, this, [this, edit](const QDate &date) { d->EndCommitted(edit, date); });
-        connect(edit, &TkzDateEdit::edited, this, [this] {
-            d->refused = false;
-            emit edited();
-        });
-        connect(edit, &TkzDateEdit::editingFinished, this, [this] { d->EndLeft(); });
-    }
-    d->NameEnds();
+    d->start->setCanEmpty(false); // an open end is one the program allows
+    d->end->setCanEmpty(false);
     d->Place();
 }
 
@@ -94,8 +125,8 @@ TkzDatePeriodPicker::~TkzDatePeriodPicker()
 {
     delete std::exchange(d->popup, nullptr);
     delete std::exchange(d->button, nullptr);
-    d->start->disconnect(this);
-    d->end->disconnect(this);
+    d->start->LeavePeriod();
+    d->end->LeavePeriod();
 }
 
 TkzDateEdit *TkzDatePeriodPicker::startEdit() const { return d->start; }
@@ -111,8 +142,11 @@ QToolButton *TkzDatePeriodPicker::calendarButton() const
 
 int TkzDatePeriodPickerPrivate::SeparatorWidth() const
 {
-    const QFontMetrics metrics = q->fontMetrics();
-    return metrics.horizontalAdvance(separator) + 2 * metrics.horizontalAdvance(u' ');
+    if (separatorWidth < 0) {
+        const QFontMetrics metrics = q->fontMetrics();
+        separatorWidth = metrics.horizontalAdvance(separator) + 2 * metrics.horizontalAdvance(u' ');
+    }
+    return separatorWidth;
 }
 
 QRect TkzDatePeriodPickerPrivate::SeparatorRect() const
@@ -179,28 +213,29 @@ void TkzDatePeriodPickerPrivate::MakeButton()
     // technology's) presses the button too.
     QObject::connect(made, &QAbstractButton::pressed, q, [this] { RunAbortable([this] { ToggleDropDown(); }); });
     made->setGeometry(ButtonRect());
-    NameEnds();
+    NameButton();
     made->show(); // the control may be shown already
 }
 
-// The ends' inputs are named after the control, "期間 開始 年", and the button with them; a
-// screen reader hears of a name only when it changes.
-void TkzDatePeriodPickerPrivate::NameEnds()
+QString TkzDatePeriodPickerPrivate::SpokenName() const
 {
-    QString name = AccessibleControlName(q);
-    if (name.isEmpty())
-        name = QStringLiteral("期間");
-    const auto rename = [&name](QWidget *part, const QString &what) {
-        if (part && part->accessibleName() != name + what)
-            part->setAccessibleName(name + what);
-    };
-    rename(start, QStringLiteral(" 開始"));
-    rename(end, QStringLiteral(" 終了"));
-    rename(button, QStringLiteral(" カレンダーを開く"));
+    const QString name = AccessibleControlName(q);
+    return name.isEmpty() ? QStringLiteral("期間") : name;
+}
+
+// The button, once made, is named after the control, "期間 カレンダーを開く"; a screen reader
+// hears of a name only when it changes.
+void TkzDatePeriodPickerPrivate::NameButton()
+{
+    if (!button)
+        return;
+    const QString name = SpokenName() + QStringLiteral(" カレンダーを開く");
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
 }
 
 // The mouse entering the control, or a screen reader that may look at it, makes the button;
-// a new size of an end, or a new parent with its labels, places and names the ends again.
+// a new size of an end places the ends again, and a showing names the button again.
 bool TkzDatePeriodPicker::event(QEvent *e)
 {
     switch (e->type()) {
@@ -220,12 +255,8 @@ bool TkzDatePeriodPicker::event(QEvent *e)
     case QEvent::Show:
         if (QAccessible::isActive())
             d->MakeButton();
-        d->NameEnds();
+        d->NameButton();
         d->Place();
-        break;
-    case QEvent::Polish:
-    case QEvent::ParentChange:
-        d->NameEnds();
         break;
     case QEvent::LayoutRequest:
         d->Place();
@@ -243,6 +274,7 @@ void TkzDatePeriodPicker::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        d->separatorWidth = -1;
         d->Place();
         d->FeedPopup();
     }

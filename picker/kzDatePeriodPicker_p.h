@@ -12,8 +12,9 @@ namespace kz {
 class TkzDatePeriodPopup;
 
 // One end of a period: a date edit as any other, which tells its period picker of the keys
-// that drop the pop-up down, of its first touch and of a field taking the focus, and through
-// which the period reports its own problems as the edit reports its own.
+// that drop the pop-up down, of its first touch, of a field taking the focus, of its commits,
+// edits and its being left, without a connection; it is named after the period ("期間 開始"),
+// and through it the period reports its own problems as the edit reports its own.
 class TkzDatePeriodEnd : public TkzDateEdit
 {
 public:
@@ -24,14 +25,20 @@ public:
     {
         ReportInputError(kinds, message);
     }
+    // The period is going: the end tells it nothing more.
+    void LeavePeriod() { m_period = nullptr; }
 
 protected:
     void CreateFieldWidgets() override;
     void FieldKeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
     void FieldEnter(QObject *Sender) override;
+    QString SpokenName() const override;
+    void DoDateChanged(const QDate &Date) override;
+    void DoEdited() override;
+    void DoEditingFinished() override;
 
 private:
-    TkzDatePeriodPickerPrivate *const m_period;
+    TkzDatePeriodPickerPrivate *m_period;
 };
 
 // The state of a period picker.
@@ -62,13 +69,17 @@ public:
     bool refused = false;    // the last write was refused: validate() gives derSetDateTimeError
     bool checking = false;   // the check with messages is under way
 
-    // --- Layout and painting (kzDatePeriodPicker.cpp).
+    // --- Layout and painting (kzDatePeriodPicker.cpp). The separator's width is measured
+    // once for each font: shaping "〜" was a tenth of showing a form.
+    mutable int separatorWidth = -1;
     int SeparatorWidth() const;
     QRect SeparatorRect() const;
     QRect ButtonRect() const;
     void Place();
     void MakeButton();
-    void NameEnds();
+    // The name a screen reader hears the control by: its own or its label's, else "期間".
+    QString SpokenName() const;
+    void NameButton();
 
     // --- The period (kzDatePeriodPicker.cpp). An end in a layout of months or years stands
     // for the whole month or year: the start for its first day, the end for its last.

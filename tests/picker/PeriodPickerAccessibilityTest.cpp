@@ -38,6 +38,20 @@ TEST_F(PeriodPickerTest, InputsFollowTheControlsAccessibleName)
     EXPECT_EQ(nameOf(start()->YearEdit()), u"検索期間 開始 年");
 }
 
+// A label given to the shown control, and then a name of its own, rename the ends and their
+// inputs for a screen reader that asks, with no input taking the focus in between.
+TEST_F(PeriodPickerTest, EndsFollowALabelAndANameGivenLater)
+{
+    auto *label = new QLabel(QStringLiteral("契約期間(&K)"), window.get());
+    label->setBuddy(period);
+    EXPECT_EQ(nameOf(start()), u"契約期間(K) 開始");
+    EXPECT_EQ(nameOf(end()->YearEdit()), u"契約期間(K) 終了 年");
+
+    period->setAccessibleName(QStringLiteral("検索期間"));
+    EXPECT_EQ(nameOf(end()), u"検索期間 終了");
+    EXPECT_EQ(nameOf(start()->GengoCombo()), u"検索期間 開始 元号");
+}
+
 // A label whose buddy the control is names it, and its mnemonic takes the focus to the
 // start's first input.
 TEST(PeriodPickerLabel, ALabelNamesThePeriodAndItsMnemonicEntersTheStart)

@@ -1,6 +1,7 @@
 #include "PeriodPickerFixture.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -8,7 +9,15 @@ using namespace kz;
 
 namespace {
 
-using PeriodSignalTest = PeriodPickerTest;
+class PeriodSignalTest : public PeriodPickerTest
+{
+protected:
+    template <auto signal>
+    void deleteOn()
+    {
+        QObject::connect(period, signal, period, [this] { delete period; });
+    }
+};
 
 QList<QVariant> told(const QDate &start, const QDate &end)
 {
@@ -176,4 +185,27 @@ TEST_F(PeriodSignalTest, ALeavingDateEditsMessageIsNotFollowedByThePeriods)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], u"入力欄が全て空白です．　　");
     EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A slot may delete the control on any of its signals, as the user types or leaves it: the
+// ends then tell nothing more.
+TEST_F(PeriodSignalTest, ASlotMayDeleteTheControlOnEachSignal)
+{
+    const std::vector<std::pair<const char *, void (PeriodSignalTest::*)()>> connections{
+        {"edited", &PeriodSignalTest::deleteOn<&TkzDatePeriodPicker::edited>},
+        {"periodChanged", &PeriodSignalTest::deleteOn<&TkzDatePeriodPicker::periodChanged>},
+        {"editingFinished", &PeriodSignalTest::deleteOn<&TkzDatePeriodPicker::editingFinished>},
+    };
+    for (const auto &[signal, connect] : connections) {
+        SCOPED_TRACE(signal);
+        period = new TkzDatePeriodPicker(window.get());
+        period->setPeriod(QDate(2025, 4, 1), QDate(2025, 4, 30));
+        period->show();
+        const QPointer<TkzDatePeriodPicker> alive(period);
+        (this->*connect)();
+        type(period->startEdit()->DayEdit(), QStringLiteral("5"));
+        if (alive)
+            outside->setFocus();
+        EXPECT_TRUE(alive.isNull());
+    }
 }

@@ -522,7 +522,8 @@ TEST_F(ReadmeSnippetTest, TheOrderSearchCountsBusinessDaysAndTellsALongPeriod)
     businessDays->show();
     search->show();
     EXPECT_EQ(businessDays->text(), u"営業日 21日");
-    EXPECT_EQ(ordered->startEdit()->accessibleName(), u"受注日(J) 開始"); // named by its label
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ordered->startEdit())->text(QAccessible::Name),
+              u"受注日(J) 開始"); // named by its label
 
     type(ordered->endEdit()->MonthEdit(), "5");
     type(ordered->endEdit()->DayEdit(), "2");
