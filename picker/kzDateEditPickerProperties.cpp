@@ -2,6 +2,7 @@
 
 #include "kzDateEditPicker_p.h"
 #include "kzDateEditPopup_p.h"
+#include "kzDateEditSettingChecks_p.h"
 
 #include <kzDateEdit/platform/kzColor.h>
 
@@ -20,10 +21,8 @@ void TkzDateEditPicker::setFormatMonthStr(const QString &Value) { SetFormatMonth
 int TkzDateEditPicker::StartOfWeek() const { return d->FStartOfWeek; }
 void TkzDateEditPicker::SetStartOfWeek(int Value)
 {
-    if (Value < 0 || Value > 6) {
-        qWarning("kz::TkzDateEditPicker::SetStartOfWeek: %d is no weekday 0-6; it stays %d", Value, d->FStartOfWeek);
+    if (!TakesWeekday("kz::TkzDateEditPicker::SetStartOfWeek", Value, d->FStartOfWeek))
         return;
-    }
     d->FStartOfWeek = Value;
     if (d->FPopup)
         d->FPopup->SetStartOfWeek(Value);
@@ -41,11 +40,8 @@ void TkzDateEditPicker::SetClosedDayColor(TColor Value)
 int TkzDateEditPicker::fiscalYearStartMonth() const { return d->FFiscalYearStartMonth; }
 void TkzDateEditPicker::setFiscalYearStartMonth(int month)
 {
-    if (month < 1 || month > 12) {
-        qWarning("kz::TkzDateEditPicker::setFiscalYearStartMonth: %d is no month 1-12; it stays %d", month,
-                 d->FFiscalYearStartMonth);
+    if (!TakesMonth("kz::TkzDateEditPicker::setFiscalYearStartMonth", month, d->FFiscalYearStartMonth))
         return;
-    }
     d->FFiscalYearStartMonth = month;
     if (d->FPopup)
         d->FPopup->SetFiscalYearStartMonth(month);

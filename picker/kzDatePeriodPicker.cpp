@@ -1,6 +1,7 @@
 #include "kzDatePeriodPicker.h"
 
 #include "kzDateEditPickerButton_p.h"
+#include "kzDateEditSettingChecks_p.h"
 #include "kzDatePeriodPicker_p.h"
 #include "kzDatePeriodPopup_p.h"
 
@@ -494,10 +495,8 @@ void TkzDatePeriodPicker::setDateRange(const QDate &min, const QDate &max)
 int TkzDatePeriodPicker::StartOfWeek() const { return d->startOfWeek; }
 void TkzDatePeriodPicker::setStartOfWeek(int weekday)
 {
-    if (weekday < 0 || weekday > 6) {
-        qWarning("kz::TkzDatePeriodPicker::setStartOfWeek: %d is no weekday 0-6; it stays %d", weekday, d->startOfWeek);
+    if (!TakesWeekday("kz::TkzDatePeriodPicker::setStartOfWeek", weekday, d->startOfWeek))
         return;
-    }
     d->startOfWeek = weekday;
     d->FeedPopup();
 }
@@ -505,11 +504,8 @@ void TkzDatePeriodPicker::setStartOfWeek(int weekday)
 int TkzDatePeriodPicker::fiscalYearStartMonth() const { return d->fiscalYearStartMonth; }
 void TkzDatePeriodPicker::setFiscalYearStartMonth(int month)
 {
-    if (month < 1 || month > 12) {
-        qWarning("kz::TkzDatePeriodPicker::setFiscalYearStartMonth: %d is no month 1-12; it stays %d", month,
-                 d->fiscalYearStartMonth);
+    if (!TakesMonth("kz::TkzDatePeriodPicker::setFiscalYearStartMonth", month, d->fiscalYearStartMonth))
         return;
-    }
     d->fiscalYearStartMonth = month;
     d->FeedPopup();
 }
