@@ -49,8 +49,8 @@ QString defaultCaption(TkzFieldId id)
 } // namespace
 
 TkzDateEditField::TkzDateEditField(TkzDateEditPrivate *control, TkzFieldId id)
-    : m_control(control)
-    , m_id(id)
+    : m_id(id)
+    , m_control(control)
 {
     ResetCaption();
 }

@@ -43,13 +43,14 @@ inline constexpr std::array<TkzFieldKind, fieldCount> fieldKinds{{
 // The year field's 元: year 1 of the era selected (元年).
 inline constexpr char16_t gannen = u'元';
 
-// What a field holds while it has no widget, and what its widget is made from.
+// What a field holds while it has no widget, and what its widget is made from. Kept small:
+// every control holds eight.
 struct TkzFieldState
 {
-    QString text;      // numeric fields
-    int index = -1;    // combo boxes: the item shown, -1 none
-    int maxLength = 2; // numeric fields
+    QString text; // numeric fields
     QRect geometry;
+    qint16 index = -1;    // combo boxes: the item shown, -1 none
+    qint16 maxLength = 2; // numeric fields
     bool shown = false;
     bool enabled = true; // as far as the control goes: the input's own flag
 };
@@ -122,6 +123,9 @@ public:
     bool CaptionShown = false;
 
 private:
+    bool m_inUse = false; // beside CaptionShown, where it takes no room of its own
+    TkzFieldId m_id;
+
     void MakeWidgetForOnChange();
     // A change of the record shows: in the widget, or where the control paints the input.
     void ShowText();
@@ -129,8 +133,6 @@ private:
     void Repaint();
 
     TkzDateEditPrivate *m_control;
-    TkzFieldId m_id;
-    bool m_inUse = false;
     QWidget *m_widget = nullptr;
     TkzDateEditLabel *m_label = nullptr;
     TkzFieldState m_state;
