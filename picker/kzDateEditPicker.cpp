@@ -268,9 +268,7 @@ void TkzDateEditPicker::DropDownCalendar()
 // makes a new one.
 void TkzDateEditPicker::CreatePopup()
 {
-    const auto cells = EditStyle() == desYearMonth ? TkzDateEditPopup::Cells::Months
-                       : EditStyle() == desYear    ? TkzDateEditPopup::Cells::Years
-                                                   : TkzDateEditPopup::Cells::Days;
+    const auto cells = TkzDateEditPopup::CellsFor(EditStyle());
     if (d->FPopup && d->FPopup->Shows() != cells)
         delete d->FPopup; // the layout changed: the next pop-up shows what it needs
     if (d->FPopup)

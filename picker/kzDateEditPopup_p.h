@@ -1,10 +1,11 @@
 #pragma once
 
+#include "kzDateEditPopupFrame_p.h"
+
 #include <kzDateEdit/calendar/kzBusinessCalendar.h>
 #include <kzDateEdit/calendar/kzDateRules.h>
 #include <kzDateEdit/calendar/kzDateTime.h>
-#include "kzDateEditPopupFrame_p.h"
-
+#include <kzDateEdit/dateedit/kzDateEditTypes.h>
 #include <kzDateEdit/picker/kzpicker_export.h>
 
 #include <QDate>
@@ -39,6 +40,12 @@ class KZPICKER_EXPORT TkzDateEditPopup : public TkzDateEditPopupFrame
 
 public:
     enum class Cells { Days, Months, Years };
+    // What a layout chooses in its pop-up: months for years and months, years for years,
+    // else days.
+    static Cells CellsFor(TkzDateEditStyle style)
+    {
+        return style == desYearMonth ? Cells::Months : style == desYear ? Cells::Years : Cells::Days;
+    }
 
     // A tool window of parent, which it stays with when parent's window moves.
     explicit TkzDateEditPopup(QWidget *parent, Cells cells = Cells::Days);

@@ -39,9 +39,7 @@ void TkzDatePeriodPickerPrivate::DropDown()
 // it; the next opening makes a new one.
 void TkzDatePeriodPickerPrivate::CreatePopup()
 {
-    const auto cells = style == desYearMonth ? TkzDatePeriodPopup::Cells::Months
-                       : style == desYear    ? TkzDatePeriodPopup::Cells::Years
-                                             : TkzDatePeriodPopup::Cells::Days;
+    const auto cells = TkzDateEditPopup::CellsFor(style);
     if (popup && popup->Shows() != cells)
         delete popup; // the layout changed: the next pop-up shows what it needs
     if (popup)
