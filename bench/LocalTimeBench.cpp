@@ -107,8 +107,9 @@ void RepaintQCalendarWidget(benchmark::State &state)
         state.SkipWithError("the calendar did not show");
         return;
     }
+    QWidget *grid = calendar.findChild<QAbstractItemView *>()->viewport();
     for (auto _ : state)
-        calendar.findChild<QAbstractItemView *>()->viewport()->repaint();
+        grid->repaint();
 }
 BENCHMARK(RepaintQCalendarWidget);
 

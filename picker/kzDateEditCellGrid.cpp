@@ -127,8 +127,12 @@ bool TkzDateEditCellGrid::IsCellEnabled(int index) const
     if (index < 0 || index >= m_page.size())
         return false;
     const Cell &cell = m_page[index];
-    return cell.last >= m_minimum && cell.first <= m_maximum
-           && !(m_span && m_span->Refuses(std::min(cell.last, m_maximum)));
+    return InRange(cell) && !(m_span && m_span->Refuses(std::min(cell.last, m_maximum)));
+}
+
+bool TkzDateEditCellGrid::InRange(const Cell &cell) const
+{
+    return cell.last >= m_minimum && cell.first <= m_maximum;
 }
 
 bool TkzDateEditCellGrid::CanStep(int pages) const
@@ -185,7 +189,7 @@ void TkzDateEditCellGrid::MoveTo(int index)
     const QList<Cell> page =
         pages < 0 ? PageBefore(m_page.first().first) : PageFrom(m_page.last().last.addDays(1));
     const int target = (index + CellCount) % CellCount;
-    if (target < page.size() && page[target].last >= m_minimum && page[target].first <= m_maximum)
+    if (target < page.size() && InRange(page[target]))
         ShowPage(page, target);
 }
 

@@ -118,6 +118,8 @@ private:
     void MoveTo(int index);
     int IndexOf(QDate day) const;
     int NearestEnabled(int index) const;
+    // The cell holds a day of the range.
+    bool InRange(const Cell &cell) const;
 
     QList<Cell> m_page;
     int m_current = 0;
