@@ -1,6 +1,7 @@
 #include "kzBusinessCalendarFile.h"
 
 #include "kzDateRules.h"
+#include "kzNationalHolidayFile_p.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -226,7 +227,7 @@ BusinessCalendarRead BusinessCalendarFromJson(const QByteArray &json)
 
 QByteArray BusinessCalendarClosedDaysCsv(const BusinessCalendar &calendar, QDate first, QDate last)
 {
-    QString csv = QStringLiteral("国民の祝日・休日月日,国民の祝日・休日名称\n");
+    QString csv = nationalHolidayFileHeader.toString() + u'\n';
     if (IsInDateWindow(first) && IsInDateWindow(last)) {
         for (QDate date = first; date <= last; date = date.addDays(1)) {
             if (calendar.isBusinessDay(date))

@@ -11,8 +11,6 @@ namespace kz {
 
 namespace {
 
-constexpr QStringView header = u"国民の祝日・休日月日,国民の祝日・休日名称";
-
 // The text of the file: UTF-8 after a BOM, or when the bytes are valid UTF-8 (Japanese text
 // in Shift_JIS never is: its lead bytes 0x81 ... 0x9F are UTF-8 continuation bytes, and the
 // header starts with one), else Shift_JIS as Windows writes it (CP932), through Qt's ICU
@@ -107,8 +105,8 @@ NationalHolidayFile readNationalHolidayFile(const QByteArray &bytes)
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (lineNumber == 1) {
-            if (line != header)
-                return unread(QStringLiteral("1行目: 見出し「%1」ではありません").arg(header), 1);
+            if (line != nationalHolidayFileHeader)
+                return unread(QStringLiteral("1行目: 見出し「%1」ではありません").arg(nationalHolidayFileHeader), 1);
             continue;
         }
         if (line.isEmpty())

@@ -24,6 +24,9 @@ struct NationalHolidayFile
     int errorLine = 0;   // the line at fault (1 is the header), 0 when it is not one line
 };
 
+// The file's first line, which names its two columns.
+inline constexpr QStringView nationalHolidayFileHeader = u"国民の祝日・休日月日,国民の祝日・休日名称";
+
 // The official file is some 40 KiB; a larger one than this is refused unread.
 inline constexpr qsizetype maxNationalHolidayFileSize = 1 << 20;
 

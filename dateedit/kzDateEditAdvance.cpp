@@ -61,9 +61,8 @@ bool TkzDateEditPrivate::AdvanceOnDigit(QLineEdit *Field, QKeyEvent *Key, QChar 
     Key->setAccepted(digit.isAccepted());
     if (!alive || Field->text() == before)
         return true;
-    const auto field = std::find_if(Fields.begin(), Fields.end(),
-                                    [Field](const TkzDateEditField &f) { return f.ExistingWidget() == Field; });
-    if (field != Fields.end() && isFull(*field, Field->text(), Fields[fiAmpm].IsShown())) {
+    const TkzDateEditField *field = FieldOf(Field);
+    if (field && isFull(*field, Field->text(), Fields[fiAmpm].IsShown())) {
         FocusNeighbour(Field, 1);
         if (QWidget *now = QApplication::focusWidget(); now != Field)
             AdvancedTo = qobject_cast<QLineEdit *>(now);

@@ -85,10 +85,8 @@ bool TkzDateEdit::eventFilter(QObject *Watched, QEvent *Event)
             }
             break;
         case QEvent::EnabledChange:
-            for (TkzDateEditField &field : d->Fields) {
-                if (field.ExistingWidget() == Watched)
-                    field.StoreEnabled();
-            }
+            if (TkzDateEditField *field = d->FieldOf(Watched))
+                field->StoreEnabled();
             [[fallthrough]];
         case QEvent::ShowToParent:
         case QEvent::HideToParent:

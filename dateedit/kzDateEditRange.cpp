@@ -25,12 +25,11 @@ QString TkzDateEditPrivate::WrittenDate(const QDate &Date) const
 
 QString TkzDateEditPrivate::DateRangeMessage() const
 {
-    const auto written = [this](const QDate &limit) { return WrittenDate(limit); };
     if (!Range.hasMaximum())
-        return messages::notBefore(written(Range.minimum()));
+        return messages::notBefore(WrittenDate(Range.minimum()));
     if (!Range.hasMinimum())
-        return messages::notAfter(written(Range.maximum()));
-    return messages::betweenDates(written(Range.minimum()), written(Range.maximum()));
+        return messages::notAfter(WrittenDate(Range.maximum()));
+    return messages::betweenDates(WrittenDate(Range.minimum()), WrittenDate(Range.maximum()));
 }
 
 TDateTime TkzDateEdit::MinDate() const { return static_cast<TDateTime>(DayNumberOf(d->Range.minimum())); }

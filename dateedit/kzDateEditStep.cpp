@@ -218,9 +218,8 @@ bool TkzDateEditPrivate::UpDownKeyDown(QObject *Sender, quint16 Key, TShiftState
     auto *edit = qobject_cast<QLineEdit *>(Sender);
     if (!edit || Shift != TShiftState() || FUpDownKeys == udkNone)
         return false;
-    const auto field = std::find_if(Fields.begin(), Fields.end(),
-                                    [edit](const TkzDateEditField &f) { return f.ExistingWidget() == edit; });
-    if (field == Fields.end())
+    TkzDateEditField *field = FieldOf(edit);
+    if (!field)
         return false;
     if (FUpDownKeys == udkMove) {
         if (Key != VK_UP && Key != VK_DOWN)
@@ -240,10 +239,8 @@ bool TkzDateEditPrivate::WheelStep(QObject *Watched, QWheelEvent *Event)
 {
     if (FUpDownKeys != udkStep || Watched != QApplication::focusWidget() || Event->angleDelta().y() == 0)
         return false;
-    const auto field = std::find_if(Fields.begin(), Fields.end(), [Watched](const TkzDateEditField &f) {
-        return !f.Kind().combo && f.ExistingWidget() == Watched;
-    });
-    if (field == Fields.end())
+    TkzDateEditField *field = FieldOf(Watched);
+    if (!field || field->Kind().combo)
         return false;
     WheelRemainder += Event->angleDelta().y();
     const int steps = WheelRemainder / wheelNotch;

@@ -13,8 +13,8 @@
 #include <QMetaEnum>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
-#include <utility>
 #include <optional>
 #include <utility>
 
@@ -86,6 +86,13 @@ public:
 
     TkzDateEditField &operator[](TkzFieldId id) { return Fields[id]; }
     const TkzDateEditField &operator[](TkzFieldId id) const { return Fields[id]; }
+    // The field whose input is Widget, or nullptr for any other object.
+    TkzDateEditField *FieldOf(const QObject *Widget)
+    {
+        const auto field = std::find_if(Fields.begin(), Fields.end(),
+                                        [Widget](const TkzDateEditField &f) { return f.ExistingWidget() == Widget; });
+        return field != Fields.end() ? &*field : nullptr;
+    }
     // The digits a numeric field takes: four in the year field with Yeardigit 4, else two.
     int Digits(TkzFieldId id) const { return id == fiYear && FYeardigit == yddigit4 ? 4 : 2; }
     // The control's exit (OnExit and the exit check), protected for its subclasses: the
